@@ -1,0 +1,77 @@
+#pragma once
+// Free-form (list-directed) reading of sequential text records.
+//
+// Values are separated by blanks, by a comma with optional blanks, or by the
+// end of a record; a slash ends the read; ",," is a null value that leaves its
+// item unchanged; r*v stands for r copies of v. Each read statement starts on
+// a fresh record, continues on following records while values are needed and
+// discards the rest of its last record. The first error sticks: later reads do
+// nothing, so a layout can be read straight through and checked once.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "read_error.h"
+
+namespace zmt {
+
+struct TextItem {
+  std::string* target;
+  std::size_t length;  // the value is cut or blank-padded to this length
+};
+
+using ReadItem = std::variant<std::int32_t*, double*, float*, TextItem>;
+
+// Splits text into records at LF, dropping a CR before it.
+std::vector<std::string> split_records(std::string_view content);
+
+class FreeFormReader {
+ public:
+  FreeFormReader(std::string_view content, int unit, std::string file_name);
+
+  // A read with no items: passes over one record, whatever it holds.
+  void skip_record();
+  void read(std::int32_t& value);
+  void read(double& value);
+  void read_items(const std::vector<ReadItem>& items);
+
+  bool ok() const { return !error_.has_value(); }
+  const std::optional<ReadError>& error() const { return error_; }
+  // Number of records consumed so far.
+  int records_read() const { return next_record_; }
+
+ private:
+  enum class ValueKind { Value, Null, Slash, EndOfFile };
+  struct Value {
+    ValueKind kind;
+    std::string text;
+    bool quoted = false;
+  };
+
+  Value next_value();
+  bool open_next_record();
+  void fail(ReadErrorKind kind, std::string item = {});
+  bool assign(const ReadItem& item, const Value& value);
+  void start_statement();
+
+  std::vector<std::string> records_;
+  int unit_;
+  std::string file_;
+  int next_record_ = 0;     // index of the record the next statement starts on
+  int current_record_ = -1; // record being scanned by the current statement
+  std::size_t pos_ = 0;
+  bool slash_seen_ = false;
+  int repeat_left_ = 0;
+  Value repeat_value_{ValueKind::Null, {}};
+  std::optional<ReadError> error_;
+};
+
+// True when one free-form read of a single-precision real from `text`
+// succeeds without reaching the end of the text before a value.
+bool is_numeric(std::string_view text);
+
+}  // namespace zmt

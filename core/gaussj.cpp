@@ -1,0 +1,73 @@
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+#include "least_squares.h"
+
+namespace zmt {
+
+void gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
+  (void)mp;
+  if (n <= 0) return;
+  // Column-by-column storage, 1-based indices.
+  auto a = [&](int row, int col) -> double& { return a_data[(col - 1) * np + (row - 1)]; };
+  auto b = [&](int row, int col) -> double& { return b_data[(col - 1) * np + (row - 1)]; };
+
+  std::vector<int> pivot_use(n + 1, 0);
+  std::vector<int> pivot_row(n + 1, 0);
+  std::vector<int> pivot_col(n + 1, 0);
+
+  for (int i = 1; i <= n; ++i) {
+    double big = 0.0;
+    int irow = 0;
+    int icol = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (pivot_use[j] == 1) continue;
+      for (int k = 1; k <= n; ++k) {
+        if (pivot_use[k] == 0) {
+          if (std::fabs(a(j, k)) >= big) {  // a not-a-number is never taken
+            big = std::fabs(a(j, k));
+            irow = j;
+            icol = k;
+          }
+        } else if (pivot_use[k] > 1) {
+          console_pause("singular matrix in gaussj");
+        }
+      }
+    }
+    if (icol == 0) {
+      // Every remaining candidate is not a number: there is no pivot and no
+      // solution.
+      console_pause("singular matrix in gaussj");
+      for (int row = 1; row <= n; ++row)
+        for (int col = 1; col <= m; ++col) b(row, col) = std::nan("");
+      return;
+    }
+    ++pivot_use[icol];
+    if (irow != icol) {
+      for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
+      for (int l = 1; l <= m; ++l) std::swap(b(irow, l), b(icol, l));
+    }
+    pivot_row[i] = irow;
+    pivot_col[i] = icol;
+    if (a(icol, icol) == 0.0) console_pause("singular matrix in gaussj");
+    const double pivinv = 1.0 / a(icol, icol);
+    a(icol, icol) = 1.0;
+    for (int l = 1; l <= n; ++l) a(icol, l) *= pivinv;
+    for (int l = 1; l <= m; ++l) b(icol, l) *= pivinv;
+    for (int ll = 1; ll <= n; ++ll) {
+      if (ll == icol) continue;
+      const double dum = a(ll, icol);
+      a(ll, icol) = 0.0;
+      for (int l = 1; l <= n; ++l) a(ll, l) -= a(icol, l) * dum;
+      for (int l = 1; l <= m; ++l) b(ll, l) -= b(icol, l) * dum;
+    }
+  }
+  for (int l = n; l >= 1; --l) {
+    if (pivot_row[l] != pivot_col[l])
+      for (int k = 1; k <= n; ++k) std::swap(a(k, pivot_row[l]), a(k, pivot_col[l]));
+  }
+}
+
+}  // namespace zmt

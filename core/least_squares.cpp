@@ -1,0 +1,113 @@
+#include "least_squares.h"
+
+#include <cmath>
+
+#include "console.h"
+#include "integer_power.h"
+#include "romberg.h"
+
+namespace zmt {
+
+double hermite_value(const ModelGrid& grid, double r) {
+  const std::size_t points = grid.size();
+  if (std::isnan(r)) return r;
+  if (r < grid.r[0] || r > grid.r[points - 1]) return 0.0;
+  const double q = std::trunc((r - grid.r[0]) / (grid.r[1] - grid.r[0]));
+  // The last abscissa belongs to the interval that ends there.
+  const double last_interval = static_cast<double>(points - 2);
+  const std::size_t p = q >= 0.0 ? static_cast<std::size_t>(q < last_interval ? q : last_interval) : 0;
+  const double x0 = grid.r[p];
+  const double x1 = grid.r[p + 1];
+  const double h = x1 - x0;
+  const double t = (r - x0) / h;
+  const double y0 = grid.f[p];
+  const double y1 = grid.f[p + 1];
+  const double d0 = grid.df[p];
+  const double d1 = grid.df[p + 1];
+  return (1.0 - t) * (y0 + t * ((1.0 - t) * (d0 * h + y0 - y1) + t * (y1 - y0 - d1 * h))) + t * y1;
+}
+
+double expansion_sum(double r, double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                     const double* coef) {
+  if (r > r0) return 0.0;
+  double sum = 0.0;
+  for (std::int32_t k = 1; k <= nterms; ++k)
+    sum += coef[k - 1] * integer_power(r, npower) * std::pow(r0 - r, static_cast<double>(k) * multiplier);
+  return sum;
+}
+
+double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                       std::int32_t nterms, const double* coef) {
+  const double difference = hermite_value(grid, r) - expansion_sum(r, multiplier, r0, npower, nterms, coef);
+  return (r * r) * (difference * difference);
+}
+
+double overlap_integrand(double x, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j) {
+  return std::pow(x, 2.0 + 2.0 * npower) * std::pow(1.0 - x, static_cast<double>(i + j) * multiplier);
+}
+
+double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0,
+                            std::int32_t npower, std::int32_t i) {
+  if (r > r0) return 0.0;
+  return hermite_value(grid, r) * integer_power(r, npower + 2) *
+         std::pow(r0 - r, static_cast<double>(i) * multiplier);
+}
+
+void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy) {
+  // 1-based work tables as in Neville's scheme.
+  double c[kRombergPoints + 1];
+  double d[kRombergPoints + 1];
+  int ns = 1;
+  double dif = std::fabs(x - xa[0]);
+  for (int i = 1; i <= n; ++i) {
+    const double dift = std::fabs(x - xa[i - 1]);
+    if (dift < dif) {
+      ns = i;
+      dif = dift;
+    }
+    c[i] = ya[i - 1];
+    d[i] = ya[i - 1];
+  }
+  y = ya[ns - 1];
+  --ns;
+  dy = 0.0;
+  for (int m = 1; m < n; ++m) {
+    for (int i = 1; i <= n - m; ++i) {
+      const double ho = xa[i - 1] - x;
+      const double hp = xa[i + m - 1] - x;
+      const double w = c[i + 1] - d[i];
+      double den = ho - hp;
+      if (den == 0.0) console_stop("failure in polint");
+      den = w / den;
+      d[i] = hp * den;
+      c[i] = ho * den;
+    }
+    if (2 * ns < n - m) {
+      dy = c[ns + 1];
+    } else {
+      dy = d[ns];
+      --ns;
+    }
+    y += dy;
+  }
+}
+
+double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
+                 std::int32_t nterms, const double* coef) {
+  return qromb([&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
+               kFitErrorTolerance);
+}
+
+double overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
+                        std::int32_t j) {
+  return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b,
+               kMatrixTolerance);
+}
+
+double projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
+                           std::int32_t npower, std::int32_t i) {
+  return qromb([&](double r) { return projection_integrand(grid, r, multiplier, r0, npower, i); }, a, b,
+               kMatrixTolerance);
+}
+
+}  // namespace zmt

@@ -1,0 +1,54 @@
+#pragma once
+// Least-squares core of the ZMT expansion: Romberg integrals for the normal
+// equations and the fit error, Hermite interpolation of the tabulated
+// function, and the Gauss-Jordan solver.
+//
+// Every routine is reentrant: each call owns its work tables.
+
+#include <cstdint>
+
+#include "model_grid.h"
+
+namespace zmt {
+
+constexpr int kMaxTerms = 10;
+
+// Tolerances of the Romberg integrals. The matrix and right-hand-side
+// integrals use 1e-13 as held in single precision.
+constexpr double kFitErrorTolerance = 1e-10;
+constexpr double kMatrixTolerance = static_cast<double>(1e-13f);
+
+// F(r) by cubic Hermite interpolation of the grid. The interval is located
+// from the first spacing alone. The tabulated function is taken as 0 outside
+// the grid; at the last abscissa it is the last value.
+double hermite_value(const ModelGrid& grid, double r);
+
+// Expansion value S(r) = sum_k c_k r^n (r0 - r)^(k m), 0 for r > r0.
+double expansion_sum(double r, double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                     const double* coef);
+
+double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                       std::int32_t nterms, const double* coef);
+double overlap_integrand(double x, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j);
+double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0,
+                            std::int32_t npower, std::int32_t i);
+
+// Neville extrapolation of n points to x; dy receives the last correction.
+void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
+
+// E = integral of r^2 (F - S)^2 from a to b.
+double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
+                 std::int32_t nterms, const double* coef);
+// I(i,j) = integral of x^(2n+2) (1 - x)^((i+j) m) from a to b.
+double overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
+                        std::int32_t j);
+// b(i) = integral of F r^(n+2) (r0 - r)^(i m) from a to b (0 beyond r0).
+double projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
+                           std::int32_t npower, std::int32_t i);
+
+// Solves a x = b for n unknowns and m right-hand sides by Gauss-Jordan
+// elimination with full pivoting. a (np x np) and b (np x mp) are stored
+// column by column; a is replaced by its inverse, b by the solutions.
+void gaussj(double* a, int n, int np, double* b, int m, int mp);
+
+}  // namespace zmt

@@ -1,0 +1,75 @@
+#include "number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zmt {
+namespace {
+
+std::string right_aligned(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
+// Fortran-style general editing (1PGw.dEe): `digits` significant digits in the
+// fixed form, digits + 1 in the scientific form, `exp_digits` exponent digits.
+std::string general_field(double value, int width, int digits, int exp_digits) {
+  if (std::isnan(value)) return right_aligned("NaN", width);
+  if (std::isinf(value)) return right_aligned(value < 0 ? "-Infinity" : "Infinity", width);
+
+  const int trailing_blanks = exp_digits + 2;
+  const double magnitude = std::fabs(value);
+  if (magnitude != 0.0) {
+    // The form follows the value rounded to `digits` significant digits.
+    char probe[64];
+    std::snprintf(probe, sizeof probe, "%.*e", digits - 1, magnitude);
+    const int exponent = std::atoi(std::strchr(probe, 'e') + 1);
+    if (exponent >= -1 && exponent < digits) {
+      char fixed[64];
+      std::snprintf(fixed, sizeof fixed, "%.*f", digits - 1 - exponent, value);
+      return right_aligned(fixed, width - trailing_blanks) + std::string(trailing_blanks, ' ');
+    }
+  }
+  char scientific[64];
+  std::snprintf(scientific, sizeof scientific, "%.*E", digits, value);
+  // C prints at least two exponent digits; the field wants exactly exp_digits.
+  char* e = std::strchr(scientific, 'E');
+  const int exponent = std::atoi(e + 1);
+  char exponent_text[16];
+  std::snprintf(exponent_text, sizeof exponent_text, "%c%0*d", exponent < 0 ? '-' : '+', exp_digits,
+                std::abs(exponent));
+  std::string text(scientific, e + 1);
+  text += exponent_text;
+  return right_aligned(text, width);
+}
+
+}  // namespace
+
+std::string integer_field(std::int32_t value) {
+  return right_aligned(std::to_string(value), 12);
+}
+
+std::string double_field(double value) {
+  return general_field(value, 24, 15, 3);
+}
+
+std::string single_field(float value) {
+  return general_field(static_cast<double>(value), 15, 7, 2);
+}
+
+std::string real_to_string(double value) {
+  const std::string field = double_field(value);
+  const auto first = field.find_first_not_of(' ');
+  const auto last = field.find_last_not_of(' ');
+  return field.substr(first, last - first + 1);
+}
+
+std::string integer_to_string(std::int16_t value, int length) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < length) text.append(length - text.size(), ' ');
+  return text.substr(0, static_cast<std::size_t>(length));
+}
+
+}  // namespace zmt

@@ -1,0 +1,13 @@
+#include "units.h"
+
+namespace zmt {
+
+int find_free_unit(const UnitTable& units) {
+  for (int unit = 1; unit <= 99; ++unit) {
+    if (unit == 5 || unit == 6 || unit == 9) continue;
+    if (!units.is_open(unit)) return unit;
+  }
+  return 0;
+}
+
+}  // namespace zmt

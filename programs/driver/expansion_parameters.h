@@ -1,0 +1,32 @@
+#pragma once
+// The expansion parameters of "ZMT.dat" and the limits a run accepts.
+
+#include <cstdint>
+#include <string>
+
+namespace zmt {
+
+inline constexpr const char* kExpansionFile = "ZMT.dat";
+inline constexpr int kExpansionUnit = 4;
+
+struct ExpansionParameters {
+  double r0_min = 0.0;
+  double r0_max = 0.0;
+  std::int32_t npower = 0;
+  double multiplier = 0.0;
+  std::int32_t nterms = 0;
+  std::int32_t nsearch = 0;
+  std::int32_t niter = 0;
+};
+
+// All 13 records: the first and third readings. Throws RunFailure.
+ExpansionParameters read_expansion_parameters(const std::string& file_name = kExpansionFile);
+
+// Records 1 to 3 only, into r0_min and r0_max: the second reading.
+void read_search_interval(ExpansionParameters& params, const std::string& file_name = kExpansionFile);
+
+// Throws RunFailure naming the value and the limit when a parameter lies
+// beyond what the fit can hold.
+void check_expansion_limits(const ExpansionParameters& params);
+
+}  // namespace zmt

@@ -1,0 +1,109 @@
+#include "fit_driver.h"
+
+#include <iostream>
+
+#include "expansion_parameters.h"
+#include "graph_file.h"
+#include "plot_tables.h"
+#include "process_environment.h"
+#include "r0_search.h"
+#include "record_file.h"
+#include "report.h"
+#include "run_failure.h"
+
+namespace zmt {
+namespace {
+
+void read_model(Model& model) {
+  FreeFormReader reader = open_for_reading(kJobFile, kJobUnit);
+  model.read_job_file(reader);
+  check_read(reader);
+  model.check_limits();
+}
+
+ExpansionParameters read_checked_parameters() {
+  ExpansionParameters params = read_expansion_parameters();
+  check_expansion_limits(params);
+  return params;
+}
+
+}  // namespace
+
+void run_fit(Model& model) {
+  enable_flush_to_zero();
+  const ProgramProfile& profile = profile_of(model.program());
+
+  write_provisional_report();
+  write_provisional_graph_file();
+
+  read_model(model);
+  ModelGrid grid = model.tabulate_model();
+  const std::size_t ndata = model.ndata();
+  ExpansionParameters params = read_checked_parameters();
+
+  const FitRange range{grid.r[0], grid.r[ndata - 1]};
+  const double start_time = process_cpu_seconds();
+
+  // The initial fit at the lower end counts as the earliest trial.
+  const TrialFit initial = fit_at_r0(grid, params, range, params.r0_min, true);
+  SearchState state{initial.error, params.r0_min, 0.0, 0.0};
+  state.r0_step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
+  state.trial_r0 = params.r0_min + state.r0_step;
+
+  for (const auto& line : profile.console_before_search) console().write({line});
+
+  const SearchResult search = search_r0(grid, params, range, profile, state);
+  double r0_opt = search.r0_opt;
+
+  read_search_interval(params);
+  if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
+
+  TrialFit final_fit = fit_at_r0(grid, params, range, r0_opt, false);
+  const double end_time = process_cpu_seconds();
+
+  // The outputs use the values of "ZMT.dat" as it stands now.
+  params = read_checked_parameters();
+
+  double sum_f = 0.0;
+  double sum_s = 0.0;
+  for (std::size_t i = 0; i < ndata; ++i) {
+    sum_f += grid.f[i];
+    sum_s += expansion_value(grid.r[i], params, r0_opt, final_fit.coef);
+  }
+
+  const PlotTableContent tables{profile, grid, ndata, sum_f, sum_s, r0_opt, params, final_fit.coef};
+  write_graphic_table(tables);
+  std::optional<double> plot_ymin = model.plot_ymin();
+  if (plot_ymin) *plot_ymin /= sum_f;
+
+  write_graph_file({profile, grid, model.graph_points(ndata), sum_f, sum_s, r0_opt, params, final_fit.coef,
+                    model.original_as_segments(), model.cut_step()});
+
+  const std::vector<Extremum> extrema = scan_extrema(scan_file_name(1), params.nsearch);
+
+  write_gnu_data(tables);
+  write_plot_script(tables, plot_ymin);
+
+  RecordFile report(kReportFile, kReportUnit);
+  write_final_report(report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef,
+                              extrema});
+
+  console().write({std::string("Time = "), end_time - start_time, std::string(" s")});
+  console().write({});
+  console().write({profile.termination_line});
+  console().write({});
+  report.close();
+}
+
+int run_fitting_program(Model& model) {
+  try {
+    run_fit(model);
+    return 0;
+  } catch (const RunFailure& failure) {
+    std::cout << std::flush;
+    console().write({std::string(failure.what())});
+    return 1;
+  }
+}
+
+}  // namespace zmt

@@ -1,0 +1,16 @@
+#pragma once
+// The road of one fitting run, from the provisional report to the
+// termination line, around one model.
+
+#include "model.h"
+
+namespace zmt {
+
+// Runs the whole fit in the current directory. Throws RunFailure.
+void run_fit(Model& model);
+
+// A program's entry: runs the fit and turns a failure into its console
+// message and a non-zero exit status.
+int run_fitting_program(Model& model);
+
+}  // namespace zmt

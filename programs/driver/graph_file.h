@@ -1,0 +1,68 @@
+#pragma once
+// The graph file of the plot window: "Graph.dat" and the scan files
+// "DATA_RES 1", "DATA_RES 2", ...
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "expansion_parameters.h"
+#include "model.h"
+#include "model_grid.h"
+#include "program_profile.h"
+#include "record_file.h"
+#include "trial_fit.h"
+
+namespace zmt {
+
+inline constexpr const char* kGraphFile = "Graph.dat";
+inline constexpr int kGraphUnit = 2;
+
+// Style texts: markers, line type, width, pen style, colour.
+inline constexpr const char* kStyleOriginal = "  0  2  1  0  9";
+inline constexpr const char* kStyleOriginalSegments = "  0  1  1  0  9";
+inline constexpr const char* kStyleFitted = "  0  2  1  0  12";
+inline constexpr const char* kStyleZeroLine = "  0  1  1  0  0";
+
+// One 14-column field of a pair record: 0.ddddd, E and a two-digit
+// exponent, or a bare signed three-digit exponent.
+std::string pair_field(double value);
+std::string pair_record(double x, double y);
+
+// "DATA_RES" and the iteration number in two characters.
+std::string scan_file_name(std::int32_t iteration);
+
+// Writes a scan file pair by pair as the trials of an iteration are made.
+class ScanFile {
+ public:
+  ScanFile(std::int32_t iteration, std::int32_t nsearch);
+  void write_pair(double r0, double error);
+  void close();
+
+ private:
+  RecordFile file_;
+};
+
+// The first item "ERROR" marks a graph of a run that has not finished.
+void write_provisional_graph_file();
+
+// Everything "Graph.dat" shows of a finished run.
+struct GraphContent {
+  const ProgramProfile& profile;
+  ModelGrid& grid;                  // the flush writes its zeros into it
+  std::vector<std::size_t> points;  // 1-based indices written
+  double sum_f;
+  double sum_s;
+  double r0_opt;
+  const ExpansionParameters& params;
+  const Coefficients& coef;
+  bool original_as_segments;  // straight segments instead of a spline
+  std::optional<CutStep> cut_step;
+};
+
+void write_graph_file(const GraphContent& content);
+
+// Sets |r| and |F| below 1.0E-30 (single precision) to zero at grid point i.
+void flush_point(ModelGrid& grid, std::size_t index);
+
+}  // namespace zmt

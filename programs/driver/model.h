@@ -1,0 +1,67 @@
+#pragma once
+// What a fitting program plugs into the fit driver: its reading of
+// "Function.dat", the tabulation of its function on the model grid, and the
+// few places where its outputs differ from the common road.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "expansion_parameters.h"
+#include "free_form_reader.h"
+#include "model_grid.h"
+#include "program_profile.h"
+#include "record_file.h"
+
+namespace zmt {
+
+inline constexpr const char* kJobFile = "Function.dat";
+inline constexpr int kJobUnit = 1;
+inline constexpr int kMaxModelFunctions = 12;
+inline constexpr int kMaxGrid = 15000;
+
+// ZMT_TEXP with box type 0 draws its hard cut as a vertical step.
+struct CutStep {
+  std::size_t cut_index;  // 1-based index of the first abscissa at or beyond r_last
+  double r_last;
+  double cut_value;
+};
+
+class Model {
+ public:
+  virtual ~Model() = default;
+
+  virtual Program program() const = 0;
+
+  // Reads the model's layout of "Function.dat"; errors stay in the reader.
+  virtual void read_job_file(FreeFormReader& reader) = 0;
+
+  // Throws RunFailure when the job lies beyond the model's limits.
+  virtual void check_limits() const = 0;
+
+  // Fills the model grid. It may hold more points than ndata(): the
+  // integrals see them all, the outputs only the first ndata().
+  virtual ModelGrid tabulate_model() = 0;
+  virtual std::size_t ndata() const = 0;
+
+  // The input echo of the report: the common expansion echo followed by
+  // the model's block; a model may replace it whole.
+  virtual void write_input_echo(RecordSink& out, const ExpansionParameters& params) const;
+  virtual void write_model_block(RecordSink& out) const = 0;
+
+  // 1-based indices of the grid points written to "Graph.dat".
+  virtual std::vector<std::size_t> graph_points(std::size_t ndata) const;
+
+  // Series 1 of "Graph.dat" drawn with straight segments instead of a spline.
+  virtual bool original_as_segments() const { return false; }
+  virtual std::optional<CutStep> cut_step() const { return std::nullopt; }
+
+  // Lower y limit of the plot script, before it is divided by sum_f.
+  virtual std::optional<double> plot_ymin() const { return std::nullopt; }
+};
+
+// Writes items 1 to 6 of the common input echo.
+void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label);
+
+}  // namespace zmt

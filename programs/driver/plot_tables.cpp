@@ -1,0 +1,57 @@
+#include "plot_tables.h"
+
+#include <iostream>
+
+#include "graph_file.h"
+#include "number_text.h"
+#include "record_file.h"
+
+namespace zmt {
+namespace {
+
+double fitted_column(const PlotTableContent& c, double r) {
+  return r < c.r0_opt ? expansion_value(r, c.params, c.r0_opt, c.coef) / c.sum_s : 0.0;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+void write_graphic_table(const PlotTableContent& c) {
+  RecordFile file("GRAPHIC.TXT", kGraphUnit);
+  file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
+  for (std::size_t i = 1; i <= c.ndata; ++i) {
+    if (!c.profile.flush_in_graph_file) flush_point(c.grid, i);
+    const double r = c.grid.r[i - 1];
+    file.write({r, c.grid.f[i - 1] / c.sum_f, fitted_column(c, r)});
+  }
+  file.close();
+}
+
+void write_gnu_data(const PlotTableContent& c) {
+  RecordFile file("Graph.GNU", 5);
+  for (std::size_t i = 1; i <= c.ndata; ++i) {
+    const double r = c.grid.r[i - 1];
+    file.write_line(real_to_string(r) + "   " + real_to_string(c.grid.f[i - 1] / c.sum_f) + "   " +
+                    real_to_string(fitted_column(c, r)));
+  }
+  file.close();
+}
+
+void write_plot_script(const PlotTableContent& c, std::optional<double> plot_ymin) {
+  RecordFile file("Graph.PLT", 6);
+  const ProgramProfile& p = c.profile;
+  file.write_line("set title " + quoted(p.plot_title));
+  file.write_line("set xlabel " + quoted("r"));
+  file.write_line("set ylabel " + quoted(p.plot_y_label));
+  file.write_line("set xrange [0:" + real_to_string(c.grid.r[c.ndata - 1]) + "]");
+  file.write_line(plot_ymin ? "set yrange [" + real_to_string(*plot_ymin) + ":]" : std::string("set yrange [0:]"));
+  file.write_line("plot " + quoted("Graph.GNU") + " using 1:2 title " + quoted(p.plot_first_curve) +
+                  " linewidth 2 linecolor rgb " + quoted("red") + " with lines");
+  file.write_line("replot " + quoted("Graph.GNU") + "  using 1:3 title " + quoted("FITTING ZMT FUNCTION S(r)") +
+                  " linewidth 2 linecolor rgb " + quoted("blue") + " with lines");
+  std::cerr << "q\n" << std::flush;
+  file.close();
+}
+
+}  // namespace zmt

@@ -1,0 +1,59 @@
+#include "r0_search.h"
+
+#include <cmath>
+
+#include "graph_file.h"
+#include "record_file.h"
+
+namespace zmt {
+
+std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+                                 const std::vector<double>& r0_values) {
+  std::vector<double> errors;
+  errors.reserve(r0_values.size());
+  for (double r0 : r0_values) errors.push_back(fit_at_r0(grid, params, range, r0, true).error);
+  return errors;
+}
+
+namespace {
+void write_banner(std::int32_t iteration) {
+  console().write({std::string("*****  ITERATION: "), iteration, std::string("  *****")});
+  console().write({std::string(" ")});
+}
+}  // namespace
+
+SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+                       const ProgramProfile& profile, SearchState state) {
+  for (std::int32_t iteration = 1; iteration <= params.niter; ++iteration) {
+    if (!profile.banner_after_scan) write_banner(iteration);
+
+    // Trial centres by repeated addition of the step.
+    std::vector<double> r0_values(static_cast<std::size_t>(params.nsearch));
+    for (double& r0 : r0_values) {
+      r0 = state.trial_r0;
+      state.trial_r0 += state.r0_step;
+    }
+    const std::vector<double> errors = trial_errors(grid, params, range, r0_values);
+
+    ScanFile scan(iteration, params.nsearch);
+    for (std::size_t j = 0; j < r0_values.size(); ++j) {
+      if (errors[j] < state.best_error) {  // ties keep the earlier centre
+        state.best_error = errors[j];
+        state.r0_opt = r0_values[j];
+      }
+      scan.write_pair(r0_values[j], errors[j]);
+    }
+    scan.close();
+
+    if (profile.banner_after_scan) write_banner(iteration);
+    console().write({std::string("ERROR IN Ropt: "), state.r0_step});
+    console().write({std::string(" ")});
+
+    if (std::fabs(state.r0_step) < kStepTolerance) break;
+    state.r0_step = state.r0_step / 10.0;
+    state.trial_r0 = state.r0_opt - (static_cast<double>(params.nsearch) * 0.5) * state.r0_step;
+  }
+  return {state.best_error, state.r0_opt, std::fabs(state.r0_step)};
+}
+
+}  // namespace zmt

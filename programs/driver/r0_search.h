@@ -1,0 +1,38 @@
+#pragma once
+// The r0 search: scans of `nsearch` trial centres, each tenfold finer and
+// placed around the best centre so far.
+
+#include <vector>
+
+#include "expansion_parameters.h"
+#include "model_grid.h"
+#include "program_profile.h"
+#include "trial_fit.h"
+
+namespace zmt {
+
+inline constexpr double kStepTolerance = 1e-8;
+
+struct SearchState {
+  double best_error;
+  double r0_opt;
+  double r0_step;
+  double trial_r0;
+};
+
+struct SearchResult {
+  double best_error;
+  double r0_opt;
+  double r0_uncertainty;
+};
+
+// Fit errors of the given trial centres, in their order.
+std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+                                 const std::vector<double>& r0_values);
+
+// Runs up to `niter` iterations from the state after the initial fit, writing
+// one scan file and four console records per iteration.
+SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+                       const ProgramProfile& profile, SearchState state);
+
+}  // namespace zmt

@@ -1,0 +1,55 @@
+#pragma once
+// Sequential text output: free-form records and plain lines, CR LF ends for
+// files, LF for the console.
+
+#include <fstream>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "free_form_reader.h"
+#include "free_form_writer.h"
+
+namespace zmt {
+
+class RecordSink {
+ public:
+  RecordSink(std::ostream& out, std::string_view line_end) : out_(&out), line_end_(line_end) {}
+  // One free-form write statement.
+  void write(const std::vector<FreeFormItem>& items);
+  // One record written as it stands (fixed layouts).
+  void write_line(std::string_view text);
+
+ private:
+  std::ostream* out_;
+  std::string line_end_;
+};
+
+// A file created (or emptied) for writing. Throws RunFailure when it cannot be.
+class RecordFile : public RecordSink {
+ public:
+  RecordFile(const std::string& name, int unit);
+  RecordFile(RecordFile&&) = delete;  // the sink points at its own stream
+  void close();
+
+ private:
+  RecordFile(std::ofstream&& stream, const std::string& name, int unit);
+  std::ofstream stream_;
+  std::string name_;
+  int unit_;
+};
+
+// Free-form records on the standard output.
+RecordSink& console();
+
+// The whole content of a file that must exist; throws RunFailure otherwise.
+std::string read_existing_file(const std::string& name, int unit);
+
+// A reader over the whole content of a file that must exist.
+FreeFormReader open_for_reading(const std::string& name, int unit);
+
+// Throws RunFailure when the reader met an error.
+void check_read(const FreeFormReader& reader);
+
+}  // namespace zmt

@@ -1,0 +1,41 @@
+#pragma once
+// The report "RESULTS" and the extremum scan of the first scan file.
+
+#include <string>
+#include <vector>
+
+#include "expansion_parameters.h"
+#include "model.h"
+#include "record_file.h"
+#include "trial_fit.h"
+
+namespace zmt {
+
+inline constexpr const char* kReportFile = "RESULTS";
+inline constexpr int kReportUnit = 3;
+
+// Announces a failure; the final report replaces it at the end of a run.
+void write_provisional_report();
+
+struct Extremum {
+  double r0;
+  int kind;  // -1 minimum, +1 maximum
+};
+
+// Reads the scan file back (its six head records, then pair records) and
+// lists the interior points where the error curve turns, in scan order.
+std::vector<Extremum> scan_extrema(const std::string& scan_file, std::int32_t nsearch);
+
+struct ReportContent {
+  const Model& model;
+  const ExpansionParameters& params;
+  double best_error;
+  double r0_opt;
+  double r0_uncertainty;
+  Coefficients& coef;  // raw on entry; normalised on return
+  const std::vector<Extremum>& extrema;
+};
+
+void write_final_report(RecordSink& out, const ReportContent& content);
+
+}  // namespace zmt

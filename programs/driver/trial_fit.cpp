@@ -1,0 +1,59 @@
+#include "trial_fit.h"
+
+#include <cmath>
+
+#include "integer_power.h"
+
+namespace zmt {
+
+TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
+                   bool with_error) {
+  const std::int32_t n = params.npower;
+  const double m = params.multiplier;
+  const std::int32_t terms = params.nterms;
+  std::array<double, kMaxTerms * kMaxTerms> normal_matrix{};
+  auto element = [&](int row, int col) -> double& { return normal_matrix[(col - 1) * kMaxTerms + (row - 1)]; };
+
+  for (std::int32_t k = 1; k <= terms; ++k) {
+    for (std::int32_t l = 1; l <= k; ++l) {
+      const double p = std::pow(r0, static_cast<double>(k + l) * m + static_cast<double>(3 + n + n));
+      const double value = p * overlap_integral(0.0, 1.0, m, n, k, l);
+      element(k, l) = value;
+      element(l, k) = value;
+    }
+  }
+  TrialFit fit;
+  for (std::int32_t k = 1; k <= terms; ++k)
+    fit.coef[k - 1] = projection_integral(range.a, r0, grid, m, r0, n, k);
+  gaussj(normal_matrix.data(), terms, kMaxTerms, fit.coef.data(), 1, 1);
+  if (with_error) fit.error = fit_error(range.a, range.b, grid, m, r0, n, terms, fit.coef.data());
+  return fit;
+}
+
+double expansion_value(double r, const ExpansionParameters& params, double r0, const Coefficients& coef) {
+  if (!(r0 > r)) return 0.0;
+  double sum = 0.0;
+  for (std::int32_t k = 1; k <= params.nterms; ++k)
+    sum += coef[k - 1] * integer_power(r, params.npower) *
+           std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
+  return sum;
+}
+
+namespace {
+double factorial(std::int32_t n) {
+  double product = 1.0;
+  for (std::int32_t i = 2; i <= n; ++i) product *= static_cast<double>(i);
+  return product;
+}
+}  // namespace
+
+double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, double r0) {
+  const std::int32_t p = 2 * npower + 6 * k + 3;
+  const double f1 = factorial(p);
+  const double f2 = factorial(2 * npower + 2);
+  const double f3 = factorial(6 * k);
+  const double r = integer_power(r0, p);
+  return coef / std::sqrt(f1 / (r * f2 * f3));
+}
+
+}  // namespace zmt
