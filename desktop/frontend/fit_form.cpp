@@ -1,0 +1,143 @@
+#include "fit_form.h"
+
+#include "message_form.h"
+#include "module1.h"
+#include "submit_sequence.h"
+#include "text_files.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
+  QWidget* box;
+  if (design.valueList) {
+    auto* list = new QPlainTextEdit(QString::fromUtf8(design.designText), parent);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setFixedHeight(72);
+    box = list;
+  } else {
+    box = new QLineEdit(QString::fromUtf8(design.designText), parent);
+  }
+  box->setObjectName(design.name);
+  return box;
+}
+
+}  // namespace
+
+FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), design_(design) {
+  setObjectName(design.formName);
+  setWindowTitle(design.caption);
+
+  auto* menuBar = new QMenuBar(this);
+  QMenu* files = menuBar->addMenu("Files");
+  files->setObjectName(design.filesMenuName);
+  // Open and Save as of the saved model files come with their own step.
+  files->addAction(design.openCaption)->setObjectName(design.openName);
+  files->addAction("Save as ...")->setObjectName(design.saveName);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  for (const BoxDesign& boxDesign : design.boxes) {
+    auto* label = new QLabel(boxDesign.label, this);
+    label->setObjectName(boxDesign.labelName);
+    QWidget* box = makeBox(boxDesign, this);
+    boxes_.insert(boxDesign.name, box);
+    auto* row = new QHBoxLayout;
+    rows_.insert(boxDesign.name, row);
+    if (boxDesign.valueList) {
+      layout->addWidget(label);
+      row->addWidget(box, 1);
+    } else {
+      label->setMinimumWidth(190);
+      row->addWidget(label);
+      row->addWidget(box, 1);
+    }
+    layout->addLayout(row);
+  }
+
+  Command1 = new QPushButton("Retain", this);
+  Command1->setObjectName("Command1");
+  Command2 = new QPushButton("Submit", this);
+  Command2->setObjectName("Command2");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  layout->addLayout(buttons);
+
+  Label7 = new QLabel("Calculating....", this);
+  Label7->setObjectName("Label7");
+  Label7->setAlignment(Qt::AlignCenter);
+  QFont bold = Label7->font();
+  bold.setBold(true);
+  Label7->setFont(bold);
+  Label7->setStyleSheet("color: red");
+  layout->addWidget(Label7);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { retain(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void FitForm::Form_Load() { Label7->hide(); }
+
+QString FitForm::boxText(const QString& name) const {
+  QWidget* w = boxes_.value(name);
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+  if (auto* list = qobject_cast<QPlainTextEdit*>(w)) return list->toPlainText();
+  return {};
+}
+
+void FitForm::setBoxText(const QString& name, const QString& text) {
+  QWidget* w = boxes_.value(name);
+  if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(text);
+  if (auto* list = qobject_cast<QPlainTextEdit*>(w)) list->setPlainText(text);
+}
+
+bool FitForm::missingFieldCheck() const {
+  for (const FieldCheck& check : design_.checks) {
+    if (boxText(check.box).isEmpty()) {
+      frm_mensaje::showMessage(check.message);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FitForm::writeJobRecords(RecordFile& file) const {
+  for (const JobRecord& record : design_.jobLayout) {
+    switch (record.kind) {
+      case JobRecord::Kind::Label:
+        file.write(record.text);
+        break;
+      case JobRecord::Kind::Box:
+        file.write(boxText(record.text));
+        break;
+      case JobRecord::Kind::List:
+        writeValueList(file, boxText(record.text));
+        break;
+      case JobRecord::Kind::BoxType:
+        file.write(boxTypeRecord());
+        break;
+    }
+  }
+}
+
+void FitForm::Command2_Click() {
+  if (refuseWhileJobRuns(this) || !missingFieldCheck()) return;
+  const QString base = design_.namesOnDirectorio ? Module1::directorio : QString();
+  SubmitJob job;
+  job.form = this;
+  job.calculating = Label7;
+  job.jobFile = base + "Function.dat";
+  job.program = base + design_.program;
+  job.report = base + "RESULTS";
+  job.keepNamesInFicheroaux = design_.namesOnDirectorio;
+  job.writeJob = [this](RecordFile& file) { writeJobRecords(file); };
+  runSubmitSequence(job);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The one design of the four fit forms: labelled boxes, "Retain", "Submit",
+// the red "Calculating...." label and a "Files" menu; each form is a table.
+#include "form_window.h"
+
+#include <QMap>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class RecordFile;
+
+struct BoxDesign {
+  const char* name;       // Text1 ...
+  const char* labelName;  // Label1 ...
+  const char* label;
+  bool valueList;         // multi-line, one value a line
+  const char* designText;
+};
+
+struct FieldCheck {
+  const char* box;
+  const char* message;
+};
+
+struct JobRecord {
+  enum class Kind { Label, Box, List, BoxType };
+  Kind kind;
+  const char* text;  // the label's literal text, or the box's name
+};
+
+struct FitFormDesign {
+  const char* formName;
+  const char* caption;
+  std::vector<BoxDesign> boxes;  // top to bottom
+  std::vector<FieldCheck> checks;
+  std::vector<JobRecord> jobLayout;
+  const char* program;  // the command line of the fitting program
+  bool namesOnDirectorio;  // job file, program and report named by full path
+  const char* filesMenuName;
+  const char* openName;
+  const char* openCaption;
+  const char* saveName;
+};
+
+class FitForm : public FormWindow {
+  Q_OBJECT
+ public:
+  QWidget* box(const QString& name) const { return boxes_.value(name); }
+  QString boxText(const QString& name) const;
+  void setBoxText(const QString& name, const QString& text);
+
+  QPushButton* Command1;  // "Retain"
+  QPushButton* Command2;  // "Submit"
+  QLabel* Label7;         // "Calculating...."
+
+  // The job file records of the form's layout. Throws FileFailure.
+  void writeJobRecords(RecordFile& file) const;
+
+ protected:
+  explicit FitForm(const FitFormDesign& design);
+  void Form_Load() override;
+  virtual QString boxTypeRecord() const { return {}; }
+  QHBoxLayout* rowOf(const QString& boxName) const { return rows_.value(boxName); }
+
+ private:
+  void Command2_Click();  // Submit
+  bool missingFieldCheck() const;
+
+  const FitFormDesign& design_;
+  QMap<QString, QWidget*> boxes_;
+  QMap<QString, QHBoxLayout*> rows_;
+};

@@ -1,0 +1,77 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+
+#include <set>
+
+namespace {
+QPointer<QWidget> mainWindow;
+
+std::set<FormWindow*>& liveForms() {
+  static std::set<FormWindow*> forms;
+  return forms;
+}
+}  // namespace
+
+void registerMainWindow(QWidget* window) { mainWindow = window; }
+
+void setMainWindowEnabled(bool enabled) {
+  if (mainWindow) mainWindow->setEnabled(enabled);
+}
+
+FormWindow::FormWindow(WindowRules rules) : QWidget(nullptr), rules_(rules) {
+  liveForms().insert(this);
+}
+
+FormWindow::~FormWindow() { liveForms().erase(this); }
+
+void FormWindow::runLoadStep() {
+  if (rules_.loadDisablesMain) setMainWindowEnabled(false);
+  Form_Load();
+}
+
+void FormWindow::retain() {
+  hide();
+  setMainWindowEnabled(true);
+}
+
+void FormWindow::unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  hide();
+  if (rules_.unloadEnablesMain) setMainWindowEnabled(true);
+  deleteLater();
+}
+
+void FormWindow::openFromMenu() {
+  show();
+  raise();
+  activateWindow();
+  setMainWindowEnabled(false);
+}
+
+void FormWindow::requestClose() {
+  QCloseEvent event;
+  closeEvent(&event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  switch (rules_.closeBox) {
+    case CloseBox::RefuseAndHide:
+      event->ignore();
+      retain();
+      return;
+    case CloseBox::HideThenUnload:
+      retain();
+      break;
+    case CloseBox::Unload:
+      break;
+  }
+  event->accept();
+  unload();
+}
+
+void destroyAllForms() {
+  const std::set<FormWindow*> forms = liveForms();
+  for (FormWindow* form : forms) delete form;
+}

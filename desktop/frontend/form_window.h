@@ -1,0 +1,81 @@
+#pragma once
+// The window model shared by every window of the front end. A window is a
+// single instance created on first touch (which runs its load step); it is
+// either hidden (keeping its values) or unloaded (destroyed; the next touch
+// makes it anew). Its rules towards the main window and its close box are
+// one row of WindowRules.
+#include <QPointer>
+#include <QWidget>
+
+enum class CloseBox {
+  RefuseAndHide,   // the close is refused; the window hides, the main window is enabled
+  HideThenUnload,  // hides, enables the main window, then the window is unloaded
+  Unload,          // the window is unloaded
+};
+
+struct WindowRules {
+  bool loadDisablesMain = false;
+  CloseBox closeBox = CloseBox::Unload;
+  bool unloadEnablesMain = false;
+};
+
+// The rows of the window table.
+namespace Rules {
+inline constexpr WindowRules kInputForm{true, CloseBox::RefuseAndHide, false};
+inline constexpr WindowRules kParameters{true, CloseBox::RefuseAndHide, true};
+inline constexpr WindowRules kFileForm{true, CloseBox::HideThenUnload, false};
+inline constexpr WindowRules kDialogForm{true, CloseBox::Unload, true};  // Minimos, FormAbout, batch list
+inline constexpr WindowRules kViewer{false, CloseBox::Unload, false};    // Editor, Editor2, frm_mensaje
+}  // namespace Rules
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormWindow(WindowRules rules);
+  ~FormWindow() override;
+
+  bool isUnloaded() const { return unloaded_; }
+  void runLoadStep();
+  void retain();             // "Retain": hides the window and enables the main window
+  void unload();             // destroys the window, running its unload step
+  void openFromMenu();       // shows the window and disables the main window
+  void requestClose();       // a close request, as by the close box
+
+ protected:
+  virtual void Form_Load() {}
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  WindowRules rules_;
+  bool unloaded_ = false;
+};
+
+// The main window's enabled state, set by the child windows' rules.
+void registerMainWindow(QWidget* mainWindow);
+void setMainWindowEnabled(bool enabled);
+
+namespace detail {
+template <class W>
+inline QPointer<W> slot;
+}
+
+// The single instance of window W, created (with its load step) if needed.
+template <class W>
+W* form() {
+  QPointer<W>& instance = detail::slot<W>;
+  if (!instance || instance->isUnloaded()) {
+    instance = new W;
+    instance->runLoadStep();
+  }
+  return instance.data();
+}
+
+// The instance of window W if it is loaded, else nullptr (creates nothing).
+template <class W>
+W* loadedForm() {
+  QPointer<W>& instance = detail::slot<W>;
+  return instance && !instance->isUnloaded() ? instance.data() : nullptr;
+}
+
+// Destroys every window at once (end of the run, and between tests).
+void destroyAllForms();

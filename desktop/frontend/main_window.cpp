@@ -1,0 +1,91 @@
+#include "main_window.h"
+
+#include "about_form.h"
+#include "fit_forms.h"
+#include "minimos_form.h"
+#include "module1.h"
+#include "parameters_form.h"
+#include "platform/program_folder.h"
+#include "plot_window.h"
+#include "program_end.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+frmPrincipal::frmPrincipal() : FormWindow({false, CloseBox::Unload, false}) {
+  setObjectName("frmPrincipal");
+  setWindowTitle("QEN-ZMT");
+  registerMainWindow(this);
+
+  menuBar_ = new QMenuBar(this);
+  buildMenu();
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName("Text1");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(menuBar_);
+  layout->addStretch(1);
+  layout->addWidget(Text1);
+  resize(640, 420);
+}
+
+void frmPrincipal::Form_Load() {
+  Module1::directorio = zmt::platform::programFolder();
+  zmt_plot::setProgramFolder(Module1::directorio);
+  Text1->setText(Module1::directorio);
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* event) {
+  event->accept();
+  endProgram();
+}
+
+QAction* frmPrincipal::addItem(QWidget* menuOrBar, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, menuOrBar);
+  action->setObjectName(name);
+  menuOrBar->addAction(action);
+  return action;
+}
+
+void frmPrincipal::buildMenu() {
+  QMenu* archivos = menuBar_->addMenu("File");
+  archivos->setObjectName("archivos");
+  connect(addItem(archivos, "name_exit", "Exit"), &QAction::triggered, this,
+          [this] { name_exit_Click(); });
+
+  QMenu* calcula = menuBar_->addMenu("Type of fit");
+  calcula->setObjectName("calcula");
+  connect(addItem(calcula, "name_gaussian", "Fit gaussian functions"), &QAction::triggered, this,
+          [] { form<Gaussian>()->openFromMenu(); });
+  connect(addItem(calcula, "name_exponential", "Fit exponential functions"), &QAction::triggered,
+          this, [] { form<Exponentials>()->openFromMenu(); });
+  connect(addItem(calcula, "name_trimexponential", "Fit trimmed exponential functions"),
+          &QAction::triggered, this, [] { form<TrimExponentials>()->openFromMenu(); });
+  // The box-function and function-from-file windows come with their own forms.
+  addItem(calcula, "name_box", "Fit one-dimensional box functions");
+  connect(addItem(calcula, "name_oscillator", "Fit harmonic oscillator functions"),
+          &QAction::triggered, this, [] { form<Harmonic>()->openFromMenu(); });
+  addItem(calcula, "General_fit", "Fit function from file...");
+
+  connect(addItem(menuBar_, "parametros", "ZMT parameters"), &QAction::triggered, this,
+          [] { form<Parameters>()->openFromMenu(); });
+
+  QMenu* opciones = menuBar_->addMenu("Options");
+  opciones->setObjectName("opciones");
+  connect(addItem(opciones, "busquedaminimos", "Maximum and minimun analysis"),
+          &QAction::triggered, this, [this] { busquedaminimos_Click(); });
+  QMenu* bachMenu = opciones->addMenu("Bach list");
+  bachMenu->setObjectName("Bach_menu");
+  addItem(bachMenu, "Bach_menu_gauss", "Gaussian fits");
+  addItem(bachMenu, "Bach_menu_expnt", "Exponential fits")->setEnabled(false);
+
+  connect(addItem(menuBar_, "name_about", "About..."), &QAction::triggered, this,
+          [] { form<FormAbout>()->openFromMenu(); });
+}
+
+void frmPrincipal::name_exit_Click() { endProgram(); }
+
+void frmPrincipal::busquedaminimos_Click() { Minimos::openWithReport(this); }

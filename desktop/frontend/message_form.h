@@ -1,0 +1,18 @@
+#pragma once
+#include "form_window.h"
+
+class QLabel;
+class QPushButton;
+
+// The message window of the fit forms' missing-field check.
+class frm_mensaje : public FormWindow {
+  Q_OBJECT
+ public:
+  frm_mensaje();
+
+  // Shows the window modeless (creating it if needed), then sets its message.
+  static void showMessage(const QString& message);
+
+  QLabel* Label1;
+  QPushButton* Command1;
+};

@@ -1,0 +1,88 @@
+#include "minimos_form.h"
+
+#include "file_failure.h"
+#include "graph_check.h"
+#include "module1.h"
+#include "platform/message_box.h"
+#include "report_viewer.h"
+#include "text_files.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Minimos::Minimos() : FormWindow(Rules::kDialogForm) {
+  setObjectName("Minimos");
+  setWindowTitle("Maximum and minimun analysis");
+  Text1 = new QPlainTextEdit(this);
+  setUpReportBox(Text1);
+  Command3 = new QPushButton("Show graph", this);
+  Command3->setObjectName("Command3");
+  Command2 = new QPushButton("Cancel", this);
+  Command2->setObjectName("Command2");
+  Command1 = new QPushButton("Acurate analysis", this);
+  Command1->setObjectName("Command1");
+  Command1->setEnabled(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addStretch(1);
+  buttons->addWidget(Command3);
+  buttons->addWidget(Command2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Text1, 1);
+  layout->addLayout(buttons);
+  resize(720, 560);
+
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    unload();
+    setMainWindowEnabled(true);
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Minimos::openWithReport(QWidget* messageParent) {
+  Module1::ficheroaux = Module1::directorio + "RESULTS";
+  QString report;
+  try {
+    report = readWholeFile(Module1::ficheroaux);
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(messageParent, failure.message());
+    return;
+  }
+  Minimos* window = form<Minimos>();
+  window->Text1->setPlainText(report);
+  window->openFromMenu();
+}
+
+void Minimos::Command3_Click() {
+  QDir::setCurrent(Module1::directorio);
+  Module1::ficheroaux = Module1::directorio + "DATA_RES 1";
+  Module1::fichero = Module1::directorio + "Graph.dat";
+  try {
+    copyReplacing(Module1::ficheroaux, Module1::fichero);
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(this, failure.message());
+    return;
+  }
+  showGraphAfterCheck(this, Module1::fichero, "Error: It was not possible to generate the graph..");
+}
+
+// Never reachable while the button stays disabled; kept as the window has it.
+void Minimos::Command1_Click() {
+  QDir::setCurrent(Module1::directorio);
+  QString report;
+  try {
+    report = readWholeFile(Module1::directorio + "RESULTS");
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(this, failure.message());
+    return;
+  }
+  Editor2* editor = form<Editor2>();
+  editor->Text1->setPlainText(report);
+  Command3->setEnabled(false);
+  editor->show();
+}

@@ -1,0 +1,13 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace zmt::platform {
+
+void msgBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
+                  QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace zmt::platform

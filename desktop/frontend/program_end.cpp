@@ -1,0 +1,58 @@
+#include "program_end.h"
+
+#include "about_form.h"
+#include "fit_forms.h"
+#include "form_window.h"
+#include "message_form.h"
+#include "minimos_form.h"
+#include "parameters_form.h"
+#include "platform/launcher.h"
+#include "report_viewer.h"
+#include "splash_form.h"
+
+#include <QApplication>
+
+namespace {
+
+void leaveEventLoop() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  Shell32::abandonWaits();
+  QCoreApplication::exit(0);
+}
+
+std::function<void()>& endAction() {
+  static std::function<void()> action = leaveEventLoop;
+  return action;
+}
+
+bool ending = false;
+
+template <class W>
+void unloadIfLoaded() {
+  if (W* window = loadedForm<W>()) window->requestClose();
+}
+
+}  // namespace
+
+bool programIsEnding() { return ending; }
+
+void endProgram() {
+  ending = true;
+  // The plot window is modal, so it is never open here; the batch list is
+  // not part of this build yet.
+  unloadIfLoaded<Minimos>();
+  unloadIfLoaded<Gaussian>();
+  unloadIfLoaded<Parameters>();
+  unloadIfLoaded<frm_mensaje>();
+  unloadIfLoaded<formSplash>();
+  unloadIfLoaded<FormAbout>();
+  unloadIfLoaded<Exponentials>();
+  unloadIfLoaded<Editor2>();
+  unloadIfLoaded<Editor>();
+  endAction()();
+}
+
+void setProgramEndAction(std::function<void()> action) {
+  endAction() = action ? std::move(action) : leaveEventLoop;
+  ending = false;
+}

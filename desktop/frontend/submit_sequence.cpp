@@ -1,0 +1,78 @@
+#include "submit_sequence.h"
+
+#include "file_failure.h"
+#include "module1.h"
+#include "parameters_form.h"
+#include "platform/launcher.h"
+#include "platform/message_box.h"
+#include "program_end.h"
+#include "report_viewer.h"
+#include "text_files.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+bool running = false;
+
+class RunningJob {
+ public:
+  RunningJob() { running = true; }
+  ~RunningJob() { running = false; }
+};
+}  // namespace
+
+bool jobIsRunning() { return running; }
+
+bool refuseWhileJobRuns(QWidget* parent) {
+  if (!running) return false;
+  zmt::platform::msgBox(parent,
+                        "A fitting program is still running. Submit again when it has ended.");
+  return true;
+}
+
+void markGraphFileUnwritten() {
+  try {
+    writeWholeFile(Module1::directorio + "Graph.dat", "ERROR\r\n");
+  } catch (const FileFailure&) {
+    // A graph file that cannot be replaced cannot be written by the run either.
+  }
+}
+
+void runSubmitSequence(const SubmitJob& job) {
+  if (refuseWhileJobRuns(job.form)) return;
+  QPointer<QWidget> owner = job.form;
+  QPointer<QLabel> calculating = job.calculating;
+  try {
+    if (!QDir::setCurrent(Module1::directorio))
+      throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+
+    Module1::fichero = job.jobFile;
+    RecordFile jobFile(Module1::fichero);
+    job.writeJob(jobFile);
+    jobFile.close();
+
+    writeZmtDat();
+    markGraphFileUnwritten();
+
+    if (calculating) calculating->show();
+    if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.program;
+    {
+      RunningJob guard;
+      Shell32::ejecutayespera(job.program);
+    }
+    if (programIsEnding()) return;
+    if (calculating) calculating->hide();
+
+    if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.report;
+    const QString report = readWholeFile(job.report);
+    Editor* editor = form<Editor>();
+    editor->Text1->setPlainText(report);
+    editor->show();
+    editor->raise();
+  } catch (const FileFailure& failure) {
+    if (calculating) calculating->hide();
+    zmt::platform::msgBox(owner, failure.message());
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The submit sequence shared by the forms that run a fitting program: make
+// the program directory current, write the job file and "ZMT.dat", start the
+// program and wait, then show "RESULTS" in the report viewer.
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+class RecordFile;
+
+struct SubmitJob {
+  QWidget* form = nullptr;       // owner of the messages
+  QLabel* calculating = nullptr; // the "Calculating...." label
+  QString jobFile;               // "Function.dat", bare or on the program directory
+  QString program;               // command line of the fitting program
+  QString report;                // "RESULTS", bare or on the program directory
+  bool keepNamesInFicheroaux = false;  // the program's and the report's paths go to ficheroaux
+  std::function<void(RecordFile&)> writeJob;
+};
+
+// Every job shares the files of the one program directory, so while one runs
+// a new Submit is refused with a message. Returns true when it refused.
+bool refuseWhileJobRuns(QWidget* parent);
+bool jobIsRunning();
+
+// Steps 2 to 9; the missing-field check is the form's own step 1. A file
+// that cannot be written or read stops the sequence with a message naming it.
+void runSubmitSequence(const SubmitJob& job);
+
+// Before a job starts, "Graph.dat" is marked so that a run that stops before
+// writing its graph is reported by "Show graph" instead of plotting the
+// graph of an earlier run.
+void markGraphFileUnwritten();

@@ -1,0 +1,109 @@
+#include "text_files.h"
+
+#include "file_failure.h"
+#include "module1.h"
+#include "platform/ansi_codepage.h"
+
+using zmt::platform::fromAnsi;
+using zmt::platform::toAnsi;
+
+namespace {
+bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(QChar c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+RecordFile::RecordFile(const QString& path) : file_(path) {
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw FileFailure{FileFailure::Kind::Write, path};
+}
+
+void RecordFile::write(const QString& record) {
+  const QByteArray bytes = toAnsi(record) + "\r\n";
+  if (file_.write(bytes) != bytes.size()) failed_ = true;
+}
+
+void RecordFile::close() {
+  const bool flushed = file_.flush();
+  file_.close();
+  if (failed_ || !flushed || file_.error() != QFileDevice::NoError)
+    throw FileFailure{FileFailure::Kind::Write, file_.fileName()};
+}
+
+QString ItemReader::next() {
+  while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+  QString item;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    const qsizetype close = text_.indexOf('"', pos_ + 1);
+    const qsizetype end = close < 0 ? text_.size() : close;
+    item = text_.mid(pos_ + 1, end - pos_ - 1);
+    pos_ = close < 0 ? text_.size() : close + 1;
+    // Whatever follows the closing quote up to the delimiter is dropped.
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+  } else {
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+    item = text_.mid(start, pos_ - start);
+    while (!item.isEmpty() && isBlank(item.back())) item.chop(1);
+  }
+  skipDelimiter();
+  return item;
+}
+
+void ItemReader::skipDelimiter() {
+  if (pos_ >= text_.size()) return;
+  if (text_[pos_] == ',') {
+    ++pos_;
+    return;
+  }
+  if (text_[pos_] == '\r') ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+QString readWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw FileFailure{FileFailure::Kind::Read, path};
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw FileFailure{FileFailure::Kind::Read, path};
+  return fromAnsi(bytes);
+}
+
+QString readFirstItem(const QString& path) {
+  ItemReader reader(readWholeFile(path));
+  return reader.atEnd() ? QString() : reader.next();
+}
+
+void writeWholeFile(const QString& path, const QString& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw FileFailure{FileFailure::Kind::Write, path};
+  const QByteArray bytes = toAnsi(text);
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  if (!written) throw FileFailure{FileFailure::Kind::Write, path};
+}
+
+void copyReplacing(const QString& from, const QString& to) {
+  if (!QFile::exists(from)) throw FileFailure{FileFailure::Kind::Read, from};
+  if (QFile::exists(to) && !QFile::remove(to)) throw FileFailure{FileFailure::Kind::Write, to};
+  if (!QFile::copy(from, to)) throw FileFailure{FileFailure::Kind::Copy, from};
+}
+
+void writeValueList(RecordFile& target, const QString& boxText) {
+  const QString scratch = QStringLiteral("SCRACH1");
+  RecordFile scratchFile(scratch);
+  scratchFile.write(boxText);
+  scratchFile.close();
+  ItemReader reader(readWholeFile(scratch));
+  while (!reader.atEnd()) {
+    Module1::dato = reader.next();
+    if (!Module1::dato.isEmpty()) target.write(Module1::dato);
+  }
+}
+
+QStringList splitValueList(const QString& boxText) {
+  QStringList items;
+  ItemReader reader(boxText + QStringLiteral("\r\n"));
+  while (!reader.atEnd())
+    if (QString item = reader.next(); !item.isEmpty()) items << item;
+  return items;
+}

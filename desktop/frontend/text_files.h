@@ -1,0 +1,54 @@
+#pragma once
+// Sequential text files as the front end writes and reads them: records of
+// Windows-1252 text ended by CR LF, items read by the comma-and-line rules.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// A file created (or emptied) for writing records. Throws FileFailure.
+class RecordFile {
+ public:
+  explicit RecordFile(const QString& path);  // creates or empties the file
+  void write(const QString& record);         // the text and CR LF
+  void close();                              // flushes; throws on any write error
+
+ private:
+  QFile file_;
+  bool failed_ = false;
+};
+
+// Reads items one after another: blanks before an item are skipped; an item
+// ends at a comma or a line end (CR LF, CR or LF); an item in double quotes
+// runs to the closing quote and may hold commas. Blanks at the end of an
+// unquoted item are dropped.
+class ItemReader {
+ public:
+  explicit ItemReader(QString text) : text_(std::move(text)) {}
+  bool atEnd() const { return pos_ >= text_.size(); }
+  QString next();
+
+ private:
+  void skipDelimiter();
+  QString text_;
+  qsizetype pos_ = 0;
+};
+
+// The whole content of a file as one text. Throws FileFailure.
+QString readWholeFile(const QString& path);
+
+// The first item of a file (empty when it has none). Throws FileFailure.
+QString readFirstItem(const QString& path);
+
+// A file holding the given text and nothing more. Throws FileFailure.
+void writeWholeFile(const QString& path, const QString& text);
+
+// Copies a file over another, replacing it. Throws FileFailure.
+void copyReplacing(const QString& from, const QString& to);
+
+// The value-list split: the text of a value list box goes to the scratch
+// file "SCRACH1" in the current directory as one record, is read back item
+// by item, and every non-empty item becomes one record of the target.
+void writeValueList(RecordFile& target, const QString& boxText);
+
+// The items the split gives for a box text, without the scratch file.
+QStringList splitValueList(const QString& boxText);

@@ -1,0 +1,106 @@
+#pragma once
+// Shared pieces of the front end's tests: a program directory of the test's
+// own, fake fitting programs, and a catcher for modal windows.
+#include "form_window.h"
+#include "main_window.h"
+#include "module1.h"
+#include "platform/program_folder.h"
+#include "program_end.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// A fresh run of the front end in a temporary program directory.
+class ProgramDirFixture {
+ public:
+  ProgramDirFixture() : originalDir_(QDir::currentPath()) {
+    QVERIFY(dir_.isValid());
+    zmt::platform::overrideProgramFolder(dir_.path());
+    setProgramEndAction([this] { ++endCount; });
+  }
+  ~ProgramDirFixture() {
+    destroyAllForms();
+    Module1::directorio.clear();
+    Module1::fichero.clear();
+    Module1::ficheroaux.clear();
+    QDir::setCurrent(originalDir_);
+    zmt::platform::overrideProgramFolder(QString());
+  }
+
+  // Creates the main window, whose load step fixes the program directory.
+  frmPrincipal* mainWindow() { return form<frmPrincipal>(); }
+
+  QString path(const QString& name) const { return dir_.path() + '/' + name; }
+
+  QByteArray read(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  // An executable shell script named like a fitting program.
+  void writeProgram(const QString& name, const QByteArray& body) const {
+    write(name, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path(name), QFile::permissions(path(name)) | QFileDevice::ExeOwner);
+  }
+
+  int endCount = 0;
+
+ private:
+  QTemporaryDir dir_;
+  QString originalDir_;
+};
+
+// Watches for modal windows; message boxes are answered with OK, any other
+// modal window (the plot window) is closed. What was seen is kept.
+class ModalCatcher : public QObject {
+ public:
+  struct Seen {
+    QString title;
+    QString text;
+    bool messageBox;
+  };
+
+  ModalCatcher() {
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start(20);
+  }
+
+  QList<Seen> seen;
+
+  QStringList texts() const {
+    QStringList list;
+    for (const Seen& s : seen) list << s.text;
+    return list;
+  }
+
+ private:
+  void poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen.append({box->windowTitle(), box->text(), true});
+      box->done(QMessageBox::Ok);
+    } else {
+      seen.append({modal->windowTitle(), QString(), false});
+      modal->close();
+    }
+  }
+  QTimer timer_;
+};
+
+inline QAction* menuAction(QWidget* mainWindow, const char* name) {
+  return mainWindow->findChild<QAction*>(name);
+}
