@@ -78,6 +78,9 @@ FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), d
   bold.setBold(true);
   Label7->setFont(bold);
   Label7->setStyleSheet("color: red");
+  QSizePolicy keepPlace = Label7->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);  // the form keeps its size while a job runs
+  Label7->setSizePolicy(keepPlace);
   layout->addWidget(Label7);
 
   connect(Command1, &QPushButton::clicked, this, [this] { retain(); });

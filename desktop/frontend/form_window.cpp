@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 #include <set>
 
@@ -53,6 +54,18 @@ void FormWindow::openFromMenu() {
 void FormWindow::requestClose() {
   QCloseEvent event;
   closeEvent(&event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  // Placed once, centred on the screen, so that windows do not pile up in a
+  // corner where no window manager places them.
+  if (!placed_ && screen()) {
+    placed_ = true;
+    QRect frame(QPoint(), sizeHint().expandedTo(size()));
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

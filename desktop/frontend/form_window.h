@@ -44,10 +44,12 @@ class FormWindow : public QWidget {
  protected:
   virtual void Form_Load() {}
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   WindowRules rules_;
   bool unloaded_ = false;
+  bool placed_ = false;
 };
 
 // The main window's enabled state, set by the child windows' rules.
