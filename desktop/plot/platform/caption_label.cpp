@@ -1,0 +1,20 @@
+#include "platform/caption_label.h"
+
+namespace zmt_plot::platform {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setMargin(0); }
+
+void CaptionLabel::setCaption(const QString& text) {
+  setText(text);
+  resize(sizeHint());
+}
+
+void CaptionLabel::setTextColour(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, colour);
+  setPalette(p);
+}
+
+QColor CaptionLabel::textColour() const { return palette().color(QPalette::WindowText); }
+
+}  // namespace zmt_plot::platform

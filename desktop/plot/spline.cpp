@@ -1,0 +1,95 @@
+#include "spline.h"
+
+#include <cmath>
+
+namespace zmt_plot {
+
+namespace {
+
+struct SetupFailure {};
+
+// Set-up arithmetic: a division by zero or an overflow abandons the series.
+double checked(double v) {
+  if (!std::isfinite(v)) throw SetupFailure{};
+  return v;
+}
+
+double checkedDivide(double a, double b) {
+  if (b == 0) throw SetupFailure{};
+  return checked(a / b);
+}
+
+// After the set-up a failing coefficient is skipped and stays 0.
+void assignIfFinite(double& target, double v) {
+  if (std::isfinite(v)) target = v;
+}
+
+Punto pointAt(const std::vector<Punto>& puntos, int k) {
+  if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
+  return puntos[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+SplineCoefficients splineCoefficients(int n, const std::vector<Punto>& puntos) {
+  SplineCoefficients result;
+  if (n < 1) return result;
+  const auto X = [&](int k) { return pointAt(puntos, k).x; };
+  const auto Y = [&](int k) { return pointAt(puntos, k).y; };
+  const auto size = static_cast<std::size_t>(n) + 1;
+  std::vector<double> h(size), alfa(size), l(size), mu(size), z(size);
+  try {
+    for (int i = 1; i <= n - 1; ++i) h[i] = checked(X(i + 1) - X(i));
+    for (int i = 2; i <= n - 1; ++i)
+      alfa[i] = checkedDivide(3 * (Y(i + 1) * h[i - 1] - Y(i) * (X(i + 1) - X(i - 1)) + Y(i - 1) * h[i]),
+                              checked(h[i] * h[i - 1]));
+    l[1] = 1;
+    mu[1] = 0;
+    z[1] = 0;
+    for (int i = 2; i <= n - 1; ++i) {
+      l[i] = checked(2 * (X(i + 1) - X(i - 1)) - h[i - 1] * mu[i - 1]);
+      mu[i] = checkedDivide(h[i], l[i]);
+      z[i] = checkedDivide(alfa[i] - h[i - 1] * z[i - 1], l[i]);
+    }
+    l[n] = 1;
+    z[n] = 0;
+  } catch (const SetupFailure&) {
+    return result;
+  }
+
+  result.solved = true;
+  result.b.assign(size, 0.0);
+  result.c.assign(size, 0.0);
+  result.d.assign(size, 0.0);
+  auto& b = result.b;
+  auto& c = result.c;
+  auto& d = result.d;
+  c[n] = 0;
+  for (int j = n - 1; j >= 1; --j) {
+    assignIfFinite(c[j], z[j] - mu[j] * c[j + 1]);
+    if (h[j] != 0) {
+      assignIfFinite(b[j], (Y(j + 1) - Y(j)) / h[j] - h[j] * (c[j + 1] + 2 * c[j]) / 3);
+      assignIfFinite(d[j], (c[j + 1] - c[j]) / (3 * h[j]));
+    }
+  }
+  return result;
+}
+
+std::vector<Punto> splineIntervalPoints(const std::vector<Punto>& puntos, const SplineCoefficients& s, int i,
+                                        double& y) {
+  std::vector<Punto> ends;
+  ends.reserve(kSplineSteps);
+  const Punto start = pointAt(puntos, i);
+  const double step = (pointAt(puntos, i + 1).x - start.x) / kSplineSteps;
+  double x = start.x;
+  for (int n = 0; n < kSplineSteps; ++n) {
+    x += step;
+    const double t = x - start.x;
+    const double value = start.y + s.b[i] * t + s.c[i] * (t * t) + s.d[i] * (t * t * t);
+    if (std::isfinite(value)) y = value;
+    ends.push_back({x, y});
+  }
+  return ends;
+}
+
+}  // namespace zmt_plot

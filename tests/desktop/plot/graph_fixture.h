@@ -1,0 +1,41 @@
+#pragma once
+// Graph files written exactly as the fitting programs write them: free-form
+// text records, two 14-column pair fields, CR LF line ends.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zmt_plot_test {
+
+struct FixtureSeries {
+  QString name;
+  QByteArray legendRecord = "  -1   -1";
+  QByteArray style = "  0  2  1  0  9";
+  std::optional<int> count;  // the pairs' number unless given
+  std::vector<std::pair<double, double>> pairs;
+};
+
+// One pair field: "   0.12345E+01", a three-digit exponent without the E.
+QByteArray pairField(double value);
+QByteArray pairRecord(double x, double y);
+// The count record: the count in 12 columns, a blank, the style text.
+QByteArray countRecord(int count, const QByteArray& style);
+
+QByteArray graphFile(const QString& title, const QString& xLabel, const QString& yLabel,
+                     const std::vector<FixtureSeries>& series, const QByteArray& endRecord = " fiN");
+
+// Points x_k = r0 + (k-1) h with y = f(x), k = 1..n.
+std::vector<std::pair<double, double>> tabulate(int n, double r0, double h, const std::function<double(double)>& f);
+
+// What each fitting program writes as "Graph.dat", and a scan file.
+enum class Program { FDP, TEXP, HARM, EXP, GAUSS };
+QByteArray programGraphFile(Program program, int ndata);
+QByteArray scanFile(int nsearch);
+
+bool writeFile(const QString& path, const QByteArray& content);
+
+}  // namespace zmt_plot_test
