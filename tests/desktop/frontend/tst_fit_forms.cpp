@@ -384,7 +384,9 @@ void TestFitForms::secondSubmitIsRefusedWhileAJobRuns() {
   FitForm* gaussian = openForm(main_, "name_gaussian");
   ModalCatcher catcher;
   bool labelShownDuringRun = false;
-  QTimer::singleShot(300, this, [&] {
+  QTimer duringRun;  // dies with the test, whatever happens
+  duringRun.setSingleShot(true);
+  connect(&duringRun, &QTimer::timeout, this, [&] {
     labelShownDuringRun = gaussian->Label7->isVisible();
     QVERIFY(jobIsRunning());
     gaussian->setBoxText("Text1", "2002");
@@ -392,6 +394,7 @@ void TestFitForms::secondSubmitIsRefusedWhileAJobRuns() {
     FitForm* other = form<Exponentials>();
     QTest::mouseClick(other->Command2, Qt::LeftButton);     // another form
   });
+  duringRun.start(300);
   QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
   QVERIFY(labelShownDuringRun);
   QVERIFY(!jobIsRunning());

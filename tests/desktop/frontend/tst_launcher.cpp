@@ -3,6 +3,23 @@
 #include "frontend_test_support.h"
 #include "platform/launcher.h"
 
+namespace {
+// A single-shot timer that dies with the test function, so it never fires
+// into a test that has already returned.
+class ScopedShot {
+ public:
+  template <class F>
+  ScopedShot(int ms, F&& action) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, std::forward<F>(action));
+    timer_.start(ms);
+  }
+
+ private:
+  QTimer timer_;
+};
+}  // namespace
+
 class TestLauncher : public QObject {
   Q_OBJECT
  private slots:
@@ -58,7 +75,7 @@ void TestLauncher::failedStartReturnsAtOnceWithoutPumping() {
   QFETCH(int, expected);
   fixture_->write("PLAIN", "no program\n");
   bool pumped = false;
-  QTimer::singleShot(0, this, [&] { pumped = true; });
+  ScopedShot shot(0, [&] { pumped = true; });
   QCOMPARE(Shell32::ejecutayespera(name), expected);
   QVERIFY2(!pumped, "a failed start must not wait or process events");
 }
@@ -86,7 +103,7 @@ void TestLauncher::windowStyleDefaultAndClamp() {
 void TestLauncher::pumpsEventsWhileTheProgramRuns() {
   fixture_->writeProgram("SLOW", "sleep 1\ntouch \"$(dirname \"$0\")/done\"\nexit 2");
   bool firedWhileRunning = false;
-  QTimer::singleShot(150, this, [&] { firedWhileRunning = !QFile::exists(fixture_->path("done")); });
+  ScopedShot shot(150, [&] { firedWhileRunning = !QFile::exists(fixture_->path("done")); });
   QCOMPARE(Shell32::ejecutayespera("SLOW.exe"), 2);
   QVERIFY(QFile::exists(fixture_->path("done")));
   QVERIFY2(firedWhileRunning, "a timer must fire while the program still runs");
@@ -95,7 +112,7 @@ void TestLauncher::pumpsEventsWhileTheProgramRuns() {
 void TestLauncher::pumpsEventsEvenForAProgramThatEndsAtOnce() {
   fixture_->writeProgram("QUICK", "exit 0");
   bool pumped = false;
-  QTimer::singleShot(0, this, [&] { pumped = true; });
+  ScopedShot shot(0, [&] { pumped = true; });
   QCOMPARE(Shell32::ejecutayespera("QUICK.exe"), 0);
   QVERIFY(pumped);
 }
