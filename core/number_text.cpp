@@ -28,7 +28,7 @@ std::string general_field(double value, int width, int digits, int exp_digits) {
     const int exponent = std::atoi(std::strchr(probe, 'e') + 1);
     if (exponent >= -1 && exponent < digits) {
       char fixed[64];
-      std::snprintf(fixed, sizeof fixed, "%.*f", digits - 1 - exponent, value);
+      std::snprintf(fixed, sizeof fixed, "%#.*f", digits - 1 - exponent, value);  // keeps a final point
       return right_aligned(fixed, width - trailing_blanks) + std::string(trailing_blanks, ' ');
     }
   }

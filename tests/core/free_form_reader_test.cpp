@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "free_form_reader.h"
+
+namespace zmt {
+namespace {
+
+TEST(FreeFormReader, OneValueTakesTheFirstValueOfItsRecord) {
+  struct Case {
+    const char* content;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{"20,5\r\n", 20}, Case{"  7 apples\r\n", 7}, Case{"\r\n\r\n  3\r\n", 3},
+                        Case{"-12/ 4\n", -12}, Case{"2*9\n", 9}, Case{"+4\n", 4}}) {
+    FreeFormReader reader(c.content, 1, "Function.dat");
+    std::int32_t value = 0;
+    reader.read(value);
+    EXPECT_TRUE(reader.ok()) << c.content;
+    EXPECT_EQ(value, c.expected) << c.content;
+  }
+}
+
+TEST(FreeFormReader, IntegerItemsRefuseRealText) {
+  for (const char* content : {"1.0\n", "1e3\n", "abc\n", "3.0\r\n", "99999999999\n", "'5'\n"}) {
+    FreeFormReader reader(content, 4, "ZMT.dat");
+    std::int32_t value = 0;
+    reader.read(value);
+    ASSERT_FALSE(reader.ok()) << content;
+    EXPECT_EQ(reader.error()->kind, ReadErrorKind::BadInteger);
+    EXPECT_EQ(reader.error()->record, 1);
+    const std::string message = reader.error()->message();
+    EXPECT_NE(message.find("unit 4"), std::string::npos) << message;
+    EXPECT_NE(message.find("ZMT.dat"), std::string::npos) << message;
+    EXPECT_NE(message.find("record 1"), std::string::npos) << message;
+  }
+}
+
+TEST(FreeFormReader, RealForms) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (const Case& c : {Case{"0.5 and more words", 0.5}, Case{"1.0D0", 1.0}, Case{"2E3", 2000.0}, Case{"-3", -3.0},
+                        Case{".25", 0.25}, Case{"5.", 5.0}, Case{"0.12345-100", 0.12345e-100},
+                        Case{"0.12345E+01", 1.2345}}) {
+    FreeFormReader reader(c.text, 1, "f");
+    double value = 0.0;
+    reader.read(value);
+    EXPECT_TRUE(reader.ok()) << c.text;
+    EXPECT_DOUBLE_EQ(value, c.expected) << c.text;
+  }
+  for (const char* bad : {"1.2.3", "abc", "fiN", "1.0E", "--1"}) {
+    FreeFormReader reader(bad, 1, "f");
+    double value = 0.0;
+    reader.read(value);
+    EXPECT_FALSE(reader.ok()) << bad;
+  }
+}
+
+TEST(FreeFormReader, ListsContinueAcrossRecordsAndStopAtASlash) {
+  FreeFormReader reader("1\n\n2, ,4\n5 6 / 7\n8\n", 1, "f");
+  std::int32_t a = 0, b = 0, c = -1, d = 0;
+  reader.read_items({&a, &b, &c, &d});  // 1 | 2 , null , 4 -> c unchanged
+  EXPECT_TRUE(reader.ok());
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, -1);
+  EXPECT_EQ(d, 4);
+
+  std::int32_t e = 0, f = 0, g = -1;
+  reader.read_items({&e, &f, &g});  // the slash keeps g
+  EXPECT_EQ(e, 5);
+  EXPECT_EQ(f, 6);
+  EXPECT_EQ(g, -1);
+
+  std::int32_t h = 0;
+  reader.read(h);  // the rest of "5 6 / 7" was discarded
+  EXPECT_EQ(h, 8);
+  EXPECT_EQ(reader.records_read(), 5);
+}
+
+TEST(FreeFormReader, RepeatsAndNullRepeats) {
+  FreeFormReader reader("3*1.5 2* 4\n", 1, "f");
+  double v[6] = {0, 0, 0, -1, -1, 0};
+  reader.read_items({&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
+  EXPECT_TRUE(reader.ok());
+  EXPECT_EQ(v[0], 1.5);
+  EXPECT_EQ(v[2], 1.5);
+  EXPECT_EQ(v[3], -1);
+  EXPECT_EQ(v[4], -1);
+  EXPECT_EQ(v[5], 4);
+}
+
+TEST(FreeFormReader, LabelRecordsAreSkippedUnread) {
+  FreeFormReader reader("DATA NUMBER: 1,2 / 'x\n\n1001\n", 1, "Function.dat");
+  reader.skip_record();
+  reader.skip_record();  // an empty label record passes too
+  std::int32_t ndata = 0;
+  reader.read(ndata);
+  EXPECT_TRUE(reader.ok());
+  EXPECT_EQ(ndata, 1001);
+}
+
+TEST(FreeFormReader, EndOfFileIsAnError) {
+  FreeFormReader reader("label\n1\n", 1, "Function.dat");
+  reader.skip_record();
+  std::int32_t value = 0;
+  reader.read(value);
+  reader.skip_record();
+  ASSERT_FALSE(reader.ok());
+  EXPECT_EQ(reader.error()->kind, ReadErrorKind::EndOfFile);
+  EXPECT_EQ(reader.error()->record, 3);
+  // The first error sticks: later reads change nothing.
+  reader.read(value);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(reader.error()->kind, ReadErrorKind::EndOfFile);
+}
+
+TEST(FreeFormReader, TextItems) {
+  FreeFormReader reader("  path/to/file rest\n'a b, c/d' x\n\"it\"\"s\"\n", 1, "f");
+  std::string text;
+  reader.read_items({TextItem{&text, 6}});
+  EXPECT_EQ(text, "path  ");  // ends at the slash, padded to the length
+  reader.read_items({TextItem{&text, 8}});
+  EXPECT_EQ(text, "a b, c/d");
+  reader.read_items({TextItem{&text, 3}});
+  EXPECT_EQ(text, "it\"");
+}
+
+TEST(FreeFormReader, AcceptsLineFeedAloneAndCarriageReturns) {
+  EXPECT_EQ(split_records("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(split_records(""), std::vector<std::string>{});
+}
+
+TEST(IsNumeric, Table) {
+  struct Case {
+    const char* text;
+    bool numeric;
+  };
+  for (const Case& c : {Case{"1.5", true}, Case{"-3", true}, Case{"2E3", true}, Case{"1.0D0", true},
+                        Case{"   ", false}, Case{"", false}, Case{"abc", false}, Case{"1.2.3", false},
+                        Case{",", true}, Case{"/", true}, Case{"1E39", false}}) {
+    EXPECT_EQ(is_numeric(c.text), c.numeric) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace zmt

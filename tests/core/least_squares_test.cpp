@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "console.h"
+#include "least_squares.h"
+#include "romberg.h"
+
+namespace zmt {
+namespace {
+
+// F tabulated with its derivative on a uniform grid from `first` with `points` points.
+template <class F, class DF>
+ModelGrid tabulate(F f, DF df, double first, double spacing, std::size_t points) {
+  ModelGrid grid(points);
+  for (std::size_t i = 0; i < points; ++i) {
+    const double r = first + static_cast<double>(i) * spacing;
+    grid.r[i] = r;
+    grid.f[i] = f(r);
+    grid.df[i] = df(r);
+  }
+  return grid;
+}
+
+TEST(HermiteValue, ReproducesTableValuesAndCubics) {
+  const auto cubic = [](double r) { return 1.0 + r - 2.0 * r * r + 0.5 * r * r * r; };
+  const auto slope = [](double r) { return 1.0 - 4.0 * r + 1.5 * r * r; };
+  const ModelGrid grid = tabulate(cubic, slope, 0.5, 0.25, 11);  // 0.5 .. 3.0
+  EXPECT_EQ(hermite_value(grid, 0.5), grid.f[0]);    // t = 0 at the lower limit
+  EXPECT_EQ(hermite_value(grid, 3.0), grid.f[10]);   // the last abscissa
+  for (double r : {0.6, 1.3, 2.99}) EXPECT_NEAR(hermite_value(grid, r), cubic(r), 1e-12) << r;
+  // Outside the table the function is taken as zero.
+  EXPECT_EQ(hermite_value(grid, 3.0001), 0.0);
+  EXPECT_EQ(hermite_value(grid, 0.4), 0.0);
+}
+
+TEST(Integrands, ExpansionIsZeroBeyondR0) {
+  const double coef[3] = {1.0, 2.0, 3.0};
+  EXPECT_EQ(expansion_sum(2.5, 1.0, 2.0, 0, 3, coef), 0.0);
+  EXPECT_EQ(expansion_sum(2.0, 1.0, 2.0, 0, 3, coef), 0.0);    // S(r0) = 0 for m > 0
+  EXPECT_EQ(expansion_sum(0.0, 1.0, 2.0, 0, 0, coef), 0.0);    // N = 0: empty sum
+  EXPECT_DOUBLE_EQ(expansion_sum(1.0, 1.0, 2.0, 1, 2, coef), 1.0 * 1.0 + 2.0 * 1.0);
+  const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.1, 11);
+  EXPECT_EQ(projection_integrand(grid, 0.6, 1.0, 0.5, 0, 1), 0.0);
+}
+
+TEST(OverlapIntegral, MatchesTheBetaFunction) {
+  EXPECT_NEAR(overlap_integral(0.0, 1.0, 1.0, 0, 1, 1), 1.0 / 30.0, 1e-13);
+  // x^4 (1-x)^6 with n = 1, m = 3, i = j = 1: B(5, 7) = 4! 6! / 11!
+  EXPECT_NEAR(overlap_integral(0.0, 1.0, 3.0, 1, 1, 1), 24.0 * 720.0 / 39916800.0, 1e-15);
+}
+
+TEST(ProjectionIntegral, IsZeroWhenR0LiesAtOrBelowTheGrid) {
+  const ModelGrid grid = tabulate([](double r) { return std::exp(-r); }, [](double r) { return -std::exp(-r); },
+                                  1.0, 0.01, 501);
+  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 3.0, 0.5, 0, 1), 0.0);
+  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 3.0, 1.0, 0, 1), 0.0);
+}
+
+TEST(Gaussj, SolvesWithFullPivotingAndInverts) {
+  // Column by column with a leading dimension of 10.
+  double a[100] = {};
+  auto at = [&](int row, int col) -> double& { return a[(col - 1) * 10 + (row - 1)]; };
+  at(1, 1) = 0.0, at(1, 2) = 2.0, at(1, 3) = 1.0;
+  at(2, 1) = 1.0, at(2, 2) = 1.0, at(2, 3) = 0.0;
+  at(3, 1) = 4.0, at(3, 2) = -1.0, at(3, 3) = 3.0;
+  double b[10] = {5.0, 3.0, 5.0};  // solution (1, 2, 1)
+  gaussj(a, 3, 10, b, 1, 1);
+  EXPECT_NEAR(b[0], 1.0, 1e-14);
+  EXPECT_NEAR(b[1], 2.0, 1e-14);
+  EXPECT_NEAR(b[2], 1.0, 1e-14);
+  // a now holds the inverse: a^-1 (5, 3, 5) = (1, 2, 1) as well.
+  EXPECT_NEAR(at(1, 1) * 5 + at(1, 2) * 3 + at(1, 3) * 5, 1.0, 1e-13);
+  EXPECT_NEAR(at(2, 1) * 5 + at(2, 2) * 3 + at(2, 3) * 5, 2.0, 1e-13);
+}
+
+TEST(Gaussj, NoUnknownsReturnsAtOnce) {
+  double a[100] = {7.0};
+  double b[10] = {3.0};
+  gaussj(a, 0, 10, b, 1, 1);
+  EXPECT_EQ(a[0], 7.0);
+  EXPECT_EQ(b[0], 3.0);
+}
+
+TEST(LeastSquares, RecoversABasisFunction) {
+  // F = phi_2 = r (r0 - r)^(2m) with n = 1, m = 3, r0 = 4 on a fine grid from 0.
+  const double r0 = 4.0, m = 3.0;
+  const auto phi = [&](double r) { return r <= r0 ? r * std::pow(r0 - r, 2 * m) : 0.0; };
+  const auto dphi = [&](double r) {
+    return r <= r0 ? std::pow(r0 - r, 2 * m) - 2 * m * r * std::pow(r0 - r, 2 * m - 1) : 0.0;
+  };
+  const ModelGrid grid = tabulate(phi, dphi, 0.0, 0.01, 601);
+  const int n = 1, terms = 3;
+  double matrix[100] = {};
+  double coef[10] = {};
+  for (int k = 1; k <= terms; ++k)
+    for (int l = 1; l <= k; ++l) {
+      const double p = std::pow(r0, (k + l) * m + (3 + n + n));
+      matrix[(l - 1) * 10 + (k - 1)] = matrix[(k - 1) * 10 + (l - 1)] = p * overlap_integral(0, 1, m, n, k, l);
+    }
+  for (int k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k);
+  gaussj(matrix, terms, 10, coef, 1, 1);
+  EXPECT_NEAR(coef[0], 0.0, 1e-6);
+  EXPECT_NEAR(coef[1], 1.0, 1e-6);
+  EXPECT_NEAR(coef[2], 0.0, 1e-6);
+  EXPECT_NEAR(fit_error(0.0, 6.0, grid, m, r0, n, terms, coef), 0.0, 1e-9);
+}
+
+TEST(FitError, WithoutTermsIntegratesTheSquaredFunction) {
+  // F = 1 on [0, 3]: the integral of r^2 is 9.
+  const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.01, 301);
+  EXPECT_NEAR(fit_error(0.0, 3.0, grid, 3.0, 2.0, 0, 0, nullptr), 9.0, 1e-9);
+}
+
+TEST(Romberg, AllZeroRefinementsConvergeToZero) {
+  int calls = 0;
+  const double value = qromb([&](double) { ++calls; return 0.0; }, 0.0, 1.0, kFitErrorTolerance);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(calls, 2 + 1 + 2 + 4 + 8);  // five levels
+}
+
+TEST(Romberg, MatrixToleranceIsSinglePrecisionOneE13) {
+  EXPECT_EQ(kMatrixTolerance, static_cast<double>(1e-13f));
+  EXPECT_NEAR(kMatrixTolerance, 9.9999998245167e-14, 1e-26);
+}
+
+TEST(Polint, ExtrapolatesAPolynomialExactly) {
+  const double xa[5] = {1.0, 0.25, 0.0625, 0.015625, 0.00390625};
+  double ya[5];
+  for (int i = 0; i < 5; ++i) ya[i] = 3.0 + 2.0 * xa[i] - xa[i] * xa[i];
+  double y = 0, dy = 0;
+  polint(xa, ya, 5, 0.0, y, dy);
+  EXPECT_NEAR(y, 3.0, 1e-13);
+  EXPECT_NEAR(dy, 0.0, 1e-12);
+}
+
+TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
+  std::istringstream answered("something\n\nafter\n");
+  std::ostringstream out;
+  console_pause("singular matrix in gaussj", answered, out);
+  EXPECT_EQ(out.str(), " singular matrix in gaussj\n");
+  std::string rest;
+  std::getline(answered, rest);
+  EXPECT_EQ(rest, "after");  // the wait ended at the empty line
+
+  std::istringstream nobody("");
+  console_pause("Too many steps in qromb", nobody, out);  // returns instead of waiting forever
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace zmt

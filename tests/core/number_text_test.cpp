@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "number_text.h"
+
+namespace zmt {
+namespace {
+
+struct FieldCase {
+  double value;
+  const char* field;
+};
+
+class DoubleFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(DoubleFieldTest, WritesTheTwentyFourColumnField) {
+  const auto& c = GetParam();
+  EXPECT_EQ(double_field(c.value), c.field);
+  EXPECT_EQ(double_field(c.value).size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, DoubleFieldTest,
+    ::testing::Values(FieldCase{0.0, "  0.000000000000000E+000"}, FieldCase{0.5, "  0.500000000000000     "},
+                      FieldCase{1.0, "   1.00000000000000     "}, FieldCase{10.0, "   10.0000000000000     "},
+                      FieldCase{-0.5, " -0.500000000000000     "},
+                      FieldCase{123456789012345.0, "   123456789012345.     "},
+                      FieldCase{0.001234567890123457, "  1.234567890123457E-003"},
+                      FieldCase{1e15, "  1.000000000000000E+015"}, FieldCase{-2.5e-300, " -2.500000000000000E-300"},
+                      FieldCase{0.1, "  0.100000000000000     "},
+                      FieldCase{0.09999999999999999, "  0.100000000000000     "},
+                      FieldCase{std::numeric_limits<double>::infinity(), "                Infinity"},
+                      FieldCase{-std::numeric_limits<double>::infinity(), "               -Infinity"}));
+
+TEST(NumberText, RealToStringTrimsTheField) {
+  EXPECT_EQ(real_to_string(0.5), "0.500000000000000");
+  EXPECT_EQ(real_to_string(1.0), "1.00000000000000");
+  EXPECT_EQ(real_to_string(-2.5), "-2.50000000000000");
+  EXPECT_EQ(real_to_string(0.0), "0.000000000000000E+000");
+  EXPECT_EQ(real_to_string(0.001234567890123457), "1.234567890123457E-003");
+}
+
+TEST(NumberText, NotANumberIsAShortWordInTheField) {
+  const std::string field = double_field(std::nan(""));
+  EXPECT_EQ(field.size(), 24u);
+  EXPECT_EQ(real_to_string(std::nan("")), "NaN");
+}
+
+TEST(NumberText, IntegerFieldsAndText) {
+  EXPECT_EQ(integer_field(1), "           1");
+  EXPECT_EQ(integer_field(-42), "         -42");
+  EXPECT_EQ(integer_field(-2147483647 - 1), " -2147483648");
+  EXPECT_EQ(integer_to_string(500, 6), "500   ");
+  EXPECT_EQ(integer_to_string(-7, 2), "-7");
+}
+
+TEST(NumberText, SingleFieldHasSevenDigitsAndTwoExponentDigits) {
+  EXPECT_EQ(single_field(1.0f), "   1.000000    ");
+  EXPECT_EQ(single_field(0.0f), "  0.0000000E+00");
+  EXPECT_EQ(single_field(1.5e-3f), "  1.5000000E-03");
+}
+
+}  // namespace
+}  // namespace zmt
