@@ -39,6 +39,11 @@ void frmPrincipal::Form_Load() {
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* event) {
+  // While a child window holds it disabled, the main window takes no input.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   endProgram();
 }

@@ -16,7 +16,6 @@ namespace {
 
 void leaveEventLoop() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-  Shell32::abandonWaits();
   QCoreApplication::exit(0);
 }
 
@@ -49,6 +48,8 @@ void endProgram() {
   unloadIfLoaded<Exponentials>();
   unloadIfLoaded<Editor2>();
   unloadIfLoaded<Editor>();
+  // A job still running goes on by itself; nobody waits for it any more.
+  Shell32::abandonWaits();
   endAction()();
 }
 

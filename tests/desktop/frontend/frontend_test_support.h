@@ -17,6 +17,17 @@
 
 #include <memory>
 
+// The offscreen platform reports every window feature it lacks; those lines
+// only bury the test output.
+inline const bool kQuietOffscreenPlatform = [] {
+  static QtMessageHandler previous = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    previous(type, context, text);
+  });
+  return true;
+}();
+
 // A fresh run of the front end in a temporary program directory.
 class ProgramDirFixture {
  public:

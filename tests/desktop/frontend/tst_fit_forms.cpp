@@ -59,6 +59,7 @@ class TestFitForms : public QObject {
   void secondSubmitIsRefusedWhileAJobRuns();
   void fileFailuresNameTheFileAndKeepTheValues_data();
   void fileFailuresNameTheFileAndKeepTheValues();
+  void exitDuringAJobStopsWaiting();
 
  private:
   std::unique_ptr<ProgramDirFixture> fixture_;
@@ -447,6 +448,26 @@ void TestFitForms::fileFailuresNameTheFileAndKeepTheValues() {
   QVERIFY(fitForm->isVisible());
   QVERIFY(!fitForm->Label7->isVisible());
   QCOMPARE(fitForm->boxText("Text3"), QString("17.25"));
+  QVERIFY(!jobIsRunning());
+}
+
+void TestFitForms::exitDuringAJobStopsWaiting() {
+  fixture_->writeProgram("ZMT_GAUSS", "sleep 2\nprintf 'DONE\\r\\n' > RESULTS");
+  fixture_->write("RESULTS", "old\r\n");
+  FitForm* gaussian = openForm(main_, "name_gaussian");
+  QTimer duringRun;
+  duringRun.setSingleShot(true);
+  connect(&duringRun, &QTimer::timeout, this, [&] {
+    // "Retain" gives the main window back; its "Exit" ends the program at once.
+    QTest::mouseClick(gaussian->Command1, Qt::LeftButton);
+    menuAction(main_, "name_exit")->trigger();
+  });
+  duringRun.start(200);
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->endCount, 1);
+  // Back before the job has written its report: the wait was given up.
+  QCOMPARE(fixture_->read("RESULTS"), QByteArray("old\r\n"));
+  QVERIFY(!loadedForm<Editor>());
   QVERIFY(!jobIsRunning());
 }
 

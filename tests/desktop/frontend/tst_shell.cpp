@@ -45,6 +45,7 @@ class TestShell : public QObject {
   void viewersAndMessageWindowLeaveTheMainWindowAlone();
   void exitEndsAtOnceWithoutWritingFiles_data();
   void exitEndsAtOnceWithoutWritingFiles();
+  void disabledMainWindowRefusesItsCloseBox();
 
  private:
   std::unique_ptr<ProgramDirFixture> fixture_;
@@ -303,12 +304,15 @@ void TestShell::exitEndsAtOnceWithoutWritingFiles() {
   const QStringList before = QDir(fixture_->path("")).entryList(QDir::Files);
 
   ModalCatcher catcher;
-  if (byCloseBox)
+  if (byCloseBox) {
+    main->setEnabled(true);  // a disabled main window refuses its close box
     main->close();
+  }
   else
     menuAction(main, "name_exit")->trigger();
   QCOMPARE(fixture_->endCount, 1);
   QVERIFY(catcher.seen.isEmpty());
+  QVERIFY(programIsEnding());
   QCOMPARE(QDir(fixture_->path("")).entryList(QDir::Files), before);
   // Unloaded in the fixed order; the fit form and Parameters refuse and hide.
   QVERIFY(!isLoaded<Minimos>());
@@ -316,6 +320,18 @@ void TestShell::exitEndsAtOnceWithoutWritingFiles() {
   QVERIFY(!isLoaded<Editor>());
   QVERIFY(isLoaded<Gaussian>() && !form<Gaussian>()->isVisible());
   QVERIFY(isLoaded<Parameters>() && !form<Parameters>()->isVisible());
+}
+
+void TestShell::disabledMainWindowRefusesItsCloseBox() {
+  frmPrincipal* main = fixture_->mainWindow();
+  main->show();
+  menuAction(main, "parametros")->trigger();
+  QVERIFY(!main->close());
+  QCOMPARE(fixture_->endCount, 0);
+  QVERIFY(main->isVisible());
+  form<Parameters>()->close();
+  QVERIFY(main->close());
+  QCOMPARE(fixture_->endCount, 1);
 }
 
 QTEST_MAIN(TestShell)
