@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "graph_file.h"
+#include "temp_dir.h"
+
+namespace zmt {
+namespace {
+
+TEST(PairField, FourteenColumnsWithFiveSignificantDigits) {
+  struct Case {
+    double value;
+    const char* field;
+  };
+  for (const Case& c : {Case{1.2345, "   0.12345E+01"}, Case{-1.2345, "  -0.12345E+01"}, Case{0.0, "   0.00000E+00"},
+                        Case{-0.0, "   0.00000E+00"}, Case{9.999996, "   0.10000E+02"}, Case{0.5, "   0.50000E+00"},
+                        Case{2.5e-101, "   0.25000-100"}, Case{-1e-120, "  -0.10000-119"},
+                        Case{1.0e-99, "   0.10000E-98"}, Case{123456.0, "   0.12346E+06"}}) {
+    EXPECT_EQ(pair_field(c.value), c.field) << c.value;
+  }
+  EXPECT_EQ(pair_record(0.5, -2.0), "   0.50000E+00  -0.20000E+01");
+}
+
+TEST(ScanFileName, IterationInTwoCharacters) {
+  EXPECT_EQ(scan_file_name(1), "DATA_RES 1");
+  EXPECT_EQ(scan_file_name(9), "DATA_RES 9");
+  EXPECT_EQ(scan_file_name(10), "DATA_RES10");
+  EXPECT_EQ(scan_file_name(99), "DATA_RES99");
+  EXPECT_EQ(scan_file_name(100), "DATA_RES**");
+}
+
+TEST(ScanFile, HeadPairsAndEndRecord) {
+  testing::TempDir dir;
+  ScanFile scan(2, 2);
+  scan.write_pair(0.5, 1e-3);
+  scan.write_pair(0.75, 0.0);
+  scan.close();
+  EXPECT_EQ(testing::read_file("DATA_RES 2"),
+            " ERROR FIT\r\n r\r\n F(r)\r\n \r\n  -1   -1\r\n           2   0  2  1  0  12\r\n"
+            "   0.50000E+00   0.10000E-02\r\n   0.75000E+00   0.00000E+00\r\n fiN\r\n");
+}
+
+TEST(GraphFile, SeriesOfAFinishedRun) {
+  testing::TempDir dir;
+  ModelGrid grid(3);
+  grid.r = {0.0, 1.0, 2.0};
+  grid.f = {2.0, 1e-31, 1.0};
+  ExpansionParameters params;
+  params.nterms = 1;
+  params.multiplier = 1.0;
+  const Coefficients coef{1.0};
+  // r0_opt at the second grid point: that point already counts as beyond it.
+  write_graph_file({profile_of(Program::Exponential), grid, {1, 2, 3}, 4.0, 2.0, 1.0, params, coef, false,
+                    std::nullopt});
+  EXPECT_EQ(testing::read_file("Graph.dat"),
+            " ZMT fit\r\n r\r\n F(r)\r\n ORIGINAL FUNCTION F(r)\r\n  -1   -1\r\n           3   0  2  1  0  9\r\n"
+            "   0.00000E+00   0.50000E+00\r\n   0.10000E+01   0.25000E-31\r\n   0.20000E+01   0.25000E+00\r\n"
+            " FITTING ZMT FUNCTION S(r)\r\n  -1   -1\r\n           3   0  2  1  0  12\r\n"
+            "   0.00000E+00   0.50000E+00\r\n   0.10000E+01   0.00000E+00\r\n   0.20000E+01   0.00000E+00\r\n"
+            " fiN\r\n");
+}
+
+TEST(GraphFile, FlushInSeriesOneAndZeroLine) {
+  testing::TempDir dir;
+  ModelGrid grid(2);
+  grid.r = {0.0, 1.0};
+  grid.f = {1.0, -1e-31};
+  ExpansionParameters params;
+  const Coefficients coef{};
+  write_graph_file({profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef, false,
+                    std::nullopt});
+  const std::string text = testing::read_file("Graph.dat");
+  EXPECT_EQ(grid.f[1], 0.0);  // flushed in the grid itself
+  EXPECT_NE(text.find(" H(r)\r\n ORIGINAL FUNCTION H(r)\r\n"), std::string::npos);
+  EXPECT_NE(text.find("   0.10000E+01   0.00000E+00\r\n FITTING"), std::string::npos);
+  EXPECT_NE(text.find(" \r\n  -1   -1\r\n           2   0  1  1  0  0\r\n"), std::string::npos);
+}
+
+TEST(GraphFile, CutStepStaysInsideTheSeries) {
+  testing::TempDir dir;
+  ModelGrid grid(4);
+  grid.r = {0.0, 1.0, 2.0, 3.0};
+  grid.f = {4.0, 3.0, 2.0, 1.0};
+  ExpansionParameters params;
+  const Coefficients coef{};
+  // cut_index = ndata - 1: only the two pairs at the cut value fit.
+  write_graph_file({profile_of(Program::TrimmedExponential), grid, {1, 2, 3, 4}, 10.0, 1.0, 0.5, params, coef, true,
+                    CutStep{3, 2.5, 1.5}});
+  const std::string text = testing::read_file("Graph.dat");
+  EXPECT_NE(text.find("           4   0  1  1  0  9\r\n"
+                      "   0.00000E+00   0.40000E+00\r\n   0.10000E+01   0.30000E+00\r\n"
+                      "   0.25000E+01   0.15000E+00\r\n   0.25000E+01   0.15000E+00\r\n FITTING"),
+            std::string::npos)
+      << text;
+}
+
+TEST(GraphFile, ProvisionalGraphStartsWithError) {
+  testing::TempDir dir;
+  write_provisional_graph_file();
+  EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
+}
+
+}  // namespace
+}  // namespace zmt

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "temp_dir.h"
+
+namespace zmt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExample = std::string(ZMT_EXAMPLES_DIR) + "/exponential";
+
+// Runs a fitting program in the current directory with no input; returns its
+// exit status and keeps its console output in "console.txt".
+int run_program(const std::string& name) {
+  const std::string command = std::string(ZMT_PROGRAM_DIR) + "/" + name + " </dev/null >console.txt 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string provisional_report() {
+  return " " + std::string(79, '#') + "\r\n " + std::string(44, ' ') + "ERROR" + std::string(30, ' ') + "\r\n " +
+         std::string(79, '#') + "\r\n        \r\n       CALCULATION MALFUNCTION: THE FIT COULD NOT BE REACHED OR WAS " +
+         "STOPPED.    \r\n";
+}
+
+std::string expansion_file(const std::string& nterms, const std::string& nsearch, const std::string& niter) {
+  return "Interval for searching the optimal R0:\r\n0.5\r\n10.0\r\nZMT power (n):\r\n0\r\nMultiplier N:\r\n3.0\r\n"
+         "ZMT terms number (kmax):\r\n" + nterms + "\r\nSearching points:\r\n" + nsearch +
+         "\r\nIterations number (niter):\r\n" + niter + "\r\n";
+}
+
+std::string exponential_job(const std::string& ndata, const std::string& nfun) {
+  std::string job = "DATA NUMBER:\r\n" + ndata + "\r\nEXPONENTIAL FUNCTIONS NUMBER:\r\n" + nfun +
+                    "\r\nLAST VALUE OF R:\r\n20.0\r\nR POWER:\r\n";
+  const int n = std::atoi(nfun.c_str());
+  for (int i = 0; i < n; ++i) job += "0\r\n";
+  job += "EXPONENTIAL FUNCTIONS COEFFICIENTS:\r\n";
+  for (int i = 0; i < n; ++i) job += "1\r\n";
+  job += "EXPONENTIAL FUNCTIONS EXPONENTS:\r\n";
+  for (int i = 0; i < n; ++i) job += "1\r\n";
+  return job;
+}
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+};
+
+TEST_F(ProgramRun, ExampleWritesEveryOutput) {
+  fs::copy(kExample + "/Function.dat", "Function.dat");
+  fs::copy(kExample + "/ZMT.dat", "ZMT.dat");
+  ASSERT_EQ(run_program("ZMT_EXP"), 0);
+  for (const char* name : {"RESULTS", "Graph.dat", "GRAPHIC.TXT", "Graph.GNU", "Graph.PLT", "DATA_RES 1", "DATA_RES 8"})
+    EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_FALSE(fs::exists("DATA_RES 9"));
+  const std::string report = testing::read_file("RESULTS");
+  EXPECT_EQ(report.rfind("  ******", 0), 0u);
+  EXPECT_NE(report.find(" MULTIPLIER i in (r0-r)^(i\xB7j):\r\n"), std::string::npos);
+  EXPECT_EQ(testing::read_file("Graph.dat").rfind(" ZMT fit\r\n", 0), 0u);
+  const std::string console = testing::read_file("console.txt");
+  EXPECT_NE(console.find(" *****  ITERATION:            8   *****\n"), std::string::npos);
+  EXPECT_NE(console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
+  EXPECT_NE(console.find("q\n"), std::string::npos);
+  EXPECT_NE(testing::read_file("Graph.PLT").find("\r\nset xrange [0:25.0000000000000]\r\n"), std::string::npos);
+}
+
+TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
+  testing::write_file("Function.dat", exponential_job("301", "1"));
+  testing::write_file("ZMT.dat", expansion_file("0", "5", "2"));
+  ASSERT_EQ(run_program("ZMT_EXP"), 0);
+  const std::string report = testing::read_file("RESULTS");
+  EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(" FIT COEFFICIENTS (RAW):\r\n \r\n FIT COEFFICIENTS (NORM):\r\n \r\n"), std::string::npos);
+}
+
+// A run that cannot go on stops with a message naming the file and the
+// problem, a failure status, its provisional report and a graph marked ERROR.
+struct FailureCase {
+  const char* title;
+  std::string job;       // empty: no "Function.dat"
+  std::string expansion;
+  const char* message;   // part of the console message
+};
+
+class ProgramFailure : public ::testing::TestWithParam<FailureCase> {
+ protected:
+  testing::TempDir dir_;
+};
+
+TEST_P(ProgramFailure, StopsWithProvisionalReport) {
+  const FailureCase& c = GetParam();
+  if (!c.job.empty()) testing::write_file("Function.dat", c.job);
+  testing::write_file("ZMT.dat", c.expansion);
+  testing::write_file("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
+  EXPECT_NE(run_program("ZMT_EXP"), 0);
+  const std::string console = testing::read_file("console.txt");
+  EXPECT_NE(console.find(c.message), std::string::npos) << console;
+  EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
+  EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
+  if (c.job.empty()) EXPECT_FALSE(fs::exists("Function.dat"));  // reading never creates a file
+  EXPECT_FALSE(fs::exists("DATA_RES 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramFailure,
+    ::testing::Values(
+        FailureCase{"MissingJobFile", "", expansion_file("3", "200", "10"), "file \"Function.dat\""},
+        FailureCase{"RealInIntegerRecord", exponential_job("1.0", "1"), expansion_file("3", "200", "10"),
+                    "bad integer \"1.0\" (unit 1, file \"Function.dat\", record 2)"},
+        FailureCase{"ShortJobFile", "DATA NUMBER:\r\n1001\r\n", expansion_file("3", "200", "10"),
+                    "end of file (unit 1, file \"Function.dat\", record 3)"},
+        FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
+                    "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
+        FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
+                    "SEARCHING POINTS = 1 is below the lowest value 2"},
+        FailureCase{"TooManyPoints", exponential_job("15001", "1"), expansion_file("3", "200", "10"),
+                    "DATA NUMBER = 15001 is above the limit of 15000"},
+        FailureCase{"TooFewPoints", exponential_job("1", "1"), expansion_file("3", "200", "10"),
+                    "DATA NUMBER = 1 is below the lowest value 2"},
+        FailureCase{"TooManyFunctions", exponential_job("1001", "13"), expansion_file("3", "200", "10"),
+                    "FUNCTIONS NUMBER = 13 is above the limit of 12"},
+        FailureCase{"NegativePower",
+                    "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n5.0\r\nP:\r\n-1\r\nC:\r\n1\r\nE:\r\n1\r\n",
+                    expansion_file("3", "200", "10"), "R POWER -1 of function 1 is negative"},
+        FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(ProgramRun, NoIterationsAndNoEarlierScanFileStops) {
+  testing::write_file("Function.dat", exponential_job("301", "1"));
+  testing::write_file("ZMT.dat", expansion_file("3", "5", "0"));
+  EXPECT_NE(run_program("ZMT_EXP"), 0);
+  EXPECT_NE(testing::read_file("console.txt").find("file \"DATA_RES 1\""), std::string::npos);
+  EXPECT_FALSE(fs::exists("DATA_RES 1"));
+  EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
+}
+
+}  // namespace
+}  // namespace zmt

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "free_form_reader.h"
+#include "graph_file.h"
+#include "r0_search.h"
+#include "temp_dir.h"
+
+namespace zmt {
+namespace {
+
+// The abscissae of a scan file, as its text gives them.
+std::vector<double> scanned_r0(const std::string& name) {
+  FreeFormReader reader(testing::read_file(name), 2, name);
+  for (int i = 0; i < 5; ++i) reader.skip_record();
+  std::int32_t count = 0;
+  reader.read(count);
+  std::vector<double> r0(static_cast<std::size_t>(count));
+  for (double& x : r0) {
+    double error = 0.0;
+    reader.read_items({&x, &error});
+  }
+  EXPECT_TRUE(reader.ok());
+  return r0;
+}
+
+class SearchTest : public ::testing::Test {
+ protected:
+  // F = 0: every trial has the fit error 0, which ties with the initial fit.
+  SearchResult run(double r0_min, double r0_max, std::int32_t nsearch, std::int32_t niter, std::int32_t nterms = 0) {
+    grid_ = ModelGrid(11);
+    for (std::size_t i = 0; i < 11; ++i) grid_.r[i] = static_cast<double>(i);
+    params_ = {r0_min, r0_max, 0, 3.0, nterms, nsearch, niter};
+    SearchState state{0.0, r0_min, (r0_max - r0_min) / static_cast<double>(nsearch - 1), 0.0};
+    state.trial_r0 = r0_min + state.r0_step;
+    return search_r0(grid_, params_, {0.0, 10.0}, profile_of(Program::Exponential), state);
+  }
+
+  testing::TempDir dir_;
+  ModelGrid grid_;
+  ExpansionParameters params_;
+};
+
+TEST_F(SearchTest, DefaultWindowEndsAfterEightIterations) {
+  const SearchResult result = run(0.5, 10.0, 200, 10);
+  const double s1 = 9.5 / 199.0;
+  double step = s1;
+  for (int d = 1; d < 8; ++d) step /= 10.0;
+  EXPECT_EQ(result.r0_uncertainty, step);  // the step of iteration 8, not divided again
+  EXPECT_LT(result.r0_uncertainty, 1e-8);
+  for (int d = 1; d <= 8; ++d) EXPECT_TRUE(std::filesystem::exists(scan_file_name(d))) << d;
+  EXPECT_FALSE(std::filesystem::exists(scan_file_name(9)));
+
+  const auto first = scanned_r0("DATA_RES 1");
+  ASSERT_EQ(first.size(), 200u);
+  EXPECT_NEAR(first.front(), 0.5 + s1, 5e-6);
+  EXPECT_NEAR(first.back(), 10.0 + s1, 5e-4);  // one step beyond r0_max
+  // Ties keep the initial centre; iteration 2 starts half a window below it.
+  EXPECT_EQ(result.r0_opt, 0.5);
+  const auto second = scanned_r0("DATA_RES 2");
+  EXPECT_NEAR(second.front(), 0.5 - 100 * s1 / 10, 5e-7);
+  EXPECT_NEAR(second.back(), 0.5 + 99 * s1 / 10, 5e-6);
+}
+
+TEST_F(SearchTest, IterationsRunOut) {
+  const SearchResult result = run(0.5, 10.0, 200, 5);
+  double step = 9.5 / 199.0;
+  for (int d = 1; d <= 5; ++d) step /= 10.0;
+  EXPECT_EQ(result.r0_uncertainty, step);  // a tenth of the last printed step
+  EXPECT_NEAR(result.r0_uncertainty, 4.77e-7, 1e-9);
+}
+
+TEST_F(SearchTest, NoIterations) {
+  const SearchResult result = run(0.5, 10.0, 200, 0);
+  EXPECT_EQ(result.r0_uncertainty, 9.5 / 199.0);
+  EXPECT_FALSE(std::filesystem::exists("DATA_RES 1"));
+}
+
+TEST_F(SearchTest, EqualBoundsEndAfterOneIteration) {
+  const SearchResult result = run(2.0, 2.0, 5, 10);
+  EXPECT_EQ(result.r0_uncertainty, 0.0);
+  EXPECT_EQ(result.r0_opt, 2.0);
+  EXPECT_FALSE(std::filesystem::exists("DATA_RES 2"));
+}
+
+TEST_F(SearchTest, OddAndEvenWindows) {
+  run(0.5, 10.0, 3, 2);
+  const auto odd = scanned_r0("DATA_RES 2");  // r0_opt - 1.5 s2 .. r0_opt + 0.5 s2
+  const double s2 = 4.75 / 10.0;
+  ASSERT_EQ(odd.size(), 3u);
+  EXPECT_NEAR(odd[0], 0.5 - 1.5 * s2, 1e-5);
+  EXPECT_NEAR(odd[2], 0.5 + 0.5 * s2, 1e-5);
+
+  run(0.5, 6.5, 4, 2);
+  const auto even = scanned_r0("DATA_RES 2");  // r0_opt - 2 s2 .. r0_opt + s2, r0_opt included
+  ASSERT_EQ(even.size(), 4u);
+  EXPECT_NEAR(even[0], 0.5 - 2 * 0.2, 1e-5);
+  EXPECT_NEAR(even[2], 0.5, 1e-5);
+  EXPECT_NEAR(even[3], 0.5 + 0.2, 1e-5);
+}
+
+TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {
+  // exp(-r) on [0, 15]: an r0 inside the range fits better than one near 0.
+  ModelGrid grid(1501);
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    grid.r[i] = 0.01 * static_cast<double>(i);
+    grid.f[i] = std::exp(-grid.r[i]);
+    grid.df[i] = -grid.f[i];
+  }
+  const ExpansionParameters params{0.5, 10.0, 0, 3.0, 3, 200, 10};
+  const FitRange range{0.0, 15.0};
+  const double near_zero = fit_at_r0(grid, params, range, 0.5, true).error;
+  const double inside = fit_at_r0(grid, params, range, 8.0, true).error;
+  EXPECT_LT(inside, near_zero);
+  const std::vector<double> errors = trial_errors(grid, params, range, {0.5, 8.0});
+  EXPECT_EQ(errors[0], near_zero);  // the same bits as a single fit
+  EXPECT_EQ(errors[1], inside);
+}
+
+}  // namespace
+}  // namespace zmt
