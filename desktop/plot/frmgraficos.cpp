@@ -54,6 +54,7 @@ frmgraficos::frmgraficos(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
+  setFont(platform::namedFont(QStringLiteral("MS Sans Serif"), 8.25));
   platform::resizeTwips(this, kDesignClientWidth, kDesignClientHeight);
   createControls();
   setTabOrderOfDesign();

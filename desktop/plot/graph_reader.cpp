@@ -89,15 +89,17 @@ double tokenValue(const QByteArray& token) {
     while (i < s.size() && isDigit(s[i])) ++i, ++digits;
   }
   if (digits == 0) return 0.0;
-  std::size_t end = i;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    std::size_t expDigits = 0;
-    while (j < s.size() && isDigit(s[j])) ++j, ++expDigits;
-    if (expDigits > 0) end = j;
-  }
-  const double value = parseWithPoint(s.substr(0, end));
+  std::string number = s.substr(0, i);
+  // Exponent: "E" or "e", optional sign, digits; or, as the pair fields
+  // write a three-digit exponent, a sign and digits right after the mantissa.
+  std::size_t j = i;
+  if (j < s.size() && (s[j] == 'E' || s[j] == 'e')) ++j;
+  const bool letter = j > i;
+  if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+  const std::size_t expStart = j;
+  while (j < s.size() && isDigit(s[j])) ++j;
+  if (j > expStart && (letter || expStart > i)) number += 'E' + s.substr(letter ? i + 1 : i, j - (letter ? i + 1 : i));
+  const double value = parseWithPoint(number);
   if (std::isinf(value)) throw GraphReadError("number out of range");
   return value;
 }

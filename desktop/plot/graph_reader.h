@@ -39,8 +39,8 @@ class GraphFileCursor {
 };
 
 // The longest leading decimal number of a token (tabs and line feeds
-// ignored), 0 when there is none. A number beyond the double range is a
-// read error.
+// ignored), 0 when there is none; "0.12345-100" is 0.12345E-100. A number
+// beyond the double range is a read error.
 double tokenValue(const QByteArray& token);
 
 // Round half to even into a 16- or 32-bit field; out of range is a read error.

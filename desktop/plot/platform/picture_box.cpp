@@ -182,7 +182,9 @@ void PictureBox::drawClippedLine(QPainter& painter, QPointF a, QPointF b) const 
   const double margin = drawWidth_ + 4.0;
   const QRectF area(-margin, -margin, image_.width() + 2 * margin, image_.height() + 2 * margin);
   if (!clipSegment(a, b, area)) return;
-  painter.drawLine(QLineF(a, b));
+  // A user point lands on the pixel nearest to it, as the toolkit rounds.
+  painter.drawLine(QLineF(QPointF(std::nearbyint(a.x()), std::nearbyint(a.y())),
+                          QPointF(std::nearbyint(b.x()), std::nearbyint(b.y()))));
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& colour) {
@@ -220,7 +222,8 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
 
 void PictureBox::circle(double x, double y, double radius, const QColor& colour) {
   ensureImage();
-  const QPointF centre = userToClient(x, y);
+  const QPointF exact = userToClient(x, y);
+  const QPointF centre(std::nearbyint(exact.x()), std::nearbyint(exact.y()));
   const double r = std::fabs(radius / scaleWidth() * clientSize().width());
   if (!finite(centre) || !std::isfinite(r)) return;
   const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);

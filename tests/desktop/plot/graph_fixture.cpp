@@ -74,7 +74,8 @@ std::vector<FixtureSeries> givenAndFitted(const QString& given, const QByteArray
   double sumF = 0, sumS = 0;
   for (const auto& p : original) sumF += p.second;
   for (const auto& p : fitted) sumS += p.second;
-  for (auto& p : original) p.second /= sumF;
+  // The programs flush grid values below 1e-30 to zero before writing.
+  for (auto& p : original) p.second = std::fabs(p.second) < 1e-30 ? 0.0 : p.second / sumF;
   for (auto& p : fitted) p.second /= sumS;
   return {FixtureSeries{given, "  -1   -1", givenStyle, std::nullopt, original},
           FixtureSeries{QStringLiteral("FITTING ZMT FUNCTION S(r)"), "  -1   -1", "  0  2  1  0  12", std::nullopt,

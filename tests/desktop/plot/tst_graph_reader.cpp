@@ -178,7 +178,10 @@ void TestGraphReader::tokenValues_data() {
   QTest::addColumn<double>("value");
   QTest::newRow("pair field") << QByteArray("0.12345E+01") << 1.2345;
   QTest::newRow("negative") << QByteArray("-0.25000E-02") << -0.0025;
-  QTest::newRow("three-digit exponent") << QByteArray("0.12345-100") << 0.12345;
+  QTest::newRow("three-digit exponent without E") << QByteArray("0.12345-100") << 0.12345e-100;
+  QTest::newRow("positive three-digit exponent") << QByteArray("-0.5+120") << -0.5e120;
+  QTest::newRow("sign without digits ends it") << QByteArray("0.25-") << 0.25;
+  QTest::newRow("exponent letter and sign without digits") << QByteArray("0.25E-") << 0.25;
   QTest::newRow("empty") << QByteArray("") << 0.0;
   QTest::newRow("no digits") << QByteArray("abc") << 0.0;
   QTest::newRow("lone sign") << QByteArray("-") << 0.0;
@@ -292,6 +295,9 @@ void TestGraphReader::readErrors_data() {
   QTest::newRow("colour beyond 32 bits")
       << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9999999999", std::nullopt,
                                                     numberedPairs(2)}});
+  QTest::newRow("three-digit exponent beyond the double range")
+      << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", std::nullopt,
+                                                    {{1.0, 1e308}, {2.0, 1.0}}}}).replace("0.10000+309", "0.10000+999");
   QTest::newRow("number beyond the double range")
       << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   1E999", "  0  1  1  0  9", std::nullopt,
                                                     numberedPairs(2)}});

@@ -1,0 +1,87 @@
+// A picture of the plot window drawn from a real "Graph.dat", written to
+// plot_window.png in the build folder for a look by eye.
+
+#include "frmgraficos.h"
+#include "graph_reader.h"
+#include "gui_support.h"
+#include "platform/caption_label.h"
+#include "platform/legend_label.h"
+#include "platform/picture_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zmt_plot;
+using namespace zmt_plot_test;
+
+namespace {
+
+// Runs ZMT_EXP on the exponential example when it was built; otherwise
+// takes the copy of one of its "Graph.dat" kept with the tests.
+QString realGraphFile(const QTemporaryDir& dir) {
+#ifdef ZMT_EXP_PROGRAM
+  for (const QString& name : QDir(ZMT_EXAMPLE_DIR).entryList(QDir::Files))
+    QFile::copy(QDir(ZMT_EXAMPLE_DIR).filePath(name), dir.filePath(name));
+  QProcess program;
+  program.setWorkingDirectory(dir.path());
+  program.setStandardInputFile(QProcess::nullDevice());
+  program.start(ZMT_EXP_PROGRAM, {});
+  if (program.waitForFinished(120000) && QFile::exists(dir.filePath("Graph.dat"))) return dir.filePath("Graph.dat");
+  qWarning("ZMT_EXP did not run; using the kept Graph.dat");
+#endif
+  QFile::copy(ZMT_KEPT_GRAPH_FILE, dir.filePath("Graph.dat"));
+  return dir.filePath("Graph.dat");
+}
+
+int countPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) ++n;
+  return n;
+}
+
+}  // namespace
+
+class TestPlotPicture : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pictureOfARealGraphFile();
+};
+
+void TestPlotPicture::pictureOfARealGraphFile() {
+  QTemporaryDir dir;
+  const QString file = realGraphFile(dir);
+  MessageBoxCatcher boxes;
+  frmgraficos window;
+  QVERIFY(window.Form_Load(file));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(boxes.seen.size(), 0);
+
+  const QString png = QDir(ZMT_PICTURE_DIR).filePath("plot_window.png");
+  QVERIFY(window.grab().save(png));
+  QVERIFY(window.pctgrafico()->image().save(QDir(ZMT_PICTURE_DIR).filePath("plot_area.png")));
+
+  // Both curves drawn, the captions of the data corners, both legends shown.
+  const QImage& image = window.pctgrafico()->image();
+  QVERIFY(countPixels(image, qRgb(0, 0, 255)) > 200);
+  QVERIFY(countPixels(image, qRgb(255, 0, 0)) > 200);
+  QCOMPARE(window.windowTitle(), QString("GRAPHICS-Graph.dat"));
+  QCOMPARE(window.lbcomentario()->text(), QString("ZMT fit"));
+  QCOMPARE(window.lbx()->text(), QString("r"));
+  QCOMPARE(window.lby()->text(), QString("F(r)"));
+  QVERIFY(window.lbleyenda(1)->isVisible());
+  QVERIFY(window.lbleyenda(2)->isVisible());
+  QCOMPARE(window.lbleyenda(1)->text(), QString("ORIGINAL FUNCTION F(r)"));
+  QCOMPARE(window.lbleyenda(2)->text(), QString("FITTING ZMT FUNCTION S(r)"));
+  qInfo("picture written to %s", qPrintable(png));
+}
+
+QTEST_MAIN(TestPlotPicture)
+#include "tst_plot_picture.moc"
