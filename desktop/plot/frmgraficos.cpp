@@ -72,7 +72,7 @@ void frmgraficos::createControls() {
   for (auto*& box : txtescala_) {
     box = new QLineEdit(frmgrafico_);
     box->hide();
-    platform::resizeTwips(box, box->width() * platform::screenMetrics(box).twipsPerPixelX, kEditBoxHeight);
+    platform::resizeTwips(box, platform::sizeTwips(box).width, kEditBoxHeight);
   }
 
   pctgrafico_ = new PictureBox(frmgrafico_);
@@ -305,6 +305,14 @@ void frmgraficos::colocaleyenda(int i) {
 void frmgraficos::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (!applyingEnlargement_) Form_Resize();
+}
+
+void frmgraficos::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Restoring a minimised window is a resize too, even at the same size.
+  if (event->type() == QEvent::WindowStateChange &&
+      (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
+    Form_Resize();
 }
 
 void frmgraficos::Form_Resize() {

@@ -81,6 +81,13 @@ void TestPlotPicture::pictureOfARealGraphFile() {
   QCOMPARE(window.lbleyenda(1)->text(), QString("ORIGINAL FUNCTION F(r)"));
   QCOMPARE(window.lbleyenda(2)->text(), QString("FITTING ZMT FUNCTION S(r)"));
   qInfo("picture written to %s", qPrintable(png));
+
+  // The radial distributions of the same file.
+  QTest::mouseClick(window.Command1(), Qt::LeftButton);
+  QCOMPARE(window.Command1()->text(), QString("Functions"));
+  QVERIFY(countPixels(image, qRgb(0, 0, 255)) > 200);
+  QVERIFY(window.grab().save(QDir(ZMT_PICTURE_DIR).filePath("plot_window_distributions.png")));
+  QCOMPARE(boxes.seen.size(), 0);
 }
 
 QTEST_MAIN(TestPlotPicture)

@@ -590,6 +590,15 @@ void TestPlotWindow::layoutOnScreen() {
   QVERIFY(w->leyescala(1)->font().italic());
   QCOMPARE(w->leyescala(1)->toolTip(), QString("Doble Click para cambiar la escala"));
   for (int k = 1; k <= 4; ++k) QVERIFY(!w->txtescala(k)->isVisible());
+
+  // Focus order of the design, starting on "&Exit".
+  const QList<QWidget*> order = {w->btdaceptar(),  w->btprint(),    w->frmgrafico(),  w->pctgrafico(),
+                                 w->txtescala(4),  w->txtescala(1), w->txtescala(2),  w->txtescala(3),
+                                 w->btclipb(),     w->Command1()};
+  QList<QWidget*> chain;
+  for (QWidget* next = w->btdaceptar(); chain.size() < order.size(); next = next->nextInFocusChain())
+    if (order.contains(next)) chain.append(next);
+  QCOMPARE(chain, order);
 }
 
 void TestPlotWindow::minimumSizeIsHeld_data() {
@@ -636,10 +645,13 @@ void TestPlotWindow::minimisedWindowLaysNothingOut() {
   QTRY_VERIFY(w->isMinimized());
   w->resize(w->width() + 40, w->height() + 40);
   QCOMPARE(w->frmgrafico()->geometry(), frame);
+  // Restoring lays the window out at its new size and redraws.
   w->setWindowState(Qt::WindowNoState);
   QTRY_VERIFY(!w->isMinimized());
-  w->resize(w->width() + 1, w->height());
   QTRY_VERIFY(w->frmgrafico()->geometry() != frame);
+  QVERIFY(std::abs(w->frmgrafico()->height() - 0.8 * w->frameGeometry().height()) <= 1);
+  QCOMPARE(w.plot()->image().size(), w.plot()->clientSize());
+  QVERIFY(countPixels(w.plot()->image(), kLightBlue) > 0);
 }
 
 void TestPlotWindow::cornersBeyondSinglePrecisionAreRefused() {
