@@ -88,6 +88,8 @@ struct FailureCase {
   const char* message;   // part of the console message
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
+
 class ProgramFailure : public ::testing::TestWithParam<FailureCase> {
  protected:
   testing::TempDir dir_;
