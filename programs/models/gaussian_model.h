@@ -1,0 +1,16 @@
+#pragma once
+// ZMT_GAUSS's model: G(r) = sum_i c_i r^(n_i) exp(-a_i r^2) for r < r_last,
+// 0 from r_last on.
+
+#include "radial_terms_model.h"
+
+namespace zmt {
+
+class GaussianModel : public RadialTermsModel {
+ public:
+  Program program() const override { return Program::Gaussian; }
+  ModelGrid tabulate_model() override;
+  void write_model_block(RecordSink& out) const override;
+};
+
+}  // namespace zmt

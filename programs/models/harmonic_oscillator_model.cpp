@@ -1,0 +1,88 @@
+#include "harmonic_oscillator_model.h"
+
+#include <cmath>
+
+#include "analytic_job.h"
+#include "hermite.h"
+#include "integer_power.h"
+
+namespace zmt {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// F and dF/dr of one wave function at r, added to the running sums.
+void add_wave_function(double c, double k, double mu, std::int32_t n, double hbar, double r, double& f,
+                       double& df) {
+  if (n < 0 || n > kMaxHermiteDegree) return;  // no such function: nothing added
+  const double alpha = std::sqrt((mu * k) / (hbar * hbar));
+  const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * static_cast<double>(factorial(n)))) *
+                      std::pow(alpha / kPi, 0.25);
+  const double e = std::exp(-(0.5 * r * r) * alpha);
+  const double e_slope = -(alpha * r) * e;
+  const double xi = r * std::sqrt(alpha);
+  const double h = hermite(n, xi);
+  const double h_slope = hermite_derivative(n, xi);
+  f += c * e * h * norm;
+  df += c * norm * (std::sqrt(alpha) * h_slope * e + h * e_slope);
+}
+
+}  // namespace
+
+void HarmonicOscillatorModel::read_job_file(FreeFormReader& reader) {
+  reader.skip_record();  // "DATA NUMBER:"
+  reader.read(ndata_);
+  reader.skip_record();  // "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:"
+  reader.read(nfun);
+  reader.skip_record();  // "LAST VALUE OF R:"
+  reader.read(r_last);
+  reader.skip_record();  // "REDUCED PLANCK CONSTANT:"
+  reader.read(hbar);
+  if (nfun > kMaxModelFunctions) return;  // refused by check_limits
+  reader.skip_record();  // the coefficients label
+  model_coef = read_value_list<double>(reader, nfun);
+  reader.skip_record();  // the label speaks of frequencies: the values are force constants
+  model_force = read_value_list<double>(reader, nfun);
+  reader.skip_record();  // the masses label
+  model_mass = read_value_list<double>(reader, nfun);
+  reader.skip_record();  // the n values label
+  model_nquant = read_value_list<std::int32_t>(reader, nfun);
+}
+
+void HarmonicOscillatorModel::check_limits() const { check_analytic_limits(ndata_, nfun); }
+
+ModelGrid HarmonicOscillatorModel::tabulate_model() {
+  ModelGrid grid(ndata());
+  const double h = (r_last + 5.0) / (static_cast<double>(ndata_) - 1.0);
+  plot_ymin_ = 0.0;
+  double r = 0.0;
+  for (std::int32_t v = 1; v <= ndata_; ++v) {
+    if (v > 1) r += h;  // accumulated abscissae
+    double f = 0.0;
+    double df = 0.0;
+    if (r < r_last) {
+      for (std::size_t i = 0; i < model_coef.size(); ++i) {
+        add_wave_function(model_coef[i], model_force[i], model_mass[i], model_nquant[i], hbar, r, f, df);
+        // Every partial sum counts, not only the full one.
+        if (v == 1 || f < plot_ymin_) plot_ymin_ = f;
+      }
+    }
+    grid.r[v - 1] = r;
+    grid.f[v - 1] = f;
+    grid.df[v - 1] = df;
+  }
+  return grid;
+}
+
+void HarmonicOscillatorModel::write_model_block(RecordSink& out) const {
+  out.write({std::string("NUMBER OF HARMONIC OSCILLATOR WAVEFUNCTIONS")});
+  out.write({nfun});
+  out.write({std::string("HARMONIC COEFFICIENTS")});
+  for (double coef : model_coef) out.write({coef});
+  out.write({std::string("FORCE CONSTANTS (k)")});
+  for (double force : model_force) out.write({force});
+  out.write({std::string("VALUE OF n")});
+  for (std::int32_t n : model_nquant) out.write({n});
+}
+
+}  // namespace zmt

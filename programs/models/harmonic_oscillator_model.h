@@ -1,0 +1,36 @@
+#pragma once
+// ZMT_HARM's model: a combination of one-dimensional harmonic-oscillator
+// wave functions c_i N_n H_n(xi) exp(-xi^2 / 2), xi = r sqrt(alpha), each with
+// its own force constant, mass and quantum number, cut to 0 from r_last on.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model.h"
+
+namespace zmt {
+
+class HarmonicOscillatorModel : public Model {
+ public:
+  Program program() const override { return Program::HarmonicOscillator; }
+  void read_job_file(FreeFormReader& reader) override;
+  void check_limits() const override;
+  ModelGrid tabulate_model() override;
+  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
+  void write_model_block(RecordSink& out) const override;
+  std::optional<double> plot_ymin() const override { return plot_ymin_; }
+
+  std::int32_t ndata_ = 0;
+  std::int32_t nfun = 0;
+  double r_last = 0.0;
+  double hbar = 0.0;
+  std::vector<double> model_coef;
+  std::vector<double> model_force;
+  std::vector<double> model_mass;
+  std::vector<std::int32_t> model_nquant;
+  // The lowest partial sum met by the tabulation; 0 when nothing is tabulated.
+  double plot_ymin_ = 0.0;
+};
+
+}  // namespace zmt

@@ -1,0 +1,122 @@
+#include "point_table.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "free_form_reader.h"
+#include "run_failure.h"
+
+namespace zmt {
+namespace {
+
+constexpr std::int32_t kGraphPointLimit = 1001;
+
+std::string trimmed(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The whole text of an existing table; never creates the file.
+std::string read_table_file(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream || std::filesystem::is_directory(path, error))
+    throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+  std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  if (stream.bad()) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+  return content;
+}
+
+// A free-form read of one double from a token that passed is_numeric; a null
+// value leaves the target as it was.
+void read_token(const std::string& token, double& target, const std::string& file_name, int record) {
+  FreeFormReader reader(token, kTableUnit, file_name);
+  reader.read(target);
+  if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
+}
+
+}  // namespace
+
+PointTable read_point_table_text(const std::string& content, const std::string& file_name) {
+  PointTable table{ModelGrid(kMaxTableGrid), 0};
+  FreeFormReader reader(content, kTableUnit, file_name);
+  // Four token buffers, reused for every row; the first also takes the count.
+  std::string tokens[4] = {std::string(kTokenLength, ' '), std::string(kTokenLength, ' '),
+                           std::string(kTokenLength, ' '), std::string(kTokenLength, ' ')};
+
+  reader.read_items({TextItem{&tokens[0], kTokenLength}});
+  check_read(reader);
+  if (!is_numeric(tokens[0]))
+    throw RunFailure("Input refused: the point table " + quoted(file_name) +
+                     " does not start with a row count: " + quoted(trimmed(tokens[0])));
+  FreeFormReader count_reader(tokens[0], kTableUnit, file_name);
+  count_reader.read(table.ndata);
+  if (!count_reader.ok())
+    throw RunFailure(ReadError{count_reader.error()->kind, kTableUnit, file_name, reader.records_read(),
+                               trimmed(tokens[0])});
+  if (table.ndata < 2)
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " +
+                     std::to_string(table.ndata) + " rows; at least 2 are needed");
+  if (table.ndata > kMaxTableGrid)
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " +
+                     std::to_string(table.ndata) + " rows, above the limit of " + std::to_string(kMaxTableGrid));
+
+  ModelGrid& grid = table.grid;
+  for (std::int32_t i = 0; i < table.ndata; ++i) {
+    reader.read_items({TextItem{&tokens[0], kTokenLength}, TextItem{&tokens[1], kTokenLength},
+                       TextItem{&tokens[2], kTokenLength}, TextItem{&tokens[3], kTokenLength}});
+    check_read(reader);
+    bool numeric = true;
+    for (const std::string& token : tokens) numeric = numeric && is_numeric(token);
+    if (!numeric) break;  // the rest of the rows stay zero
+    const int record = reader.records_read();
+    read_token(tokens[0], grid.r[i], file_name, record);
+    read_token(tokens[1], grid.f[i], file_name, record);
+    read_token(tokens[2], grid.df[i], file_name, record);
+    read_token(tokens[3], grid.d2f[i], file_name, record);
+  }
+  return table;
+}
+
+void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
+  const double step = std::abs(grid.r[1] - grid.r[0]);
+  for (std::int32_t i = ndata; i < kMaxTableGrid; ++i) {
+    grid.r[i] = grid.r[i - 1] + step;
+    grid.f[i] = 0.0;
+    grid.df[i] = 0.0;
+    grid.d2f[i] = 0.0;
+  }
+}
+
+PointTable read_point_table(const std::string& data_file, RecordSink& console) {
+  const std::string path = trimmed(data_file);
+  const std::string content = read_table_file(path);
+  console.write({std::string("DATA FILE CORRECTLY READ")});
+  PointTable table = read_point_table_text(content, path);
+  extend_table_grid(table.grid, table.ndata);
+  return table;
+}
+
+std::vector<std::size_t> thinned_graph_points(std::int32_t ndata) {
+  std::vector<std::size_t> points;
+  if (ndata <= kGraphPointLimit) {
+    for (std::int32_t i = 1; i <= ndata; ++i) points.push_back(static_cast<std::size_t>(i));
+    return points;
+  }
+  // Every g-th point from the start, then every point of the tail, so that
+  // no more than 1001 are written.
+  const std::int32_t g = ndata / kGraphPointLimit + 1;
+  const std::int32_t u = ndata + ndata / g - kGraphPointLimit;
+  const std::int32_t c = (u + g - 1) / g;
+  for (std::int32_t k = 0; k < c; ++k) points.push_back(static_cast<std::size_t>(1 + k * g));
+  for (std::int32_t i = 1 + c * g; i <= ndata; ++i) points.push_back(static_cast<std::size_t>(i));
+  return points;
+}
+
+}  // namespace zmt

@@ -1,0 +1,44 @@
+#pragma once
+// The user's point table of ZMT_FDP: a count line, then rows of r, F(r),
+// dF/dr and a fourth number; and the thinning of its graph-file series.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model_grid.h"
+#include "record_file.h"
+
+namespace zmt {
+
+// The grid of ZMT_FDP: the table, extended with zeros up to this point so
+// that a trial r0 beyond the last row still meets a defined function.
+inline constexpr std::int32_t kMaxTableGrid = 150000;
+inline constexpr int kTableUnit = 7;
+inline constexpr std::size_t kTokenLength = 100;
+
+struct PointTable {
+  ModelGrid grid;  // kMaxTableGrid points
+  std::int32_t ndata = 0;
+};
+
+// Reads the table named by `data_file` (trailing blanks ignored) and extends
+// it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
+// Throws RunFailure when the file does not exist or cannot be read, does not
+// begin with a row count, gives fewer than 2 or more than kMaxTableGrid rows,
+// or ends before its rows do. A row holding a token that is not a number ends
+// the reading quietly: that row and the later ones stay zero.
+PointTable read_point_table(const std::string& data_file, RecordSink& console);
+
+// Reads the count line and the rows from the table's text.
+PointTable read_point_table_text(const std::string& content, const std::string& file_name);
+
+// Points 1 .. ndata+1 .. kMaxTableGrid continue the grid with the first
+// spacing and zero values.
+void extend_table_grid(ModelGrid& grid, std::int32_t ndata);
+
+// 1-based indices of the points written to "Graph.dat": every point up to
+// 1001, a selection of at most 1001 above.
+std::vector<std::size_t> thinned_graph_points(std::int32_t ndata);
+
+}  // namespace zmt

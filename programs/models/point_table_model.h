@@ -1,0 +1,38 @@
+#pragma once
+// ZMT_FDP's model: a function given as the user's point table, named in
+// "Function.dat" and extended far beyond its last row with zeros.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model.h"
+
+namespace zmt {
+
+class PointTableModel : public Model {
+ public:
+  explicit PointTableModel(RecordSink& console_sink = console()) : console_(&console_sink) {}
+
+  Program program() const override { return Program::Points; }
+  // Record 1 is a label; record 2 the table's path (read by the path rules).
+  void read_job_file(FreeFormReader& reader) override;
+  void read_job_text(std::string_view job_text);
+  void check_limits() const override {}
+  // Reads the table (read_point_table) and extends the grid.
+  ModelGrid tabulate_model() override;
+  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
+
+  // The report echoes the file name in place of the expansion parameters.
+  void write_input_echo(RecordSink& out, const ExpansionParameters& params) const override;
+  void write_model_block(RecordSink&) const override {}
+  std::vector<std::size_t> graph_points(std::size_t ndata) const override;
+
+  std::string data_file;  // 200 characters, blank-padded
+  std::int32_t ndata_ = 0;
+
+ private:
+  RecordSink* console_;
+};
+
+}  // namespace zmt

@@ -1,0 +1,47 @@
+#pragma once
+// The common part of the exponential, Gaussian and trimmed exponential
+// models: a grid size, a number of functions, a last radius and, per function
+// i, a power n_i of r, a coefficient c_i and an exponent a_i.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model.h"
+
+namespace zmt {
+
+class RadialTermsModel : public Model {
+ public:
+  // DATA NUMBER, FUNCTIONS NUMBER, LAST VALUE OF R, then the three lists:
+  // the layout of ZMT_EXP and ZMT_GAUSS.
+  void read_job_file(FreeFormReader& reader) override;
+  // Grid size and number of functions within the limits; no negative power,
+  // since every grid starts at r = 0.
+  void check_limits() const override;
+  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
+
+  std::int32_t ndata_ = 0;
+  std::int32_t nfun = 0;
+  double r_last = 0.0;
+  std::vector<std::int32_t> model_rpow;
+  std::vector<double> model_coef;
+  std::vector<double> model_expo;
+
+ protected:
+  struct EchoLabels {
+    std::string number;
+    std::string coefficients;
+    std::string exponents;
+  };
+
+  // Records 1 to 6: DATA NUMBER, FUNCTIONS NUMBER, LAST VALUE OF R.
+  void read_job_head(FreeFormReader& reader);
+  // The label and list of the powers, of the coefficients and of the exponents.
+  void read_term_lists(FreeFormReader& reader);
+  void write_term_block(RecordSink& out, const EchoLabels& labels) const;
+  // h = (r_last + 5) / (ndata - 1): the last point lies at r_last + 5.
+  double grid_step() const;
+};
+
+}  // namespace zmt

@@ -1,0 +1,93 @@
+#include "trimmed_exponential_model.h"
+
+#include <cmath>
+
+#include "integer_power.h"
+
+namespace zmt {
+
+SwitchingCoefficients SwitchingCoefficients::for_box(std::int32_t box_type, double delta) {
+  if (box_type == 1) return {-3.0 / delta, -3.0 / (delta * delta), -1.0 / (delta * delta * delta)};
+  if (box_type == 2) {
+    const double delta3 = delta * delta * delta;
+    return {-10.0 / delta3, -15.0 / (delta3 * delta), -6.0 / (delta3 * delta * delta)};
+  }
+  return {};
+}
+
+SwitchingFactor SwitchingCoefficients::at(std::int32_t box_type, double d) const {
+  const double d2 = d * d;
+  if (box_type == 1)
+    return {switch_a1 * d + switch_a2 * d2 + switch_a3 * d2 * d, switch_a1 + 2.0 * switch_a2 * d + 3.0 * switch_a3 * d2};
+  const double d3 = d2 * d;
+  return {switch_a1 * d3 + switch_a2 * d3 * d + switch_a3 * d3 * d2,
+          3.0 * switch_a1 * d2 + 4.0 * switch_a2 * d3 + 5.0 * switch_a3 * d3 * d};
+}
+
+void TrimmedExponentialModel::read_job_file(FreeFormReader& reader) {
+  read_job_head(reader);
+  reader.skip_record();  // "DELTA VALUE:"
+  reader.read(delta);
+  reader.skip_record();  // "BOX TYPE:"
+  reader.read(box_type);
+  read_term_lists(reader);
+}
+
+ModelGrid TrimmedExponentialModel::tabulate_model() {
+  ModelGrid grid(ndata());
+  const SwitchingCoefficients coefficients = SwitchingCoefficients::for_box(box_type, delta);
+  // A hard cut has no switching zone.
+  const double zone = box_type == 0 ? 1.0 : delta;
+  const double h = grid_step();
+  const std::size_t functions = model_rpow.size();
+  cut_index = 0;
+  cut_value = 0.0;
+
+  // r = 0 is never switched or cut.
+  grid.r[0] = 0.0;
+  sums_at_zero(grid.f[0], grid.df[0]);
+
+  for (std::int32_t v = 2; v <= ndata_; ++v) {
+    const double r = static_cast<double>(v - 1) * h;
+    const double d = r - r_last;
+    double f = 0.0;
+    double df = 0.0;
+    if (box_type == 0) {
+      if (r < r_last) {
+        for (std::size_t i = 0; i < functions; ++i) {
+          f += term_value(i, r);
+          df += term_slope(i, r);
+        }
+      } else if (cut_index == 0 && functions > 0) {
+        cut_index = v;
+        for (std::size_t i = 0; i < functions; ++i)
+          cut_value += model_coef[i] * integer_power(r_last, model_rpow[i]) * std::exp(-model_expo[i] * r_last);
+      }
+    } else if (r < r_last - zone) {
+      for (std::size_t i = 0; i < functions; ++i) {
+        f += term_value(i, r);
+        df += term_slope(i, r);
+      }
+    } else if (r < r_last) {
+      const SwitchingFactor p = coefficients.at(box_type, d);
+      for (std::size_t i = 0; i < functions; ++i) {
+        const double value = term_value(i, r);
+        f += p.value * value;
+        df += p.value * term_slope(i, r) + p.slope * value;
+      }
+    }
+    grid.r[v - 1] = r;
+    grid.f[v - 1] = f;
+    grid.df[v - 1] = df;
+  }
+  return grid;
+}
+
+std::optional<CutStep> TrimmedExponentialModel::cut_step() const {
+  // Without a cut index (no function, or no point beyond r = 0) there is no
+  // step to draw.
+  if (box_type != 0 || cut_index == 0) return std::nullopt;
+  return CutStep{static_cast<std::size_t>(cut_index), r_last, cut_value};
+}
+
+}  // namespace zmt

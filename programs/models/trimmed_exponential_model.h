@@ -1,0 +1,49 @@
+#pragma once
+// ZMT_TEXP's model: the exponential functions of ZMT_EXP cut off at r_last,
+// either hard (box type 0) or by a switching polynomial over a zone of width
+// delta below r_last (1 cubic, 2 quintic, any other value zero).
+
+#include <cstdint>
+#include <optional>
+
+#include "exponential_model.h"
+
+namespace zmt {
+
+// The switching polynomial P(d) and its slope P'(d) at d = r - r_last.
+struct SwitchingFactor {
+  double value;
+  double slope;
+};
+
+struct SwitchingCoefficients {
+  double switch_a1 = 0.0;
+  double switch_a2 = 0.0;
+  double switch_a3 = 0.0;
+
+  // Zero for box types other than 1 and 2 (box type 0 uses none).
+  static SwitchingCoefficients for_box(std::int32_t box_type, double delta);
+  // Cubic for box type 1; the quintic form for every other box type.
+  SwitchingFactor at(std::int32_t box_type, double d) const;
+};
+
+class TrimmedExponentialModel : public ExponentialModel {
+ public:
+  Program program() const override { return Program::TrimmedExponential; }
+  // The exponential layout with DELTA VALUE and BOX TYPE after r_last.
+  void read_job_file(FreeFormReader& reader) override;
+  ModelGrid tabulate_model() override;
+
+  // Box type 0 draws the cut as a vertical step of straight segments.
+  bool original_as_segments() const override { return box_type == 0; }
+  std::optional<CutStep> cut_step() const override;
+
+  double delta = 0.0;
+  std::int32_t box_type = 0;
+  // Box type 0: the first grid index at or beyond r_last (0 while none is
+  // found) and the model's value at r_last.
+  std::int32_t cut_index = 0;
+  double cut_value = 0.0;
+};
+
+}  // namespace zmt

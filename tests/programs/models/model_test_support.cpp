@@ -1,0 +1,106 @@
+#include "model_test_support.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "free_form_writer.h"
+#include "record_file.h"
+
+namespace zmt::testing {
+
+std::string crlf_text(const std::vector<std::string>& records) {
+  std::string text;
+  for (const auto& record : records) text += record + "\r\n";
+  return text;
+}
+
+void read_job(Model& model, const std::vector<std::string>& records) {
+  FreeFormReader reader(crlf_text(records), kJobUnit, kJobFile);
+  model.read_job_file(reader);
+  ASSERT_TRUE(reader.ok()) << reader.error()->message();
+}
+
+std::vector<std::string> short_search_parameters(const std::string& r0_min, const std::string& r0_max) {
+  return {"Interval for searching the optimal R0:", r0_min, r0_max, "ZMT power (n):", "0", "Multiplier N:", "3.0",
+          "ZMT terms number (kmax):", "3", "Searching points:", "12", "Iterations number (niter):", "2"};
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zmt_models_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& content) const {
+  std::filesystem::create_directories((path_ / name).parent_path());
+  std::ofstream(path_ / name, std::ios::binary) << content;
+}
+
+void TempDir::write_records(const std::string& name, const std::vector<std::string>& records) const {
+  write(name, crlf_text(records));
+}
+
+bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+std::string TempDir::read(const std::string& name) const {
+  std::ifstream stream(path_ / name, std::ios::binary);
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return content.str();
+}
+
+std::vector<std::string> TempDir::lines(const std::string& name) const { return split_records(read(name)); }
+
+namespace {
+// Joins the records that a long console message was split into: a record
+// of the full 80 characters goes on in the next one after its leading blank.
+std::string unwrapped(const std::string& console) {
+  std::string text;
+  bool continues = false;
+  std::size_t start = 0;
+  while (start < console.size()) {
+    std::size_t end = console.find('\n', start);
+    if (end == std::string::npos) end = console.size();
+    std::string line = console.substr(start, end - start);
+    if (continues && !line.empty()) line.erase(0, 1);
+    text += line;
+    continues = end - start == kRecordWidth;
+    if (!continues) text += '\n';
+    start = end + 1;
+  }
+  return text;
+}
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+}  // namespace
+
+ProgramRun run_program(const std::string& program, const TempDir& dir) {
+  const std::string executable = std::string(ZMT_PROGRAM_DIR) + "/" + program;
+  const std::string command = "cd " + shell_quoted(dir.path().string()) + " && " + shell_quoted(executable) +
+                              " </dev/null >.console 2>.errors";
+  const int status = std::system(command.c_str());
+  ProgramRun run{status, unwrapped(dir.read(".console")), dir.read(".errors")};
+  std::filesystem::remove(dir.path() / ".console");
+  std::filesystem::remove(dir.path() / ".errors");
+  return run;
+}
+
+bool is_provisional_report(const std::string& results) {
+  return results.find("CALCULATION MALFUNCTION: THE FIT COULD NOT BE REACHED OR WAS STOPPED.") != std::string::npos &&
+         results.find("INPUT DATA") == std::string::npos;
+}
+
+}  // namespace zmt::testing

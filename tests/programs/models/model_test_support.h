@@ -1,0 +1,56 @@
+#pragma once
+// Helpers for the model tests: job texts with CR LF line ends, readers over
+// them, and whole program runs in a fresh temporary directory.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "free_form_reader.h"
+#include "model.h"
+
+namespace zmt::testing {
+
+// The records joined with CR LF, as the front end writes its files.
+std::string crlf_text(const std::vector<std::string>& records);
+
+// Reads the model's job text and checks the reading succeeded.
+void read_job(Model& model, const std::vector<std::string>& records);
+
+// The records of "ZMT.dat" for a short search.
+std::vector<std::string> short_search_parameters(const std::string& r0_min = "0.5", const std::string& r0_max = "10.0");
+
+// A fresh directory that is removed again with its content.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& content) const;
+  void write_records(const std::string& name, const std::vector<std::string>& records) const;
+  bool exists(const std::string& name) const;
+  std::string read(const std::string& name) const;
+  // The file's lines without their line ends.
+  std::vector<std::string> lines(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct ProgramRun {
+  int status;
+  std::string console;  // standard output
+  std::string errors;   // standard error
+};
+
+// Runs a fitting program of the build's program directory in `dir`, with no
+// input.
+ProgramRun run_program(const std::string& program, const TempDir& dir);
+
+// The five records of the provisional report.
+bool is_provisional_report(const std::string& results);
+
+}  // namespace zmt::testing

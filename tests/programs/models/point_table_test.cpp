@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "least_squares.h"
+#include "model_test_support.h"
+#include "point_table.h"
+#include "point_table_model.h"
+#include "run_failure.h"
+#include "table_path.h"
+
+namespace zmt {
+namespace {
+
+using testing::crlf_text;
+using testing::TempDir;
+
+// --- the path in record 2 of "Function.dat" ---
+
+struct PathCase {
+  const char* name;
+  std::vector<std::string> records;  // after the label record
+  std::string path;
+};
+
+class TablePaths : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(TablePaths, Read) {
+  const PathCase& c = GetParam();
+  std::vector<std::string> records{"        "};
+  records.insert(records.end(), c.records.begin(), c.records.end());
+  const std::string data_file = read_table_path(records, 1);
+  ASSERT_EQ(data_file.size(), kDataFileLength);
+  EXPECT_EQ(data_file, c.path + std::string(kDataFileLength - c.path.size(), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TablePaths,
+    ::testing::Values(
+        PathCase{"Relative", {"tables/points.dat"}, "tables/points.dat"},
+        PathCase{"AbsoluteWithSlashes", {"/home/user/data/points.dat"}, "/home/user/data/points.dat"},
+        PathCase{"EndsAtBlank", {"/data/points.dat other text"}, "/data/points.dat"},
+        PathCase{"EndsAtComma", {"/data/points.dat,more"}, "/data/points.dat"},
+        PathCase{"LeadingBlanks", {"   \t/data/p.dat"}, "/data/p.dat"},
+        PathCase{"DoubleQuotedWithBlankAndComma", {"\"/my data/a, b.dat\" rest"}, "/my data/a, b.dat"},
+        PathCase{"ApostrophesWithBlank", {"'/my data/c.dat'"}, "/my data/c.dat"},
+        PathCase{"DoubledQuoteStandsForOne", {"'/d/it''s.dat'"}, "/d/it's.dat"},
+        PathCase{"BlankRecordPassedOver", {"", "   ", "/data/later.dat"}, "/data/later.dat"},
+        PathCase{"NullValue", {", /data/p.dat"}, ""},
+        PathCase{"RepeatForm", {"2*/data/p.dat"}, "/data/p.dat"},
+        PathCase{"CutTo200", {std::string(250, 'x')}, std::string(200, 'x')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TablePath, EndOfFileBeforeAValue) {
+  EXPECT_THROW(read_table_path({"        "}, 1), RunFailure);
+  EXPECT_THROW(read_table_path({"        ", "", "  "}, 1), RunFailure);
+}
+
+TEST(PointTableModel, ReadsThePathFromTheJobText) {
+  PointTableModel model;
+  model.read_job_text(crlf_text({"        ", "/srv/tables/run1.dat trailing words"}));
+  EXPECT_EQ(model.data_file, "/srv/tables/run1.dat" + std::string(180, ' '));
+  model.read_job_text(crlf_text({"        ", "\"/srv/tables/run 1.dat\" trailing"}));
+  EXPECT_EQ(model.data_file, "/srv/tables/run 1.dat" + std::string(179, ' '));
+}
+
+// --- the table's text ---
+
+struct TableCase {
+  const char* name;
+  std::string text;
+  std::int32_t ndata;
+  std::vector<std::vector<double>> rows;  // r, F, dF/dr, fourth of the first rows
+};
+
+class TableTexts : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableTexts, Read) {
+  const TableCase& c = GetParam();
+  const PointTable table = read_point_table_text(c.text, "table.dat");
+  EXPECT_EQ(table.ndata, c.ndata);
+  ASSERT_EQ(table.grid.size(), static_cast<std::size_t>(kMaxTableGrid));
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    EXPECT_EQ(table.grid.r[i], c.rows[i][0]) << "row " << i + 1;
+    EXPECT_EQ(table.grid.f[i], c.rows[i][1]) << "row " << i + 1;
+    EXPECT_EQ(table.grid.df[i], c.rows[i][2]) << "row " << i + 1;
+    EXPECT_EQ(table.grid.d2f[i], c.rows[i][3]) << "row " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, TableTexts,
+    ::testing::Values(
+        TableCase{"OneRowPerLine", "3\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n", 3,
+                  {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
+        TableCase{"CountLineWithWords", "3 rows: r, F, dF/dr, d2F\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n", 3,
+                  {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
+        TableCase{"BlankLinesBeforeTheCount", "\r\n   \r\n 2\r\n0 1 2 3\r\n1 4 5 6\r\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
+        TableCase{"WrappedRows", "3\n0 1\n 2 3\n0.5\n4\n5\n6\n1.0 7 8\n9\n", 3,
+                  {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
+        TableCase{"CommaSeparated", "2\n0.0, 1.0, 2.0, 3.0\n1.0,4.0,5.0,6.0\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
+        TableCase{"FifthNumberIgnored", "2\n0 1 2 3 99\n1 4 5 6\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
+        TableCase{"ExponentsWithD", "2\n0 1.5D0 -2E-1 3\n1.0d0 4 5 6\n", 2, {{0, 1.5, -0.2, 3}, {1, 4, 5, 6}}},
+        TableCase{"SlashKeepsThePreviousTokens", "2\n0 1 2 3\n5 /\n", 2, {{0, 1, 2, 3}, {5, 1, 2, 3}}},
+        TableCase{"WordEndsTheReadingQuietly", "4\n0 1 2 3\n1 abc 5 6\n2 7 8 9\n3 1 1 1\n", 4,
+                  {{0, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+        TableCase{"WordInTheLastColumn", "3\n0 1 2 3\n1 4 5 6\n2 7 8 nan?\n", 3,
+                  {{0, 1, 2, 3}, {1, 4, 5, 6}, {0, 0, 0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointTableText, RefusedTables) {
+  struct Case {
+    const char* text;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {"", "end of file"},
+      {"r F dF d2F\n0 1 2 3\n", "does not start with a row count"},
+      {"'count'\n", "does not start with a row count"},
+      {"1000.0\n", "bad integer"},
+      {"1e3\n", "bad integer"},
+      {"1\n0 1 2 3\n", "at least 2"},
+      {"0\n", "at least 2"},
+      {"-5\n", "at least 2"},
+      {"150001\n0 1 2 3\n", "above the limit of 150000"},
+      {"3\n0 1 2 3\n1 4 5 6\n", "end of file"},
+      {"2\n0 1 2\n1 4 5\n", "end of file"},  // rows of three numbers shift into each other
+  };
+  for (const Case& c : cases) {
+    try {
+      read_point_table_text(c.text, "table.dat");
+      ADD_FAILURE() << "no failure for " << c.text;
+    } catch (const RunFailure& failure) {
+      EXPECT_NE(std::string(failure.what()).find(c.message_part), std::string::npos)
+          << c.text << " gave " << failure.what();
+      EXPECT_NE(std::string(failure.what()).find("table.dat"), std::string::npos) << failure.what();
+    }
+  }
+}
+
+// --- the extension of the grid ---
+
+std::string uniform_table(int rows, double r_first, double step) {
+  std::ostringstream text;
+  text.precision(17);
+  text << rows << "\n";
+  for (int i = 0; i < rows; ++i) {
+    const double r = r_first + i * step;
+    text << r << " " << 1.0 / r << " " << -1.0 / (r * r) << " 0\n";
+  }
+  return text.str();
+}
+
+TEST(PointTableExtension, ContinuesWithTheFirstStepAndZeros) {
+  // 200 points from r = 1 to 200: the grid goes on 201, 202, ... to point 150000.
+  PointTable table = read_point_table_text(uniform_table(200, 1.0, 1.0), "t");
+  extend_table_grid(table.grid, table.ndata);
+  const ModelGrid& grid = table.grid;
+  EXPECT_EQ(grid.r[199], 200.0);
+  EXPECT_EQ(grid.r[200], 201.0);
+  EXPECT_EQ(grid.r[201], 202.0);
+  EXPECT_EQ(grid.r[kMaxTableGrid - 1], 150000.0);
+  for (std::size_t i : {200u, 201u, 70000u, 149999u}) {
+    EXPECT_EQ(grid.f[i], 0.0);
+    EXPECT_EQ(grid.df[i], 0.0);
+    EXPECT_EQ(grid.d2f[i], 0.0);
+  }
+  // The interpolated function: the table up to 200, a cubic drop to 0 by
+  // 201, and 0 beyond.
+  EXPECT_NEAR(hermite_value(grid, 150.0), 1.0 / 150.0, 1e-12);
+  const double inside_drop = hermite_value(grid, 200.5);
+  EXPECT_GT(inside_drop, 0.0);
+  EXPECT_LT(inside_drop, 1.0 / 200.0);
+  EXPECT_EQ(hermite_value(grid, 201.0), 0.0);
+  EXPECT_EQ(hermite_value(grid, 250.0), 0.0);
+}
+
+TEST(PointTableExtension, StepFromADecreasingStartIsPositive) {
+  ModelGrid grid(kMaxTableGrid);
+  grid.r[0] = 2.0;
+  grid.r[1] = 1.5;
+  grid.r[2] = 1.0;
+  extend_table_grid(grid, 3);
+  EXPECT_EQ(grid.r[3], 1.5);
+  EXPECT_EQ(grid.r[4], 2.0);
+}
+
+TEST(PointTableExtension, AlmostFullTablesAreExtendedToo) {
+  // 149999 rows: point 150000 is set like every other extension point.
+  ModelGrid grid(kMaxTableGrid);
+  for (int i = 0; i < kMaxTableGrid - 1; ++i) {
+    grid.r[i] = 0.5 * i;
+    grid.f[i] = 1.0;
+  }
+  grid.f[kMaxTableGrid - 1] = 7.0;  // stale value
+  extend_table_grid(grid, kMaxTableGrid - 1);
+  EXPECT_EQ(grid.r[kMaxTableGrid - 1], 0.5 * (kMaxTableGrid - 1));
+  EXPECT_EQ(grid.f[kMaxTableGrid - 1], 0.0);
+  // A full table is left as it is.
+  grid.f[kMaxTableGrid - 1] = 7.0;
+  extend_table_grid(grid, kMaxTableGrid);
+  EXPECT_EQ(grid.f[kMaxTableGrid - 1], 7.0);
+}
+
+// --- opening the table ---
+
+TEST(PointTableFile, ReadsAndAnnouncesAnExistingTable) {
+  TempDir dir;
+  dir.write("my table.dat", uniform_table(5, 0.5, 0.25));
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  const std::string data_file = (dir.path() / "my table.dat").string();
+  const PointTable table = read_point_table(data_file + std::string(20, ' '), console_sink);
+  EXPECT_EQ(console_text.str(), " DATA FILE CORRECTLY READ\n");
+  EXPECT_EQ(table.ndata, 5);
+  EXPECT_EQ(table.grid.r[4], 1.5);
+  EXPECT_EQ(table.grid.f[4], 1.0 / 1.5);
+  EXPECT_EQ(table.grid.r[5], 1.75);  // extended
+  EXPECT_EQ(table.grid.f[5], 0.0);
+}
+
+TEST(PointTableFile, MissingTableIsNeitherCreatedNorAnnounced) {
+  TempDir dir;
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  const std::string data_file = (dir.path() / "absent.dat").string();
+  try {
+    read_point_table(data_file, console_sink);
+    FAIL() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_NE(std::string(failure.what()).find(data_file), std::string::npos) << failure.what();
+  }
+  EXPECT_FALSE(dir.exists("absent.dat"));
+  EXPECT_EQ(console_text.str(), "");
+}
+
+TEST(PointTableFile, DirectoryCannotBeRead) {
+  TempDir dir;
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  EXPECT_THROW(read_point_table(dir.path().string(), console_sink), RunFailure);
+  EXPECT_EQ(console_text.str(), "");
+}
+
+// --- the thinned series of "Graph.dat" ---
+
+struct ThinningCase {
+  std::int32_t ndata;
+  std::size_t count;
+};
+
+class GraphThinning : public ::testing::TestWithParam<ThinningCase> {};
+
+TEST_P(GraphThinning, Count) {
+  const auto points = thinned_graph_points(GetParam().ndata);
+  EXPECT_EQ(points.size(), GetParam().count);
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(points.front(), 1u);
+  EXPECT_LE(points.back(), static_cast<std::size_t>(GetParam().ndata));
+  for (std::size_t k = 1; k < points.size(); ++k) EXPECT_LT(points[k - 1], points[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GraphThinning,
+                         ::testing::Values(ThinningCase{2, 2}, ThinningCase{1001, 1001}, ThinningCase{1002, 751},
+                                           ThinningCase{1500, 875}, ThinningCase{3003, 939},
+                                           ThinningCase{10000, 1000}, ThinningCase{150000, 1000}));
+
+TEST(GraphThinning, EverySecondPointThenTheTail) {
+  const auto points = thinned_graph_points(1002);
+  // 1, 3, ..., 501, then every point from 503 to 1002.
+  EXPECT_EQ(points[0], 1u);
+  EXPECT_EQ(points[1], 3u);
+  EXPECT_EQ(points[250], 501u);
+  EXPECT_EQ(points[251], 503u);
+  EXPECT_EQ(points[252], 504u);
+  EXPECT_EQ(points.back(), 1002u);
+}
+
+TEST(PointTableModel, EchoReplacesTheExpansionParameters) {
+  PointTableModel model;
+  model.read_job_text(crlf_text({"        ", "/data/points.dat"}));
+  std::ostringstream text;
+  RecordSink sink(text, "\n");
+  model.write_input_echo(sink, ExpansionParameters{});
+  const std::string padded = "/data/points.dat" + std::string(200 - 16, ' ');
+  EXPECT_EQ(text.str(), " DATA SELECTED FROM THE FILE (FDP):\n \n " + padded.substr(0, 79) + "\n " +
+                            padded.substr(79, 79) + "\n " + padded.substr(158) + "\n \n");
+}
+
+}  // namespace
+}  // namespace zmt
