@@ -64,3 +64,24 @@ TEST(NumberText, SingleFieldHasSevenDigitsAndTwoExponentDigits) {
 
 }  // namespace
 }  // namespace zmt
+
+#include "units.h"
+
+namespace zmt {
+namespace {
+
+TEST(FindFreeUnit, PassesOverOpenUnitsAndTheConsoleUnits) {
+  UnitTable units;
+  EXPECT_EQ(find_free_unit(units), 1);
+  for (int unit : {1, 2, 3, 4}) units.open(unit);
+  EXPECT_EQ(find_free_unit(units), 7);  // 5 and 6 belong to the console
+  for (int unit = 7; unit <= 99; ++unit) units.open(unit);
+  EXPECT_EQ(find_free_unit(units), 0);
+  units.close(9);
+  EXPECT_EQ(find_free_unit(units), 0);  // so does 9
+  units.close(42);
+  EXPECT_EQ(find_free_unit(units), 42);
+}
+
+}  // namespace
+}  // namespace zmt
