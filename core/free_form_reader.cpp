@@ -124,7 +124,7 @@ FreeFormReader::Value FreeFormReader::next_value() {
       ++pos_;
       return {ValueKind::Null, {}};
     }
-    if (c == '/') {
+    if (c == '/' && !slash_in_text_) {
       slash_seen_ = true;
       return {ValueKind::Slash, {}};
     }
@@ -147,7 +147,7 @@ FreeFormReader::Value FreeFormReader::next_value() {
         value.text += rec[pos_++];
       }
     } else {
-      while (pos_ < rec.size() && !is_blank(rec[pos_]) && rec[pos_] != ',' && rec[pos_] != '/')
+      while (pos_ < rec.size() && !is_blank(rec[pos_]) && rec[pos_] != ',' && (slash_in_text_ || rec[pos_] != '/'))
         value.text += rec[pos_++];
     }
     // The separator after a value: blanks, then at most one comma.
@@ -207,6 +207,8 @@ void FreeFormReader::read_items(const std::vector<ReadItem>& items) {
   if (!ok()) return;
   start_statement();
   for (const auto& item : items) {
+    const auto* text_item = std::get_if<TextItem>(&item);
+    slash_in_text_ = text_item && text_item->slash_in_text;
     const Value value = next_value();
     switch (value.kind) {
       case ValueKind::EndOfFile:

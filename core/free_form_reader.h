@@ -22,6 +22,9 @@ namespace zmt {
 struct TextItem {
   std::string* target;
   std::size_t length;  // the value is cut or blank-padded to this length
+  // A path: an unquoted value ends at a blank or comma only, a slash being
+  // part of it rather than the end of the read.
+  bool slash_in_text = false;
 };
 
 using ReadItem = std::variant<std::int32_t*, double*, float*, TextItem>;
@@ -66,6 +69,7 @@ class FreeFormReader {
   std::size_t pos_ = 0;
   bool slash_seen_ = false;
   int repeat_left_ = 0;
+  bool slash_in_text_ = false;  // the value being read is a path
   Value repeat_value_{ValueKind::Null, {}};
   std::optional<ReadError> error_;
 };

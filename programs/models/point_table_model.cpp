@@ -1,20 +1,19 @@
 #include "point_table_model.h"
 
 #include "point_table.h"
-#include "table_path.h"
 
 namespace zmt {
 
 void PointTableModel::read_job_file(FreeFormReader& reader) {
-  reader.skip_record();  // the label record
-  reader.skip_record();  // the path record, taken below from the file's text
-  if (!reader.ok()) return;
-  // The free-form reader would end an unquoted path at its first slash.
-  read_job_text(read_existing_file(kJobFile, kJobUnit));
+  data_file.assign(kDataFileLength, ' ');  // a null value leaves it blank
+  reader.skip_record();                    // the label record
+  reader.read_items({TextItem{&data_file, kDataFileLength, true}});
 }
 
 void PointTableModel::read_job_text(std::string_view job_text) {
-  data_file = read_table_path(split_records(job_text), 1);
+  FreeFormReader reader(job_text, kJobUnit, kJobFile);
+  read_job_file(reader);
+  check_read(reader);
 }
 
 ModelGrid PointTableModel::tabulate_model() {

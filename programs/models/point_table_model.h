@@ -10,13 +10,18 @@
 
 namespace zmt {
 
+inline constexpr std::size_t kDataFileLength = 200;
+
 class PointTableModel : public Model {
  public:
   explicit PointTableModel(RecordSink& console_sink = console()) : console_(&console_sink) {}
 
   Program program() const override { return Program::Points; }
-  // Record 1 is a label; record 2 the table's path (read by the path rules).
+  // Record 1 is a label; record 2 the table's path. An unquoted path ends
+  // at a blank or comma only (a slash belongs to it); a quoted one is taken
+  // whole.
   void read_job_file(FreeFormReader& reader) override;
+  // The same over a job file's text; throws RunFailure on a read error.
   void read_job_text(std::string_view job_text);
   void check_limits() const override {}
   // Reads the table (read_point_table) and extends the grid.

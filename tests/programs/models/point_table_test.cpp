@@ -8,7 +8,6 @@
 #include "point_table.h"
 #include "point_table_model.h"
 #include "run_failure.h"
-#include "table_path.h"
 
 namespace zmt {
 namespace {
@@ -26,11 +25,18 @@ struct PathCase {
 
 class TablePaths : public ::testing::TestWithParam<PathCase> {};
 
+// The path as the model reads it from a job file with these records.
+std::string read_path(const std::vector<std::string>& records) {
+  PointTableModel model;
+  model.read_job_text(crlf_text(records));
+  return model.data_file;
+}
+
 TEST_P(TablePaths, Read) {
   const PathCase& c = GetParam();
   std::vector<std::string> records{"        "};
   records.insert(records.end(), c.records.begin(), c.records.end());
-  const std::string data_file = read_table_path(records, 1);
+  const std::string data_file = read_path(records);
   ASSERT_EQ(data_file.size(), kDataFileLength);
   EXPECT_EQ(data_file, c.path + std::string(kDataFileLength - c.path.size(), ' '));
 }
@@ -53,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TablePath, EndOfFileBeforeAValue) {
-  EXPECT_THROW(read_table_path({"        "}, 1), RunFailure);
-  EXPECT_THROW(read_table_path({"        ", "", "  "}, 1), RunFailure);
+  EXPECT_THROW(read_path({"        "}), RunFailure);
+  EXPECT_THROW(read_path({"        ", "", "  "}), RunFailure);
 }
 
 TEST(PointTableModel, ReadsThePathFromTheJobText) {
