@@ -11,6 +11,21 @@ QString FileFailure::message() const {
       return QStringLiteral("The file \"%1\" could not be written.").arg(name);
     case Kind::Folder:
       return QStringLiteral("The folder \"%1\" could not be opened.").arg(name);
+    case Kind::EndsEarly:
+      return QStringLiteral("The file \"%1\" ends before all its values were read.").arg(name);
+    case Kind::NotANumber:
+      return QStringLiteral("The file \"%1\" holds no number of functions where one is expected.")
+          .arg(name);
+    case Kind::Start:
+      return QStringLiteral("The program \"%1\" could not be started.").arg(name);
+    case Kind::OutputIsInput:
+      return QStringLiteral("The file \"%1\" is both the input and the output of a job; "
+                            "the job was not run.")
+          .arg(name);
+    case Kind::NameUnusable:
+      return QStringLiteral("The file name \"%1\" cannot be passed to the fitting program: "
+                            "it must be one line of at most 200 characters.")
+          .arg(name);
     case Kind::Copy:
       break;
   }

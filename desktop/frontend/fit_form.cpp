@@ -38,11 +38,15 @@ FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), d
   auto* menuBar = new QMenuBar(this);
   QMenu* files = menuBar->addMenu("Files");
   files->setObjectName(design.filesMenuName);
-  // Open and Save as of the saved model files come with their own step.
-  files->addAction(design.openCaption)->setObjectName(design.openName);
-  files->addAction("Save as ...")->setObjectName(design.saveName);
+  QAction* open = files->addAction(design.openCaption);
+  open->setObjectName(design.openName);
+  QAction* save = files->addAction("Save as ...");
+  save->setObjectName(design.saveName);
+  connect(open, &QAction::triggered, this, [this] { openFile_Click(); });
+  connect(save, &QAction::triggered, this, [this] { saveAs_Click(); });
 
   auto* layout = new QVBoxLayout(this);
+  layout_ = layout;
   layout->setMenuBar(menuBar);
   for (const BoxDesign& boxDesign : design.boxes) {
     auto* label = new QLabel(boxDesign.label, this);
@@ -112,8 +116,10 @@ bool FitForm::missingFieldCheck() const {
   return true;
 }
 
-void FitForm::writeJobRecords(RecordFile& file) const {
-  for (const JobRecord& record : design_.jobLayout) {
+void FitForm::writeJobRecords(RecordFile& file) const { writeRecords(file, design_.jobLayout); }
+
+void FitForm::writeRecords(RecordFile& file, const std::vector<JobRecord>& layout) const {
+  for (const JobRecord& record : layout) {
     switch (record.kind) {
       case JobRecord::Kind::Label:
         file.write(record.text);
@@ -132,7 +138,7 @@ void FitForm::writeJobRecords(RecordFile& file) const {
 }
 
 void FitForm::Command2_Click() {
-  if (refuseWhileJobRuns(this) || !missingFieldCheck()) return;
+  if (refuseWhileJobRuns(this) || !missingFieldCheck() || !submitChecks()) return;
   const QString base = design_.namesOnDirectorio ? Module1::directorio : QString();
   SubmitJob job;
   job.form = this;

@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 class RecordFile;
 
 struct BoxDesign {
@@ -31,6 +32,12 @@ struct JobRecord {
   const char* text;  // the label's literal text, or the box's name
 };
 
+// How Open reads a saved model file back.
+enum class SavedFileReading {
+  SixFieldShape,  // items in order into Text1 to Text6, lists by the count
+  OneRecordEach,  // record k back into what record k of the saved layout wrote
+};
+
 struct FitFormDesign {
   const char* formName;
   const char* caption;
@@ -43,6 +50,9 @@ struct FitFormDesign {
   const char* openName;
   const char* openCaption;
   const char* saveName;
+  std::vector<JobRecord> savedLayout;  // the records of a saved model file
+  SavedFileReading savedFileReading;
+  bool openMakesProgramDirCurrent;
 };
 
 class FitForm : public FormWindow {
@@ -59,17 +69,30 @@ class FitForm : public FormWindow {
   // The job file records of the form's layout. Throws FileFailure.
   void writeJobRecords(RecordFile& file) const;
 
+  // The "Files" menu: Open and Save as of a saved model file.
+  void openFile_Click();
+  void saveAs_Click();
+
  protected:
   explicit FitForm(const FitFormDesign& design);
   void Form_Load() override;
+  // The record of the form's option group, and its reading back.
   virtual QString boxTypeRecord() const { return {}; }
+  virtual void setBoxTypeFromRecord(const QString&) {}
+  // Checks of a form's own after the missing-field check; false stops the Submit.
+  virtual bool submitChecks() { return true; }
   QHBoxLayout* rowOf(const QString& boxName) const { return rows_.value(boxName); }
+  QVBoxLayout* formLayout() const { return layout_; }
 
  private:
   void Command2_Click();  // Submit
   bool missingFieldCheck() const;
+  void writeRecords(RecordFile& file, const std::vector<JobRecord>& layout) const;
+  void openSixFieldShape(const QString& text);  // throws FileFailure
+  void openOneRecordEach(const QString& text);  // throws FileFailure
 
   const FitFormDesign& design_;
   QMap<QString, QWidget*> boxes_;
   QMap<QString, QHBoxLayout*> rows_;
+  QVBoxLayout* layout_;
 };

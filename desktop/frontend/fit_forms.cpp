@@ -14,6 +14,38 @@ namespace {
 
 using K = JobRecord::Kind;
 
+// The Gaussian job file: also the saved model file of Gaussian and, with
+// the same labels, of Harmonic.
+const std::vector<JobRecord> kGaussianLayout = {
+    {K::Label, "DATA NUMBER:"},
+    {K::Box, "Text1"},
+    {K::Label, "NUMBER OF GAUSSIAN FUNCTIONS:"},
+    {K::Box, "Text2"},
+    {K::Label, "LAST VALUE OF R:"},
+    {K::Box, "Text3"},
+    {K::Label, "R POWER:"},
+    {K::List, "Text4"},
+    {K::Label, "GAUSSIAN FUNCTIONS COEFFICIENTS:"},
+    {K::List, "Text5"},
+    {K::Label, "GAUSSIAN FUNCTIONS EXPONENTS:"},
+    {K::List, "Text6"}};
+
+// The exponential job file: also the saved model file of Exponentials and
+// TrimExponentials (without DELTA and box type).
+const std::vector<JobRecord> kExponentialLayout = {
+    {K::Label, "DATA NUMBER:"},
+    {K::Box, "Text1"},
+    {K::Label, "EXPONENTIAL FUNCTIONS NUMBER:"},
+    {K::Box, "Text2"},
+    {K::Label, "LAST VALUE OF R:"},
+    {K::Box, "Text3"},
+    {K::Label, "R POWER:"},
+    {K::List, "Text4"},
+    {K::Label, "EXPONENTIAL FUNCTIONS COEFFICIENTS:"},
+    {K::List, "Text5"},
+    {K::Label, "EXPONENTIAL FUNCTIONS EXPONENTS:"},
+    {K::List, "Text6"}};
+
 const FitFormDesign& gaussianDesign() {
   static const FitFormDesign design{
       "Gaussian",
@@ -30,24 +62,16 @@ const FitFormDesign& gaussianDesign() {
        {"Text4", "POTENCIAS DE R are missing"},
        {"Text5", "COEFICIENTES DE LAS GAUSSIANAS are missing"},
        {"Text6", "EXPONENTES DE LAS GAUSSIANAS are missing"}},
-      {{K::Label, "DATA NUMBER:"},
-       {K::Box, "Text1"},
-       {K::Label, "NUMBER OF GAUSSIAN FUNCTIONS:"},
-       {K::Box, "Text2"},
-       {K::Label, "LAST VALUE OF R:"},
-       {K::Box, "Text3"},
-       {K::Label, "R POWER:"},
-       {K::List, "Text4"},
-       {K::Label, "GAUSSIAN FUNCTIONS COEFFICIENTS:"},
-       {K::List, "Text5"},
-       {K::Label, "GAUSSIAN FUNCTIONS EXPONENTS:"},
-       {K::List, "Text6"}},
+      kGaussianLayout,
       "ZMT_GAUSS.exe",
       true,
       "archivos",
       "abrirfich",
       "Open file",
-      "Guardarfich"};
+      "Guardarfich",
+      kGaussianLayout,
+      SavedFileReading::SixFieldShape,
+      true};
   return design;
 }
 
@@ -72,24 +96,16 @@ const FitFormDesign& exponentialsDesign() {
       "Combination of exponential functions",
       kExponentialBoxes,
       {kExpData, kExpCount, kExpLast, kExpPowers, kExpCoefs, kExpExpos},
-      {{K::Label, "DATA NUMBER:"},
-       {K::Box, "Text1"},
-       {K::Label, "EXPONENTIAL FUNCTIONS NUMBER:"},
-       {K::Box, "Text2"},
-       {K::Label, "LAST VALUE OF R:"},
-       {K::Box, "Text3"},
-       {K::Label, "R POWER:"},
-       {K::List, "Text4"},
-       {K::Label, "EXPONENTIAL FUNCTIONS COEFFICIENTS:"},
-       {K::List, "Text5"},
-       {K::Label, "EXPONENTIAL FUNCTIONS EXPONENTS:"},
-       {K::List, "Text6"}},
+      kExponentialLayout,
       "ZMT_EXP.exe",
       false,
       "Files_exp",
       "open",
       "Open files",
-      "save"};
+      "save",
+      kExponentialLayout,
+      SavedFileReading::SixFieldShape,
+      false};
   return design;
 }
 
@@ -123,7 +139,10 @@ const FitFormDesign& trimExponentialsDesign() {
       "Files_exp",
       "open",
       "Open files",
-      "save"};
+      "save",
+      kExponentialLayout,
+      SavedFileReading::SixFieldShape,
+      false};
   return design;
 }
 
@@ -166,7 +185,10 @@ const FitFormDesign& harmonicDesign() {
       "archivos",
       "abrirfich",
       "Open file",
-      "Guardarfich"};
+      "Guardarfich",
+      kGaussianLayout,
+      SavedFileReading::SixFieldShape,
+      true};
   return design;
 }
 

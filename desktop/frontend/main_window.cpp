@@ -1,6 +1,9 @@
 #include "main_window.h"
 
 #include "about_form.h"
+#include "batch_form.h"
+#include "box_form.h"
+#include "fdp_form.h"
 #include "fit_forms.h"
 #include "minimos_form.h"
 #include "module1.h"
@@ -69,11 +72,12 @@ void frmPrincipal::buildMenu() {
           this, [] { form<Exponentials>()->openFromMenu(); });
   connect(addItem(calcula, "name_trimexponential", "Fit trimmed exponential functions"),
           &QAction::triggered, this, [] { form<TrimExponentials>()->openFromMenu(); });
-  // The box-function and function-from-file windows come with their own forms.
-  addItem(calcula, "name_box", "Fit one-dimensional box functions");
+  connect(addItem(calcula, "name_box", "Fit one-dimensional box functions"), &QAction::triggered,
+          this, [] { form<Ubox>()->openFromMenu(); });
   connect(addItem(calcula, "name_oscillator", "Fit harmonic oscillator functions"),
           &QAction::triggered, this, [] { form<Harmonic>()->openFromMenu(); });
-  addItem(calcula, "General_fit", "Fit function from file...");
+  connect(addItem(calcula, "General_fit", "Fit function from file..."), &QAction::triggered, this,
+          [] { form<FDP>()->openFromMenu(); });
 
   connect(addItem(menuBar_, "parametros", "ZMT parameters"), &QAction::triggered, this,
           [] { form<Parameters>()->openFromMenu(); });
@@ -84,7 +88,8 @@ void frmPrincipal::buildMenu() {
           &QAction::triggered, this, [this] { busquedaminimos_Click(); });
   QMenu* bachMenu = opciones->addMenu("Bach list");
   bachMenu->setObjectName("Bach_menu");
-  addItem(bachMenu, "Bach_menu_gauss", "Gaussian fits");
+  connect(addItem(bachMenu, "Bach_menu_gauss", "Gaussian fits"), &QAction::triggered, this,
+          [] { form<Bach_Gaussianas>()->openFromMenu(); });
   addItem(bachMenu, "Bach_menu_expnt", "Exponential fits")->setEnabled(false);
 
   connect(addItem(menuBar_, "name_about", "About..."), &QAction::triggered, this,

@@ -1,6 +1,7 @@
 #include "program_end.h"
 
 #include "about_form.h"
+#include "batch_form.h"
 #include "fit_forms.h"
 #include "form_window.h"
 #include "message_form.h"
@@ -37,8 +38,7 @@ bool programIsEnding() { return ending; }
 
 void endProgram() {
   ending = true;
-  // The plot window is modal, so it is never open here; the batch list is
-  // not part of this build yet.
+  // The plot window is modal, so it is never open here.
   unloadIfLoaded<Minimos>();
   unloadIfLoaded<Gaussian>();
   unloadIfLoaded<Parameters>();
@@ -48,6 +48,7 @@ void endProgram() {
   unloadIfLoaded<Exponentials>();
   unloadIfLoaded<Editor2>();
   unloadIfLoaded<Editor>();
+  unloadIfLoaded<Bach_Gaussianas>();
   // A job still running goes on by itself; nobody waits for it any more.
   Shell32::abandonWaits();
   endAction()();

@@ -15,13 +15,13 @@
 
 namespace {
 bool running = false;
-
-class RunningJob {
- public:
-  RunningJob() { running = true; }
-  ~RunningJob() { running = false; }
-};
 }  // namespace
+
+JobRunGuard::JobRunGuard() : outermost_(!running) { running = true; }
+
+JobRunGuard::~JobRunGuard() {
+  if (outermost_) running = false;
+}
 
 bool jobIsRunning() { return running; }
 
@@ -59,7 +59,7 @@ void runSubmitSequence(const SubmitJob& job) {
     if (calculating) calculating->show();
     if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.program;
     {
-      RunningJob guard;
+      JobRunGuard guard;
       Shell32::ejecutayespera(job.program);
     }
     if (programIsEnding()) return;

@@ -26,6 +26,18 @@ struct SubmitJob {
 bool refuseWhileJobRuns(QWidget* parent);
 bool jobIsRunning();
 
+// Marks a job as running for its lifetime; a batch holds one over all its jobs.
+class JobRunGuard {
+ public:
+  JobRunGuard();
+  ~JobRunGuard();
+  JobRunGuard(const JobRunGuard&) = delete;
+  JobRunGuard& operator=(const JobRunGuard&) = delete;
+
+ private:
+  bool outermost_;
+};
+
 // Steps 2 to 9; the missing-field check is the form's own step 1. A file
 // that cannot be written or read stops the sequence with a message naming it.
 void runSubmitSequence(const SubmitJob& job);

@@ -4,25 +4,53 @@
 #include "module1.h"
 #include "platform/ansi_codepage.h"
 
+#include <QFileInfo>
+
 using zmt::platform::fromAnsi;
 using zmt::platform::toAnsi;
 
 namespace {
 bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(QChar c) { return c == '\r' || c == '\n'; }
+
+QByteArray encode(const QString& text, CodePage codePage) {
+  return codePage == CodePage::Ansi ? toAnsi(text) : QFile::encodeName(text);
+}
+
+QString decode(const QByteArray& bytes, CodePage codePage) {
+  return codePage == CodePage::Ansi ? fromAnsi(bytes) : QFile::decodeName(bytes);
+}
+
 }  // namespace
 
-RecordFile::RecordFile(const QString& path) : file_(path) {
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+RecordFile::RecordFile(const QString& path, Opening opening)
+    : file_(path), deferred_(opening == Opening::AtClose) {
+  if (!deferred_ && !file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw FileFailure{FileFailure::Kind::Write, path};
 }
 
-void RecordFile::write(const QString& record) {
-  const QByteArray bytes = toAnsi(record) + "\r\n";
+void RecordFile::write(const QString& record) { writeBytes(toAnsi(record) + "\r\n"); }
+
+void RecordFile::writeFileName(const QString& name) {
+  writeBytes(QFile::encodeName(name) + "\r\n");
+}
+
+void RecordFile::writeBytes(const QByteArray& bytes) {
+  if (deferred_) {
+    pending_ += bytes;
+    return;
+  }
   if (file_.write(bytes) != bytes.size()) failed_ = true;
 }
 
 void RecordFile::close() {
+  if (deferred_) {
+    deferred_ = false;
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      throw FileFailure{FileFailure::Kind::Write, file_.fileName()};
+    writeBytes(pending_);
+    pending_.clear();
+  }
   const bool flushed = file_.flush();
   file_.close();
   if (failed_ || !flushed || file_.error() != QFileDevice::NoError)
@@ -59,12 +87,35 @@ void ItemReader::skipDelimiter() {
   if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
 }
 
-QString readWholeFile(const QString& path) {
+QString readWholeFile(const QString& path, CodePage codePage) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw FileFailure{FileFailure::Kind::Read, path};
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw FileFailure{FileFailure::Kind::Read, path};
-  return fromAnsi(bytes);
+  return decode(bytes, codePage);
+}
+
+QString windowsLineEnds(const QString& boxText) {
+  QString text;
+  text.reserve(boxText.size());
+  for (qsizetype pos = 0; pos < boxText.size(); ++pos) {
+    if (boxText[pos] == '\n' && (pos == 0 || boxText[pos - 1] != '\r')) text += '\r';
+    text += boxText[pos];
+  }
+  return text;
+}
+
+QStringList splitRecords(const QString& text) {
+  QStringList records;
+  qsizetype start = 0;
+  for (qsizetype pos = 0; pos < text.size(); ++pos) {
+    if (!isLineEnd(text[pos])) continue;
+    records << text.mid(start, pos - start);
+    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+    start = pos + 1;
+  }
+  if (start < text.size()) records << text.mid(start);
+  return records;
 }
 
 QString readFirstItem(const QString& path) {
@@ -72,11 +123,11 @@ QString readFirstItem(const QString& path) {
   return reader.atEnd() ? QString() : reader.next();
 }
 
-void writeWholeFile(const QString& path, const QString& text) {
+void writeWholeFile(const QString& path, const QString& text, CodePage codePage) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw FileFailure{FileFailure::Kind::Write, path};
-  const QByteArray bytes = toAnsi(text);
+  const QByteArray bytes = encode(text, codePage);
   const bool written = file.write(bytes) == bytes.size() && file.flush();
   file.close();
   if (!written) throw FileFailure{FileFailure::Kind::Write, path};
@@ -84,6 +135,10 @@ void writeWholeFile(const QString& path, const QString& text) {
 
 void copyReplacing(const QString& from, const QString& to) {
   if (!QFile::exists(from)) throw FileFailure{FileFailure::Kind::Read, from};
+  // Removing the target first would lose the very file to be copied.
+  if (QFile::exists(to) &&
+      QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+    return;
   if (QFile::exists(to) && !QFile::remove(to)) throw FileFailure{FileFailure::Kind::Write, to};
   if (!QFile::copy(from, to)) throw FileFailure{FileFailure::Kind::Copy, from};
 }

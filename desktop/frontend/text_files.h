@@ -5,15 +5,28 @@
 #include <QString>
 #include <QStringList>
 
+// How the text of a file is coded: the ANSI code page of the exchanged
+// files, or the bytes of file names on this system (lists of paths, which
+// must name the same files when read back).
+enum class CodePage { Ansi, FileNames };
+
 // A file created (or emptied) for writing records. Throws FileFailure.
 class RecordFile {
  public:
-  explicit RecordFile(const QString& path);  // creates or empties the file
-  void write(const QString& record);         // the text and CR LF
-  void close();                              // flushes; throws on any write error
+  // Now: the file is created or emptied at once. AtClose: the records are
+  // gathered first, so a file that is replaced keeps its old content when
+  // the records cannot all be made.
+  enum class Opening { Now, AtClose };
+  explicit RecordFile(const QString& path, Opening opening = Opening::Now);
+  void write(const QString& record);        // the text and CR LF
+  void writeFileName(const QString& name);  // a path in the system's file-name bytes, and CR LF
+  void close();                             // flushes; throws on any write error
 
  private:
+  void writeBytes(const QByteArray& bytes);
   QFile file_;
+  bool deferred_ = false;
+  QByteArray pending_;
   bool failed_ = false;
 };
 
@@ -34,15 +47,25 @@ class ItemReader {
 };
 
 // The whole content of a file as one text. Throws FileFailure.
-QString readWholeFile(const QString& path);
+QString readWholeFile(const QString& path, CodePage codePage = CodePage::Ansi);
+
+// The text of a box with the line ends of the Windows text it stands for:
+// every line break as CR LF.
+QString windowsLineEnds(const QString& boxText);
+
+// The records of a text: lines ended by CR LF, CR or LF; the line end of
+// the last record may be missing.
+QStringList splitRecords(const QString& text);
 
 // The first item of a file (empty when it has none). Throws FileFailure.
 QString readFirstItem(const QString& path);
 
 // A file holding the given text and nothing more. Throws FileFailure.
-void writeWholeFile(const QString& path, const QString& text);
+void writeWholeFile(const QString& path, const QString& text,
+                    CodePage codePage = CodePage::Ansi);
 
-// Copies a file over another, replacing it. Throws FileFailure.
+// Copies a file over another, replacing it; a file copied onto itself stays
+// as it is. Throws FileFailure.
 void copyReplacing(const QString& from, const QString& to);
 
 // The value-list split: the text of a value list box goes to the scratch

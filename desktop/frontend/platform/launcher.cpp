@@ -100,6 +100,10 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
   return exitCode;
 }
 
+bool startFailed(int result) {
+  return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000;
+}
+
 void abandonWaits() { waitsAbandoned = true; }
 
 }  // namespace Shell32

@@ -31,6 +31,10 @@ QString resolveCommandLine(const QString& commandLine);
 // of a failed start plus kObjectErrorBase.
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt);
 
+// Whether a result of ejecutayespera stands for a program that was never
+// started (an error number on the object-defined base) rather than an exit code.
+bool startFailed(int result);
+
 // Makes every running wait return kStillActive at its next poll; used when
 // the desktop program ends while a job runs (the job itself goes on).
 void abandonWaits();

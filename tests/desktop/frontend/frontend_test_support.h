@@ -4,6 +4,7 @@
 #include "form_window.h"
 #include "main_window.h"
 #include "module1.h"
+#include "platform/file_dialog.h"
 #include "platform/program_folder.h"
 #include "program_end.h"
 
@@ -111,6 +112,36 @@ class ModalCatcher : public QObject {
   }
   QTimer timer_;
 };
+
+// Answers the common file dialog in place of the user: each showing takes
+// the next queued answer (a path, or nothing for Cancel) and is recorded.
+class FileDialogScript {
+ public:
+  using Request = zmt::platform::FileDialogRequest;
+
+  FileDialogScript() {
+    zmt::platform::setFileDialogAnswerer([this](const Request& request) -> std::optional<QString> {
+      requests.append(request);
+      if (answers_.isEmpty()) return std::nullopt;
+      return answers_.takeFirst();
+    });
+  }
+  ~FileDialogScript() { zmt::platform::setFileDialogAnswerer({}); }
+
+  void choose(const QString& path) { answers_.append(path); }
+  void cancel() { answers_.append(std::nullopt); }
+
+  QList<Request> requests;
+
+ private:
+  QList<std::optional<QString>> answers_;
+};
+
+inline QByteArray crlfRecords(const QStringList& records) {
+  QByteArray bytes;
+  for (const QString& r : records) bytes += r.toLatin1() + "\r\n";
+  return bytes;
+}
 
 inline QAction* menuAction(QWidget* mainWindow, const char* name) {
   return mainWindow->findChild<QAction*>(name);

@@ -143,6 +143,9 @@ void TestShell::menuItemsOpenTheirWindows_data() {
   QTest::newRow("parameters") << "parametros" << "Parameters" << "Parameters";
   QTest::newRow("about") << "name_about" << "FormAbout" << "About ...";
   QTest::newRow("minimos") << "busquedaminimos" << "Minimos" << "Maximum and minimun analysis";
+  QTest::newRow("box") << "name_box" << "Ubox" << "Unidemensional Box Wavefunction";
+  QTest::newRow("from file") << "General_fit" << "FDP" << "Function from file";
+  QTest::newRow("batch list") << "Bach_menu_gauss" << "Bach_Gaussianas" << "Bach list (GAUSSIANS)";
 }
 
 void TestShell::menuItemsOpenTheirWindows() {
@@ -182,6 +185,8 @@ void TestShell::fitFormKeepsItsValuesWhenHidden_data() {
   QTest::newRow("exponential, close box") << "name_exponential" << true;
   QTest::newRow("trimmed, Retain") << "name_trimexponential" << false;
   QTest::newRow("harmonic, close box") << "name_oscillator" << true;
+  QTest::newRow("box, Retain") << "name_box" << false;
+  QTest::newRow("box, close box") << "name_box" << true;
 }
 
 void TestShell::fitFormKeepsItsValuesWhenHidden() {

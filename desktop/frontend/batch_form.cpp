@@ -1,0 +1,102 @@
+#include "batch_form.h"
+
+#include "batch_run.h"
+#include "file_failure.h"
+#include "module1.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "submit_sequence.h"
+#include "text_files.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QPlainTextEdit* makeList(QWidget* parent, const char* name) {
+  auto* list = new QPlainTextEdit(parent);
+  list->setObjectName(name);
+  list->setLineWrapMode(QPlainTextEdit::NoWrap);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return list;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+// A list with one more path as its last line, through the scratch file
+// "SCRACH" of the current directory: the text as it stands (no line end is
+// added to it) and then the path with its line end.
+QString listWithPath(const QString& listText, const QString& path) {
+  const QString scratch = QStringLiteral("SCRACH");
+  writeWholeFile(scratch, windowsLineEnds(listText) + path + QStringLiteral("\r\n"),
+                 CodePage::FileNames);
+  return readWholeFile(scratch, CodePage::FileNames);
+}
+
+}  // namespace
+
+QString batchOutputName(const QString& inputPath) {
+  return inputPath.chopped(qMin<qsizetype>(3, inputPath.size())) + QStringLiteral("res");
+}
+
+Bach_Gaussianas::Bach_Gaussianas() : FormWindow(Rules::kDialogForm) {
+  setObjectName("Bach_Gaussianas");
+  setWindowTitle("Bach list (GAUSSIANS)");
+
+  Text1 = makeList(this, "Text1");
+  Text2 = makeList(this, "Text2");
+  Command1 = new QPushButton("Add new INPUT file", this);
+  Command1->setObjectName("Command1");
+  Command2 = new QPushButton("Submit bach list", this);
+  Command2->setObjectName("Command2");
+  Command3 = new QPushButton("Retain", this);
+  Command3->setObjectName("Command3");
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(makeLabel(this, "Label1", "INPUT FILES:"), 0, 0);
+  layout->addWidget(makeLabel(this, "Label2", "OUTPUT FILES:"), 0, 2);
+  layout->addWidget(Text1, 1, 0);
+  layout->addWidget(makeLabel(this, "Label3", ">>>"), 1, 1);
+  layout->addWidget(Text2, 1, 2);
+  layout->addWidget(Command1, 2, 0);
+  layout->addWidget(Command2, 2, 2);
+  layout->addWidget(Command3, 3, 0, 1, 3, Qt::AlignHCenter);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(2, 1);
+  resize(760, 360);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { retain(); });
+}
+
+void Bach_Gaussianas::Command1_Click() {
+  zmt::platform::FileDialogRequest request;
+  request.filter = QStringLiteral("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat");
+  request.filterIndex = 2;
+  const std::optional<QString> chosen = zmt::platform::showFileDialog(this, request);
+  if (!chosen || chosen->trimmed().isEmpty()) return;
+  Module1::ficheroentrada = *chosen;
+  Module1::ficherosalida = batchOutputName(Module1::ficheroentrada);
+  // Both lists are made before either box changes, so they stay in step.
+  try {
+    const QString inputs = listWithPath(Text1->toPlainText(), Module1::ficheroentrada);
+    const QString outputs = listWithPath(Text2->toPlainText(), Module1::ficherosalida);
+    Text1->setPlainText(inputs);
+    Text2->setPlainText(outputs);
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(this, failure.message());
+  }
+}
+
+void Bach_Gaussianas::Command2_Click() {
+  if (refuseWhileJobRuns(this)) return;
+  runBatch(this, Text1->toPlainText(), Text2->toPlainText());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The batch list of Gaussian jobs: saved Gaussian job files run one after
+// another by ZMT_GAUSS, each report copied to its own output file.
+#include "form_window.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class Bach_Gaussianas : public FormWindow {
+  Q_OBJECT
+ public:
+  Bach_Gaussianas();
+
+  QPlainTextEdit* Text1;  // input files, one path a line
+  QPlainTextEdit* Text2;  // output files, line k for input line k
+  QPushButton* Command1;  // "Add new INPUT file"
+  QPushButton* Command2;  // "Submit bach list"
+  QPushButton* Command3;  // "Retain"
+
+  void Command1_Click();
+  void Command2_Click();
+};
+
+// The output name of an input path: its last three characters become "res".
+QString batchOutputName(const QString& inputPath);

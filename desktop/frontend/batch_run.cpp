@@ -1,0 +1,93 @@
+#include "batch_run.h"
+
+#include "file_failure.h"
+#include "module1.h"
+#include "parameters_form.h"
+#include "platform/launcher.h"
+#include "platform/message_box.h"
+#include "program_end.h"
+#include "submit_sequence.h"
+#include "text_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+// The list's text as it stands to the first scratch file, its non-empty
+// lines to the second, which is read back as the list of the batch.
+QStringList cleanedList(const QString& listText, const QString& rawScratch,
+                        const QString& cleanScratch) {
+  writeWholeFile(rawScratch, windowsLineEnds(listText), CodePage::FileNames);
+  QString cleaned;
+  for (const QString& line : splitRecords(readWholeFile(rawScratch, CodePage::FileNames)))
+    if (!line.isEmpty()) cleaned += line + QStringLiteral("\r\n");
+  writeWholeFile(cleanScratch, cleaned, CodePage::FileNames);
+  return splitRecords(readWholeFile(cleanScratch, CodePage::FileNames));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+  const QFileInfo first(a), second(b);
+  if (first.absoluteFilePath() == second.absoluteFilePath()) return true;
+  return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// One job of the batch. Throws FileFailure for a pair that cannot run or
+// whose report cannot be kept.
+void runPair() {
+  const QString& input = Module1::ficheroentrada;
+  const QString& output = Module1::ficherosalida;
+  if (!QDir::setCurrent(Module1::directorio))
+    throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+  if (output.trimmed().isEmpty()) throw FileFailure{FileFailure::Kind::Write, output};
+  if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
+  copyReplacing(input, QStringLiteral("Function.dat"));
+  markGraphFileUnwritten();
+  const int result = Shell32::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
+  if (programIsEnding()) return;
+  // A report left by an earlier run is not this job's report.
+  if (Shell32::startFailed(result))
+    throw FileFailure{FileFailure::Kind::Start, QStringLiteral("ZMT_GAUSS.exe")};
+  copyReplacing(QStringLiteral("RESULTS"), output);
+}
+
+}  // namespace
+
+void runBatch(QWidget* window, const QString& inputList, const QString& outputList) {
+  QPointer<QWidget> owner = window;
+  QStringList inputs, outputs;
+  try {
+    if (!QDir::setCurrent(Module1::directorio))
+      throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+    writeZmtDat();
+    inputs = cleanedList(inputList, QStringLiteral("SCRACH2"), QStringLiteral("SCRACH"));
+    outputs = cleanedList(outputList, QStringLiteral("SCRACH4"), QStringLiteral("SCRACH3"));
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(owner, failure.message());
+    return;
+  }
+  if (outputs.size() < inputs.size()) {
+    zmt::platform::msgBox(owner,
+                          "The output list has fewer files than the input list; no job was run.");
+    return;
+  }
+
+  QStringList failures;
+  {
+    JobRunGuard guard;
+    for (qsizetype k = 0; k < inputs.size(); ++k) {
+      Module1::ficheroentrada = inputs[k];
+      Module1::ficherosalida = outputs[k];
+      try {
+        runPair();
+      } catch (const FileFailure& failure) {
+        failures << failure.message();
+      }
+      if (programIsEnding()) return;
+    }
+  }
+  if (!failures.isEmpty())
+    zmt::platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" +
+                                     failures.join('\n'));
+}

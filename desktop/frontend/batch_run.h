@@ -1,0 +1,13 @@
+#pragma once
+// The run of a batch list: "ZMT.dat" once from the expansion parameters,
+// the two lists cleaned of empty lines through the scratch files, then for
+// each pair the input copied to "Function.dat", ZMT_GAUSS run, and "RESULTS"
+// copied to the output.
+#include <QString>
+
+class QWidget;
+
+// A pair that cannot run, or whose report cannot be kept, is skipped and
+// named in one message at the end; the other pairs run. An output list
+// shorter than the input list runs no job. Nothing is shown otherwise.
+void runBatch(QWidget* window, const QString& inputList, const QString& outputList);

@@ -1,0 +1,97 @@
+#include "box_form.h"
+
+#include "number_text.h"
+#include "platform/message_box.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using K = JobRecord::Kind;
+
+// The box layout of the job file; a saved model file holds the same records.
+const std::vector<JobRecord> kBoxLayout = {
+    {K::Label, "DATA NUMBER:"},
+    {K::Box, "Text1"},
+    {K::Label, "INITIAL BOX LENGTH:"},
+    {K::Box, "Text2"},
+    {K::Label, "QUANTUM NUMBER (n):"},
+    {K::Box, "Text3"},
+    {K::Label, "FINAL BOX LENGTH:"},
+    {K::Box, "Text4"},
+    {K::Label, "PARTICLE MASS:"},
+    {K::Box, "Text5"},
+    {K::Label, "NUMBER OF BASIS FUNCTIONS:"},
+    {K::Box, "Text6"},
+    {K::Label, "SELECT INSTANT (TIME):"},
+    {K::Box, "Text7"},
+    {K::Label, "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY"},
+    {K::BoxType, ""}};
+
+const FitFormDesign& boxDesign() {
+  static const FitFormDesign design{
+      "Ubox",
+      "Unidemensional Box Wavefunction",
+      {{"Text1", "Label1", "Data Number:", false, "1001"},
+       {"Text2", "Label2", "Initial Box Length:", false, "1"},
+       {"Text3", "Label3", "Quantum Number n:", false, "1"},
+       {"Text4", "Label4", "FInal Box Length:", false, "7"},
+       {"Text5", "Label5", "Particle mass:", false, "1"},
+       {"Text6", "Label6", "Number of basis functions:", false, "5"},
+       {"Text7", "Label8", "Selected Instant (time):", false, "0"}},
+      {{"Text1", "DATA NUMBER is missing"},
+       {"Text2", "INITIAL BOX LENGTH is missing"},
+       {"Text3", "QUANTUM NUMBER is missing"},
+       {"Text5", "PARTICLE MASS is missing"}},
+      kBoxLayout,
+      "ZMT_UBOX.exe",
+      false,
+      "Files_exp",
+      "open",
+      "Open files",
+      "save",
+      kBoxLayout,
+      SavedFileReading::OneRecordEach,
+      false};
+  return design;
+}
+
+}  // namespace
+
+Ubox::Ubox() : FitForm(boxDesign()) {
+  auto* options = new QVBoxLayout;
+  auto* group = new QButtonGroup(this);
+  const char* captions[2] = {"Real Part of the Wavefunction", "Imaginary Part of the Wavefunction"};
+  for (int index = 0; index < 2; ++index) {
+    Option1[index] = new QRadioButton(captions[index], this);
+    Option1[index]->setObjectName(QStringLiteral("Option1_%1").arg(index));
+    group->addButton(Option1[index], index);
+    options->addWidget(Option1[index]);
+  }
+  Option1[0]->setChecked(true);
+  // Below the boxes, above the buttons.
+  const int buttonsRow = formLayout()->count() - 2;
+  formLayout()->insertLayout(buttonsRow, options);
+}
+
+QString Ubox::boxTypeRecord() const { return Option1[0]->isChecked() ? "R" : "I"; }
+
+void Ubox::setBoxTypeFromRecord(const QString& record) {
+  Option1[record.trimmed() == QLatin1String("I") ? 1 : 0]->setChecked(true);
+}
+
+bool Ubox::submitChecks() {
+  const QString time = boxText("Text7");
+  // A time that is not a number stops the Submit without a word.
+  if (!isNumericText(time)) return false;
+  const double t = QLocale().toDouble(time.trimmed());
+  if (!Option1[0]->isChecked() && !(t > 0.0)) {
+    zmt::platform::msgBox(this, "No imaginary part for time equal to cero (t=0)");
+    return false;
+  }
+  return true;
+}

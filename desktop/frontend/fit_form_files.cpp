@@ -1,0 +1,82 @@
+// The "Files" menu of the fit forms: a form's fields saved to a file of the
+// user's choice and read back from one.
+#include "file_failure.h"
+#include "fit_form.h"
+#include "module1.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "saved_model_file.h"
+#include "text_files.h"
+
+#include <QDir>
+
+namespace {
+
+using zmt::platform::FileDialogRequest;
+
+// The chosen name goes to `fichero`; empty when nothing was chosen.
+bool chooseSavedModelFile(QWidget* form, FileDialogRequest::Mode mode) {
+  FileDialogRequest request;
+  request.mode = mode;
+  request.filter = QString::fromLatin1(kSavedModelFilter);
+  request.filterIndex = kSavedModelFilterIndex;
+  request.initialDir = Module1::directorio;
+  Module1::fichero = zmt::platform::showFileDialog(form, request).value_or(QString());
+  return !Module1::fichero.isEmpty();
+}
+
+}  // namespace
+
+void FitForm::saveAs_Click() {
+  if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Save)) return;
+  try {
+    RecordFile file(Module1::fichero, RecordFile::Opening::AtClose);
+    writeRecords(file, design_.savedLayout);
+    file.close();
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(this, failure.message());
+  }
+}
+
+void FitForm::openFile_Click() {
+  if (design_.openMakesProgramDirCurrent && !QDir::setCurrent(Module1::directorio)) {
+    zmt::platform::msgBox(this, FileFailure{FileFailure::Kind::Folder, Module1::directorio}.message());
+    return;
+  }
+  if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Open)) return;
+  // The whole file is read before any box changes: a file that cannot be
+  // read to its end leaves the form as it was.
+  try {
+    const QString text = readWholeFile(Module1::fichero);
+    if (design_.savedFileReading == SavedFileReading::SixFieldShape)
+      openSixFieldShape(text);
+    else
+      openOneRecordEach(text);
+  } catch (const FileFailure& failure) {
+    zmt::platform::msgBox(this, failure.message());
+  }
+}
+
+void FitForm::openSixFieldShape(const QString& text) {
+  const SixFieldValues values = readSixFieldShape(text, Module1::fichero);
+  QStringList listTexts;
+  for (const QStringList& items : values.lists) listTexts << loadValueList(items);
+  setBoxText("Text1", values.dataNumber);
+  setBoxText("Text2", values.count);
+  setBoxText("Text3", values.lastR);
+  setBoxText("Text4", listTexts[0]);
+  setBoxText("Text5", listTexts[1]);
+  setBoxText("Text6", listTexts[2]);
+}
+
+void FitForm::openOneRecordEach(const QString& text) {
+  const QStringList records = splitRecords(text);
+  const std::vector<JobRecord>& layout = design_.savedLayout;
+  if (records.size() < static_cast<qsizetype>(layout.size()))
+    throw FileFailure{FileFailure::Kind::EndsEarly, Module1::fichero};
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const JobRecord& record = layout[k];
+    if (record.kind == JobRecord::Kind::Box) setBoxText(record.text, records[k]);
+    if (record.kind == JobRecord::Kind::BoxType) setBoxTypeFromRecord(records[k]);
+  }
+}

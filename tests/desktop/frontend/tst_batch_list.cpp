@@ -1,0 +1,438 @@
+// The batch list of Gaussian jobs: adding pairs through the file dialog,
+// the output name rule, the cleaning of the lists, the jobs run in order
+// with their reports copied, Retain against the close box, the pairs that
+// cannot run, and a batch of the real ZMT_GAUSS on files saved by the
+// Gaussian form.
+#include "batch_form.h"
+#include "fit_forms.h"
+#include "frontend_test_support.h"
+#include "report_viewer.h"
+#include "submit_sequence.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray kDesignZmtDat =
+    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
+                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
+                 "200", "Iterations number (niter):", "10"});
+
+// A Gaussian job file whose data number tells the jobs apart.
+QByteArray gaussianJob(const QByteArray& dataNumber) {
+  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1",
+                      "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                      "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:",
+                      "1"});
+}
+
+// The fake program reports the data number of the job it found, and logs it.
+const QByteArray kReportingProgram =
+    "n=$(sed -n 2p Function.dat | tr -d '\\r')\n"
+    "echo \"$n\" >> runs.log\n"
+    "printf 'REPORT %s\\r\\n' \"$n\" > RESULTS";
+
+}  // namespace
+
+class TestBatchList : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup() { fixture_.reset(); }
+
+  void opensWithItsDesign();
+  void addingAPair_data();
+  void addingAPair();
+  void cancelOrBlankNameAddsNothing_data();
+  void cancelOrBlankNameAddsNothing();
+  void submitRunsThePairsInOrder();
+  void emptyListsRunNoJob();
+  void sameInputTwiceRunsTwice();
+  void retainKeepsTheListsAndCloseBoxLosesThem();
+  void shorterOutputListRunsNoJob();
+  void pairsThatCannotRunAreSkippedAndNamed();
+  void missingProgramKeepsNoEarlierReport();
+  void otherSubmitsAreRefusedWhileTheBatchRuns();
+  void exitDuringABatchStopsIt();
+  void realGaussianBatchOfSavedFiles();
+
+ private:
+  Bach_Gaussianas* openBatch();
+  std::unique_ptr<ProgramDirFixture> fixture_;
+  frmPrincipal* main_ = nullptr;
+};
+
+void TestBatchList::init() {
+  fixture_ = std::make_unique<ProgramDirFixture>();
+  main_ = fixture_->mainWindow();
+  main_->show();
+  QVERIFY(QDir::setCurrent(fixture_->path("")));
+}
+
+Bach_Gaussianas* TestBatchList::openBatch() {
+  menuAction(main_, "Bach_menu_gauss")->trigger();
+  Bach_Gaussianas* batch = loadedForm<Bach_Gaussianas>();
+  return batch && batch->isVisible() ? batch : nullptr;
+}
+
+void TestBatchList::opensWithItsDesign() {
+  Bach_Gaussianas* batch = openBatch();
+  QVERIFY(batch);
+  QCOMPARE(batch->windowTitle(), QString("Bach list (GAUSSIANS)"));
+  QVERIFY(!main_->isEnabled());
+  QStringList labels;
+  for (const char* name : {"Label1", "Label3", "Label2"})
+    labels << batch->findChild<QLabel*>(name)->text();
+  QCOMPARE(labels, (QStringList{"INPUT FILES:", ">>>", "OUTPUT FILES:"}));
+  QCOMPARE(batch->Command1->text(), QString("Add new INPUT file"));
+  QCOMPARE(batch->Command2->text(), QString("Submit bach list"));
+  QCOMPARE(batch->Command3->text(), QString("Retain"));
+  QVERIFY(batch->Text1->toPlainText().isEmpty());
+  QVERIFY(batch->Text2->toPlainText().isEmpty());
+  QVERIFY(!batch->Text1->isReadOnly());
+  QCOMPARE(batch->Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(batch->Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void TestBatchList::addingAPair_data() {
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QString>("inputsBefore");
+  QTest::addColumn<QString>("outputsBefore");
+  QTest::addColumn<QString>("inputsAfter");
+  QTest::addColumn<QString>("outputsAfter");
+  QTest::newRow("first pair") << "/in/b.dat" << "" << "" << "/in/b.dat\n" << "/in/b.res\n";
+  QTest::newRow("two-character extension loses its dot")
+      << "/in/x.in" << "" << "" << "/in/x.in\n" << "/in/xres\n";
+  QTest::newRow("after a line end") << "/in/job7.dat" << "/in/a.dat\n" << "/in/a.res\n"
+                                    << "/in/a.dat\n/in/job7.dat\n" << "/in/a.res\n/in/job7.res\n";
+  QTest::newRow("typed without a line end: joined")
+      << "/in/b.dat" << "/in/a.dat" << "/out/a.txt" << "/in/a.dat/in/b.dat\n"
+      << "/out/a.txt/in/b.res\n";
+  QTest::newRow("blank in the name") << "/my jobs/g 1.dat" << "" << "" << "/my jobs/g 1.dat\n"
+                                     << "/my jobs/g 1.res\n";
+}
+
+void TestBatchList::addingAPair() {
+  QFETCH(QString, chosen);
+  QFETCH(QString, inputsBefore);
+  QFETCH(QString, outputsBefore);
+  QFETCH(QString, inputsAfter);
+  QFETCH(QString, outputsAfter);
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(inputsBefore);
+  batch->Text2->setPlainText(outputsBefore);
+  FileDialogScript dialog;
+  dialog.choose(chosen);
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  QCOMPARE(batch->Text1->toPlainText(), inputsAfter);
+  QCOMPARE(batch->Text2->toPlainText(), outputsAfter);
+  QCOMPARE(Module1::ficheroentrada, chosen);
+  QVERIFY(outputsAfter.endsWith(Module1::ficherosalida + "\n"));
+  QCOMPARE(Module1::ficherosalida, batchOutputName(chosen));
+  // The last list went through "SCRACH" in the current directory, with CR LF.
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH")),
+           QString(outputsAfter).replace("\n", "\r\n"));
+
+  QCOMPARE(dialog.requests.size(), 1);
+  const auto& request = dialog.requests[0];
+  QCOMPARE(request.mode, zmt::platform::FileDialogRequest::Mode::Open);
+  QCOMPARE(request.filter,
+           QString("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat"));
+  QCOMPARE(request.filterIndex, 2);
+  QVERIFY(request.initialDir.isEmpty());
+}
+
+void TestBatchList::cancelOrBlankNameAddsNothing_data() {
+  QTest::addColumn<bool>("cancel");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("cancel") << true << "";
+  QTest::newRow("empty name") << false << "";
+  QTest::newRow("blanks only") << false << "   ";
+}
+
+void TestBatchList::cancelOrBlankNameAddsNothing() {
+  QFETCH(bool, cancel);
+  QFETCH(QString, chosen);
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText("/in/a.dat\n");
+  batch->Text2->setPlainText("/in/a.res\n");
+  FileDialogScript dialog;
+  if (cancel)
+    dialog.cancel();
+  else
+    dialog.choose(chosen);
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  QCOMPARE(batch->Text1->toPlainText(), QString("/in/a.dat\n"));
+  QCOMPARE(batch->Text2->toPlainText(), QString("/in/a.res\n"));
+  QVERIFY(!QFile::exists(fixture_->path("SCRACH")));
+  QVERIFY(catcher.seen.isEmpty());
+}
+
+void TestBatchList::submitRunsThePairsInOrder() {
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
+  QVERIFY(QDir(fixture_->path("")).mkdir("jobs"));
+  for (const char* n : {"11", "22", "33"})
+    fixture_->write(QString("jobs/g%1.dat").arg(n), gaussianJob(n));
+  const QString jobs = fixture_->path("jobs/");
+  Bach_Gaussianas* batch = openBatch();
+  // Typed by hand: empty lines between entries, no line end after the last.
+  const QString inputs = jobs + "g11.dat\n\n" + jobs + "g22.dat\n" + jobs + "g33.dat";
+  const QString outputs = jobs + "g11.res\n" + jobs + "g22.res\n\n\n" + jobs + "g33.res\n";
+  batch->Text1->setPlainText(inputs);
+  batch->Text2->setPlainText(outputs);
+  QTemporaryDir elsewhere;
+  QVERIFY(QDir::setCurrent(elsewhere.path()));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("11\n22\n33\n"));
+  QCOMPARE(fixture_->read("jobs/g11.res"), QByteArray("REPORT 11\r\n"));
+  QCOMPARE(fixture_->read("jobs/g22.res"), QByteArray("REPORT 22\r\n"));
+  QCOMPARE(fixture_->read("jobs/g33.res"), QByteArray("REPORT 33\r\n"));
+  QCOMPARE(fixture_->read("Function.dat"), gaussianJob("33"));
+  QCOMPARE(fixture_->read("ZMT.dat"), kDesignZmtDat);
+  QCOMPARE(Module1::fichero, QString("ZMT.dat"));
+  // The scratch files of the program directory: raw lists and cleaned lists.
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH2")), QString(inputs).replace("\n", "\r\n"));
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH4")), QString(outputs).replace("\n", "\r\n"));
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH")),
+           jobs + "g11.dat\r\n" + jobs + "g22.dat\r\n" + jobs + "g33.dat\r\n");
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH3")),
+           jobs + "g11.res\r\n" + jobs + "g22.res\r\n" + jobs + "g33.res\r\n");
+  QCOMPARE(Module1::ficheroentrada, jobs + "g33.dat");
+  QCOMPARE(Module1::ficherosalida, jobs + "g33.res");
+  // Nothing is shown, and the lists stay as they were.
+  QVERIFY(catcher.seen.isEmpty());
+  QVERIFY(!loadedForm<Editor>());
+  QCOMPARE(batch->Text1->toPlainText(), inputs);
+  QCOMPARE(batch->Text2->toPlainText(), outputs);
+  QVERIFY(batch->isVisible());
+  QVERIFY(!main_->isEnabled());
+  QVERIFY(!jobIsRunning());
+}
+
+void TestBatchList::emptyListsRunNoJob() {
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
+  for (const char* scratch : {"SCRACH", "SCRACH2", "SCRACH3", "SCRACH4"})
+    fixture_->write(scratch, "old\r\n");
+  Bach_Gaussianas* batch = openBatch();
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->read("ZMT.dat"), kDesignZmtDat);
+  for (const char* scratch : {"SCRACH", "SCRACH2", "SCRACH3", "SCRACH4"}) {
+    QVERIFY(QFile::exists(fixture_->path(scratch)));
+    QCOMPARE(fixture_->read(scratch), QByteArray());
+  }
+  QVERIFY(!QFile::exists(fixture_->path("runs.log")));
+  QVERIFY(catcher.seen.isEmpty());
+}
+
+void TestBatchList::sameInputTwiceRunsTwice() {
+  fixture_->writeProgram("ZMT_GAUSS",
+                         "echo run >> runs.log\n"
+                         "printf 'RUN %s\\r\\n' \"$(wc -l < runs.log | tr -d ' ')\" > RESULTS");
+  fixture_->write("g.dat", gaussianJob("5"));
+  Bach_Gaussianas* batch = openBatch();
+  FileDialogScript dialog;
+  dialog.choose(fixture_->path("g.dat"));
+  dialog.choose(fixture_->path("g.dat"));
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  QCOMPARE(batch->Text2->toPlainText(), fixture_->path("g.res") + "\n" + fixture_->path("g.res") + "\n");
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("run\nrun\n"));
+  QCOMPARE(fixture_->read("g.res"), QByteArray("RUN 2\r\n"));
+}
+
+void TestBatchList::retainKeepsTheListsAndCloseBoxLosesThem() {
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText("/in/a.dat\n");
+  batch->Text2->setPlainText("/in/a.res\n");
+  QTest::mouseClick(batch->Command3, Qt::LeftButton);
+  QVERIFY(!batch->isVisible());
+  QVERIFY(main_->isEnabled());
+  QCOMPARE(openBatch(), batch);
+  QVERIFY(!main_->isEnabled());
+  QCOMPARE(batch->Text1->toPlainText(), QString("/in/a.dat\n"));
+  QCOMPARE(batch->Text2->toPlainText(), QString("/in/a.res\n"));
+
+  batch->close();
+  QVERIFY(batch->isUnloaded());
+  QVERIFY(main_->isEnabled());
+  Bach_Gaussianas* fresh = openBatch();
+  QVERIFY(fresh);
+  QVERIFY(!main_->isEnabled());
+  QVERIFY(fresh->Text1->toPlainText().isEmpty());
+  QVERIFY(fresh->Text2->toPlainText().isEmpty());
+
+  // The end of the program unloads the batch list too.
+  menuAction(main_, "name_exit")->trigger();
+  QVERIFY(!loadedForm<Bach_Gaussianas>());
+}
+
+void TestBatchList::shorterOutputListRunsNoJob() {
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
+  fixture_->write("a.dat", gaussianJob("1"));
+  fixture_->write("b.dat", gaussianJob("2"));
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("a.dat") + "\n" + fixture_->path("b.dat") + "\n");
+  batch->Text2->setPlainText(fixture_->path("a.res") + "\n\n");
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(catcher.seen.size(), 1);
+  QVERIFY2(catcher.seen[0].text.contains("fewer"), qPrintable(catcher.seen[0].text));
+  QVERIFY(!QFile::exists(fixture_->path("runs.log")));
+  QVERIFY(!QFile::exists(fixture_->path("a.res")));
+  QVERIFY(!jobIsRunning());
+
+  // More outputs than inputs: the extra lines are not used.
+  batch->Text2->setPlainText(fixture_->path("a.res") + "\n" + fixture_->path("b.res") + "\n" +
+                             fixture_->path("c.res") + "\n");
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(catcher.seen.size(), 1);
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n"));
+  QVERIFY(!QFile::exists(fixture_->path("c.res")));
+}
+
+void TestBatchList::pairsThatCannotRunAreSkippedAndNamed() {
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
+  fixture_->write("good.dat", gaussianJob("7"));
+  fixture_->write("self.res", gaussianJob("8"));
+  fixture_->write("blank.dat", gaussianJob("9"));
+  fixture_->write("RESULTS", "EARLIER\r\n");
+  QVERIFY(QDir(fixture_->path("")).mkdir("folder.res"));
+  Bach_Gaussianas* batch = openBatch();
+  const QStringList inputs{fixture_->path("missing.dat"), fixture_->path("self.res"),
+                           fixture_->path("blank.dat"), fixture_->path("good.dat"),
+                           fixture_->path("good.dat")};
+  const QStringList outputs{fixture_->path("missing.res"), fixture_->path("self.res"), "   ",
+                            fixture_->path("folder.res"), fixture_->path("good.res")};
+  batch->Text1->setPlainText(inputs.join('\n'));
+  batch->Text2->setPlainText(outputs.join('\n'));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+
+  // Every pair that can run has run; the others are named in one message.
+  QCOMPARE(fixture_->read("good.res"), QByteArray("REPORT 7\r\n"));
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("7\n7\n"));
+  QVERIFY(!QFile::exists(fixture_->path("missing.res")));
+  QCOMPARE(fixture_->read("self.res"), gaussianJob("8"));  // the input is not replaced
+  QVERIFY(!QFile::exists(fixture_->path("   ")));
+  QCOMPARE(catcher.seen.size(), 1);
+  const QString text = catcher.seen[0].text;
+  QCOMPARE(catcher.seen[0].title, QString("QEN-ZMT"));
+  QVERIFY2(text.contains("missing.dat"), qPrintable(text));
+  QVERIFY2(text.contains("self.res"), qPrintable(text));
+  QVERIFY2(text.contains("\"   \""), qPrintable(text));
+  QVERIFY2(text.contains("folder.res"), qPrintable(text));
+  QVERIFY2(!text.contains("good.res"), qPrintable(text));
+}
+
+void TestBatchList::missingProgramKeepsNoEarlierReport() {
+  fixture_->write("RESULTS", "EARLIER REPORT\r\n");
+  fixture_->write("g.dat", gaussianJob("4"));
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("g.dat"));
+  batch->Text2->setPlainText(fixture_->path("g.res"));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QVERIFY(!QFile::exists(fixture_->path("g.res")));
+  QCOMPARE(fixture_->read("Function.dat"), gaussianJob("4"));
+  QCOMPARE(catcher.seen.size(), 1);
+  QVERIFY2(catcher.seen[0].text.contains("ZMT_GAUSS.exe"), qPrintable(catcher.seen[0].text));
+}
+
+void TestBatchList::otherSubmitsAreRefusedWhileTheBatchRuns() {
+  fixture_->writeProgram("ZMT_GAUSS", "sleep 1\n" + kReportingProgram);
+  fixture_->write("g.dat", gaussianJob("3"));
+  Gaussian* gaussian = form<Gaussian>();
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("g.dat") + "\n" + fixture_->path("g.dat") + "\n");
+  batch->Text2->setPlainText(fixture_->path("g.res") + "\n" + fixture_->path("g.res") + "\n");
+  ModalCatcher catcher;
+  QTimer duringRun;
+  duringRun.setSingleShot(true);
+  connect(&duringRun, &QTimer::timeout, this, [&] {
+    QVERIFY(jobIsRunning());
+    QTest::mouseClick(batch->Command2, Qt::LeftButton);
+    QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  });
+  duringRun.start(300);
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(catcher.seen.size(), 2);
+  for (const auto& seen : catcher.seen) QVERIFY(seen.text.contains("still running"));
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("3\n3\n"));
+  QCOMPARE(fixture_->read("Function.dat"), gaussianJob("3"));
+  QVERIFY(!jobIsRunning());
+}
+
+void TestBatchList::exitDuringABatchStopsIt() {
+  fixture_->writeProgram("ZMT_GAUSS", "sleep 1\n" + kReportingProgram);
+  fixture_->write("a.dat", gaussianJob("1"));
+  fixture_->write("b.dat", gaussianJob("2"));
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("a.dat") + "\n" + fixture_->path("b.dat") + "\n");
+  batch->Text2->setPlainText(fixture_->path("a.res") + "\n" + fixture_->path("b.res") + "\n");
+  QTimer duringRun;
+  duringRun.setSingleShot(true);
+  connect(&duringRun, &QTimer::timeout, this, [&] {
+    QTest::mouseClick(batch->Command3, Qt::LeftButton);  // gives the main window back
+    menuAction(main_, "name_exit")->trigger();
+  });
+  duringRun.start(200);
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->endCount, 1);
+  QVERIFY(!loadedForm<Bach_Gaussianas>());
+  QVERIFY(!QFile::exists(fixture_->path("a.res")));
+  QVERIFY(!QFile::exists(fixture_->path("b.res")));
+  QVERIFY(catcher.seen.isEmpty());
+  QVERIFY(!jobIsRunning());
+  // The abandoned job ends by itself; the next one never starts.
+  QTRY_COMPARE_WITH_TIMEOUT(fixture_->read("runs.log"), QByteArray("1\n"), 10000);
+  QTest::qWait(300);
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n"));
+}
+
+void TestBatchList::realGaussianBatchOfSavedFiles() {
+  const QString program = QStringLiteral(ZMT_PROGRAM_BIN_DIR) + "/ZMT_GAUSS";
+  if (!QFileInfo(program).isExecutable()) QSKIP("ZMT_GAUSS is not built in the program directory");
+  QVERIFY(QFile::link(program, fixture_->path("ZMT_GAUSS")));
+  QVERIFY(QDir(fixture_->path("")).mkdir("saved jobs"));
+
+  // Two models saved by the Gaussian form's "Save as ...".
+  menuAction(main_, "name_gaussian")->trigger();
+  Gaussian* gaussian = loadedForm<Gaussian>();
+  FileDialogScript dialog;
+  dialog.choose(fixture_->path("saved jobs/narrow.dat"));
+  gaussian->findChild<QAction*>("Guardarfich")->trigger();
+  gaussian->setBoxText("Text6", "0.25\n");
+  dialog.choose(fixture_->path("saved jobs/wide.dat"));
+  gaussian->findChild<QAction*>("Guardarfich")->trigger();
+  QTest::mouseClick(gaussian->Command1, Qt::LeftButton);
+
+  Bach_Gaussianas* batch = openBatch();
+  dialog.choose(fixture_->path("saved jobs/narrow.dat"));
+  dialog.choose(fixture_->path("saved jobs/wide.dat"));
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  QTest::mouseClick(batch->Command1, Qt::LeftButton);
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QVERIFY(catcher.seen.isEmpty());
+
+  const QByteArray narrow = fixture_->read("saved jobs/narrow.res");
+  const QByteArray wide = fixture_->read("saved jobs/wide.res");
+  for (const QByteArray& report : {narrow, wide}) {
+    QVERIFY2(report.contains("FIT ERROR"), report.constData());
+    QVERIFY2(!report.contains("CALCULATION MALFUNCTION"), report.constData());
+  }
+  QVERIFY(narrow != wide);
+  QCOMPARE(fixture_->read("RESULTS"), wide);
+  QCOMPARE(fixture_->read("Function.dat"), fixture_->read("saved jobs/wide.dat"));
+}
+
+QTEST_MAIN(TestBatchList)
+#include "tst_batch_list.moc"
