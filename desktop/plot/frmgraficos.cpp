@@ -5,17 +5,18 @@
 #include "number_format.h"
 #include "palette.h"
 #include "platform/caption_label.h"
+#include "platform/composition_surface.h"
 #include "platform/fonts.h"
 #include "platform/legend_label.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "platform/scale_edit_box.h"
 #include "platform/twips.h"
 #include "scale_check.h"
 #include "series_modes.h"
 #include "spline.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <bit>
@@ -24,8 +25,10 @@
 namespace zmt_plot {
 
 using platform::CaptionLabel;
+using platform::CompositionSurface;
 using platform::LegendLabel;
 using platform::PictureBox;
+using platform::ScaleEditBox;
 
 namespace {
 
@@ -70,7 +73,7 @@ void frmgraficos::createControls() {
   frmgrafico_->setFocusPolicy(Qt::StrongFocus);
 
   for (auto*& box : txtescala_) {
-    box = new QLineEdit(frmgrafico_);
+    box = new ScaleEditBox(frmgrafico_);
     box->hide();
     platform::resizeTwips(box, platform::sizeTwips(box).width, kEditBoxHeight);
   }
@@ -104,6 +107,10 @@ void frmgraficos::createControls() {
   for (int i = 0; i < kTickCount; ++i) lineh_[i] = frmgrafico_->addLineControl();
   for (int i = 0; i < kTickCount; ++i) linev_[i] = frmgrafico_->addLineControl();
 
+  pctgraficas_ = new CompositionSurface(this);
+  pctgraficas_->setBackColor(palette().color(QPalette::Window));
+  pctgraficas_->setForeColor(palette().color(QPalette::WindowText));
+
   btprint_ = designButton(QStringLiteral("&Print"), this);
   btdaceptar_ = designButton(QStringLiteral("&Exit"), this);
 
@@ -116,6 +123,16 @@ void frmgraficos::createControls() {
 
   connect(command1_, &QPushButton::clicked, this, &frmgraficos::Command1_Click);
   connect(btdaceptar_, &QPushButton::clicked, this, &frmgraficos::btdaceptar_Click);
+  connect(btclipb_, &QPushButton::clicked, this, &frmgraficos::btclipb_Click);
+  connect(btprint_, &QPushButton::clicked, this, &frmgraficos::btprint_Click);
+  for (int k = 1; k <= 4; ++k) {
+    ScaleEditBox* box = txtescala(k);
+    connect(leyescala(k), &CaptionLabel::dblClick, this, [this, k] { leyescala_DblClick(k); });
+    connect(box, &ScaleEditBox::gotFocus, this, [this, k] { txtescala_GotFocus(k); });
+    connect(box, &ScaleEditBox::keyPress, this, [this, k](int keyAscii) { txtescala_KeyPress(k, keyAscii); });
+    connect(box, &ScaleEditBox::textChanged, this, [this, k] { txtescala_Change(k); });
+    connect(box, &ScaleEditBox::lostFocus, this, [this, k] { txtescala_LostFocus(k); });
+  }
   connect(pctgrafico_, &PictureBox::mouseDown, this, &frmgraficos::pctgrafico_MouseDown);
   connect(pctgrafico_, &PictureBox::mouseMove, this, &frmgraficos::pctgrafico_MouseMove);
   connect(pctgrafico_, &PictureBox::mouseUp, this, &frmgraficos::pctgrafico_MouseUp);

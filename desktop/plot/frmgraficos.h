@@ -1,9 +1,11 @@
 #pragma once
 // The plot window: draws a graph file's series on a scaled frame with tick
 // lines, scale captions and legends; switches between functions and radial
-// distributions, zooms with the mouse and moves legends by drag and drop.
+// distributions, zooms with the mouse, edits the axis limits, moves legends
+// by drag and drop, copies the chart to the clipboard and prints it.
 // Its state lives in the program's plot state (plot_state.h).
 
+#include "chart_picture.h"
 #include "layout.h"
 #include "plot_state.h"
 
@@ -12,15 +14,16 @@
 #include <array>
 #include <vector>
 
-class QLineEdit;
 class QPushButton;
 
 namespace zmt_plot {
 
 namespace platform {
 class CaptionLabel;
+class CompositionSurface;
 class LegendLabel;
 class PictureBox;
+class ScaleEditBox;
 }  // namespace platform
 
 class frmgraficos : public QDialog {
@@ -44,11 +47,12 @@ class frmgraficos : public QDialog {
   QPushButton* btprint() const { return btprint_; }
   QPushButton* btdaceptar() const { return btdaceptar_; }
   platform::CaptionLabel* leyescala(int index) const { return leyescala_.at(index - 1); }
-  QLineEdit* txtescala(int index) const { return txtescala_.at(index - 1); }
+  platform::ScaleEditBox* txtescala(int index) const { return txtescala_.at(index - 1); }
   platform::CaptionLabel* lbx() const { return lbx_; }
   platform::CaptionLabel* lby() const { return lby_; }
   platform::CaptionLabel* lbcomentario() const { return lbcomentario_; }
   platform::LegendLabel* lbleyenda(int index) const { return lbleyenda_.at(index - 1); }
+  platform::CompositionSurface* pctgraficas() const { return pctgraficas_; }
   int lbleyendaCount() const { return static_cast<int>(lbleyenda_.size()); }
   LineTw Lineh(int index) const;
   LineTw Linev(int index) const;
@@ -76,6 +80,19 @@ class frmgraficos : public QDialog {
 
   void Command1_Click();
   void btdaceptar_Click();
+
+  void leyescala_DblClick(int index);
+  void txtescala_GotFocus(int index);
+  void txtescala_KeyPress(int index, int keyAscii);
+  void txtescala_Change(int index);
+  void txtescala_LostFocus(int index);
+
+  ChartSource chartSource() const;
+  void componegrafico();
+  void btclipb_Click();
+  void btprint_Click();
+  void imprimedocumento(const QString& title, const QString& footer);
+
   void pctgrafico_MouseDown(int button, int shift, float x, float y);
   void pctgrafico_MouseMove(int button, int shift, float x, float y);
   void pctgrafico_MouseUp(int button, int shift, float x, float y);
@@ -90,7 +107,7 @@ class frmgraficos : public QDialog {
   QPushButton* command1_ = nullptr;
   QPushButton* btclipb_ = nullptr;
   platform::PictureBox* frmgrafico_ = nullptr;
-  std::array<QLineEdit*, 4> txtescala_{};
+  std::array<platform::ScaleEditBox*, 4> txtescala_{};
   platform::PictureBox* pctgrafico_ = nullptr;
   std::vector<platform::LegendLabel*> lbleyenda_;
   std::array<platform::CaptionLabel*, 4> leyescala_{};
@@ -98,6 +115,7 @@ class frmgraficos : public QDialog {
   platform::CaptionLabel* lbx_ = nullptr;
   std::array<int, kTickCount> lineh_{};
   std::array<int, kTickCount> linev_{};
+  platform::CompositionSurface* pctgraficas_ = nullptr;
   QPushButton* btprint_ = nullptr;
   QPushButton* btdaceptar_ = nullptr;
   platform::CaptionLabel* lbcomentario_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/caption_label.h"
 
+#include <QMouseEvent>
+
 namespace zmt_plot::platform {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setMargin(0); }
@@ -16,5 +18,9 @@ void CaptionLabel::setTextColour(const QColor& colour) {
 }
 
 QColor CaptionLabel::textColour() const { return palette().color(QPalette::WindowText); }
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit dblClick();
+}
 
 }  // namespace zmt_plot::platform

@@ -1,6 +1,6 @@
 #pragma once
 // Labels of the plot window: sized to their text at every change of it,
-// in a named font, with a text colour.
+// in a named font, with a text colour; a double click is reported.
 
 #include <QLabel>
 
@@ -17,6 +17,12 @@ class CaptionLabel : public QLabel {
   QString caption() const { return text(); }
   void setTextColour(const QColor& colour);
   QColor textColour() const;
+
+ signals:
+  void dblClick();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace zmt_plot::platform

@@ -8,7 +8,11 @@ class QWidget;
 
 namespace zmt_plot::platform {
 
+constexpr int kStyleNone = 0;  // OK button, no icon
 constexpr int kStyleCritical = 16;
+
+// Caption of the program's own short messages.
+inline const QString kProgramTitle = QStringLiteral("QEN-ZMT");
 
 // Shows the box modally; a carriage return in the text starts a new line.
 void messageBox(QWidget* parent, const QString& text, int style, const QString& title);

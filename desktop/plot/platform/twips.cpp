@@ -72,6 +72,13 @@ SizeTw sizeTwips(const QWidget* control) {
   return {control->width() * m.twipsPerPixelX, control->height() * m.twipsPerPixelY};
 }
 
+RectTw geometryTwips(const QWidget* control) {
+  const ScreenMetrics m = screenMetrics(control);
+  const QPoint pos = control->pos() - clientOrigin(control->parentWidget());
+  return {pos.x() * m.twipsPerPixelX, pos.y() * m.twipsPerPixelY, control->width() * m.twipsPerPixelX,
+          control->height() * m.twipsPerPixelY};
+}
+
 RectTw outerGeometryTwips(const QWidget* window) {
   const ScreenMetrics m = screenMetrics(window);
   const QRect r = window->frameGeometry();

@@ -28,6 +28,8 @@ void moveTwips(QWidget* control, float left, float top);
 void resizeTwips(QWidget* control, float width, float height);
 // A control's size in twips.
 SizeTw sizeTwips(const QWidget* control);
+// A control's place and size in twips inside its container's client area.
+RectTw geometryTwips(const QWidget* control);
 
 // A top-level window's outer rectangle (title bar and borders included).
 RectTw outerGeometryTwips(const QWidget* window);

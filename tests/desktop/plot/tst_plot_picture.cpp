@@ -1,13 +1,18 @@
 // A picture of the plot window drawn from a real "Graph.dat", written to
-// plot_window.png in the build folder for a look by eye.
+// plot_window.png in the build folder for a look by eye; with it the chart
+// picture that "Copy" puts on the clipboard (chart_picture.png) and the page
+// that "&Print" prints (chart_print.pdf).
 
 #include "frmgraficos.h"
 #include "graph_reader.h"
 #include "gui_support.h"
 #include "platform/caption_label.h"
+#include "platform/composition_surface.h"
 #include "platform/legend_label.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -52,6 +57,7 @@ class TestPlotPicture : public QObject {
 
  private slots:
   void pictureOfARealGraphFile();
+  void chartPictureAndPageOfARealGraphFile();
 };
 
 void TestPlotPicture::pictureOfARealGraphFile() {
@@ -88,6 +94,36 @@ void TestPlotPicture::pictureOfARealGraphFile() {
   QVERIFY(countPixels(image, qRgb(0, 0, 255)) > 200);
   QVERIFY(window.grab().save(QDir(ZMT_PICTURE_DIR).filePath("plot_window_distributions.png")));
   QCOMPARE(boxes.seen.size(), 0);
+}
+
+void TestPlotPicture::chartPictureAndPageOfARealGraphFile() {
+  QTemporaryDir dir;
+  const QString file = realGraphFile(dir);
+  MessageBoxCatcher boxes;
+  frmgraficos window;
+  QVERIFY(window.Form_Load(file));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QTest::mouseClick(window.btclipb(), Qt::LeftButton);
+  const QImage picture = QGuiApplication::clipboard()->image();
+  QCOMPARE(picture.size(), window.frmgrafico()->size());
+  QVERIFY(picture.save(QDir(ZMT_PICTURE_DIR).filePath("chart_picture.png")));
+  // Both curves and both legends; no title.
+  QVERIFY(countPixels(picture, qRgb(0, 0, 255)) > 200);
+  QVERIFY(countPixels(picture, qRgb(255, 0, 0)) > 200);
+  QCOMPARE(countPixels(picture, qRgb(0, 0, 192)), 0);
+
+  const QString pdf = QDir(ZMT_PICTURE_DIR).filePath("chart_print.pdf");
+  QFile::remove(pdf);
+  platform::setPrinterOutputFile(pdf);
+  QTest::mouseClick(window.btprint(), Qt::LeftButton);
+  platform::setPrinterOutputFile(QString());
+  QCOMPARE(boxes.seen.size(), 0);
+  QFile printed(pdf);
+  QVERIFY(printed.open(QIODevice::ReadOnly));
+  QVERIFY(printed.readAll().startsWith("%PDF"));
+  qInfo("chart picture and page written to %s", qPrintable(ZMT_PICTURE_DIR));
 }
 
 QTEST_MAIN(TestPlotPicture)

@@ -6,10 +6,12 @@
 #include "graph_reader.h"
 #include "gui_support.h"
 #include "number_format.h"
+#include "open_window.h"
 #include "plot_window.h"
 #include "platform/caption_label.h"
 #include "platform/legend_label.h"
 #include "platform/picture_box.h"
+#include "platform/scale_edit_box.h"
 #include "platform/twips.h"
 #include "series_modes.h"
 
@@ -53,41 +55,6 @@ FixtureSeries series(const QString& name, const QByteArray& style, std::vector<s
 std::vector<std::pair<double, double>> ramp(int n, double slope) {
   return tabulate(n, 0.0, 1.0, [slope](double x) { return slope * x; });
 }
-
-// A window loaded from the content, shown; message boxes answered by `boxes`.
-class OpenWindow {
- public:
-  explicit OpenWindow(const QByteArray& content) {
-    writeFile(dir_.filePath("Graph.dat"), content);
-    window_ = std::make_unique<frmgraficos>();
-    loaded_ = window_->Form_Load(dir_.filePath("Graph.dat"));
-    if (loaded_) {
-      window_->show();
-      (void)QTest::qWaitForWindowExposed(window_.get());
-    }
-  }
-  frmgraficos* operator->() const { return window_.get(); }
-  frmgraficos* get() const { return window_.get(); }
-  bool loaded() const { return loaded_; }
-
-  platform::PictureBox* plot() const { return window_->pctgrafico(); }
-  // Widget position of a data point, and the data point under a widget position.
-  QPoint at(double x, double y) const {
-    const QPointF p = plot()->userToClient(x, y) + QPointF(plot()->clientOrigin());
-    return p.toPoint();
-  }
-  QPointF dataAt(QPoint widgetPos) const {
-    const QPointF u = plot()->clientToUser(QPointF(widgetPos - plot()->clientOrigin()));
-    return {static_cast<float>(u.x()), static_cast<float>(u.y())};
-  }
-
-  MessageBoxCatcher boxes;
-
- private:
-  QTemporaryDir dir_;
-  std::unique_ptr<frmgraficos> window_;
-  bool loaded_ = false;
-};
 
 QByteArray twoRamps() {
   return graphFile("Two ramps", "r", "F(r)",

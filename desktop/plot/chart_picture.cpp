@@ -1,0 +1,54 @@
+#include "chart_picture.h"
+
+namespace zmt_plot {
+
+namespace {
+
+ChartStep line(double x1, double y1, double x2, double y2) {
+  return {ChartStep::Kind::Line, x1, y1, x2, y2, {}, {}};
+}
+
+ChartStep text(double x, double y, const QString& caption) { return {ChartStep::Kind::Text, x, y, 0, 0, caption, {}}; }
+
+ChartStep penColour(const Rgb& colour) { return {ChartStep::Kind::PenColour, 0, 0, 0, 0, {}, colour}; }
+
+}  // namespace
+
+ChartPicture componegrafico(const ChartSource& s) {
+  ChartPicture picture;
+  picture.geometry = s.frame;
+  auto& steps = picture.steps;
+  const double L = s.plot.left, T = s.plot.top, W = s.plot.width, H = s.plot.height;
+  const double F = s.frame.height, Hx = s.lbxHeight;
+
+  steps.push_back({ChartStep::Kind::PlotImage, L + kPlotImageOffset, T + kPlotImageOffset, 0, 0, {}, {}});
+
+  // 11 ticks an axis, spaced from the plot area's outer size.
+  const double Ye = (F - (T + H) - Hx) / 2 + (T + H) - 50;
+  for (int i = 0; i <= 10; ++i) {
+    steps.push_back(line(L - kTickLength, T + i * H / 10, L, T + i * H / 10));
+    steps.push_back(line(L + i * W / 10, T + H, L + i * W / 10, Ye));
+  }
+  steps.push_back({ChartStep::Kind::Box, L, T, L + W, T + H, {}, {}});
+
+  for (int k : {1, 3, 2, 4}) {
+    const ChartCaption& c = s.leyescala[static_cast<std::size_t>(k - 1)];
+    steps.push_back(text(c.left, c.top, c.text));
+  }
+  steps.push_back(text(s.lbx.left, s.lbx.top, s.lbx.text));
+  steps.push_back(text(s.lby.left, s.lby.top, s.lby.text));
+
+  // A legend placed in data units lands on the same spot of the frame.
+  const UserScale& scale = s.plotScale;
+  for (const ChartLegend& legend : s.legends) {
+    if (!legend.visible) continue;
+    steps.push_back(penColour(legend.colour));
+    const double X = (legend.left - scale.left) * W / scale.width + L;
+    const double Y = (legend.top - scale.top) * H / scale.height + T;
+    steps.push_back(text(X, Y, legend.text));
+  }
+  steps.push_back(penColour(s.leyescala1Colour));
+  return picture;
+}
+
+}  // namespace zmt_plot

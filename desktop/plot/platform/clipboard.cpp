@@ -1,0 +1,15 @@
+#include "platform/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+namespace zmt_plot::platform {
+
+void setClipboardBitmap(const QImage& image) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setImage(image);
+}
+
+}  // namespace zmt_plot::platform

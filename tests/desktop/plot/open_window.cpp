@@ -1,0 +1,37 @@
+#include "open_window.h"
+
+#include "graph_fixture.h"
+
+#include <QtTest>
+
+namespace zmt_plot_test {
+
+namespace {
+
+// Single precision, as the plot area reports pointer positions. Out of line:
+// GCC 12 at -O2 drops a pair of double-float-double round trips side by side.
+[[gnu::noinline]] double single(double v) { return static_cast<float>(v); }
+
+}  // namespace
+
+OpenWindow::OpenWindow(const QByteArray& content) {
+  writeFile(dir_.filePath("Graph.dat"), content);
+  window_ = std::make_unique<zmt_plot::frmgraficos>();
+  loaded_ = window_->Form_Load(dir_.filePath("Graph.dat"));
+  if (loaded_) {
+    window_->show();
+    (void)QTest::qWaitForWindowExposed(window_.get());
+  }
+}
+
+QPoint OpenWindow::at(double x, double y) const {
+  const QPointF p = plot()->userToClient(x, y) + QPointF(plot()->clientOrigin());
+  return p.toPoint();
+}
+
+QPointF OpenWindow::dataAt(QPoint widgetPos) const {
+  const QPointF u = plot()->clientToUser(QPointF(widgetPos - plot()->clientOrigin()));
+  return {single(u.x()), single(u.y())};
+}
+
+}  // namespace zmt_plot_test

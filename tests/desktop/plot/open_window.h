@@ -1,0 +1,38 @@
+#pragma once
+// The plot window opened on a graph file and shown, for the window tests.
+
+#include "frmgraficos.h"
+#include "gui_support.h"
+#include "platform/picture_box.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QPointF>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zmt_plot_test {
+
+// A window loaded from the content, shown; message boxes answered by `boxes`.
+class OpenWindow {
+ public:
+  explicit OpenWindow(const QByteArray& content);
+  zmt_plot::frmgraficos* operator->() const { return window_.get(); }
+  zmt_plot::frmgraficos* get() const { return window_.get(); }
+  bool loaded() const { return loaded_; }
+
+  zmt_plot::platform::PictureBox* plot() const { return window_->pctgrafico(); }
+  // Widget position of a data point, and the data point under a widget position.
+  QPoint at(double x, double y) const;
+  QPointF dataAt(QPoint widgetPos) const;
+
+  MessageBoxCatcher boxes;
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<zmt_plot::frmgraficos> window_;
+  bool loaded_ = false;
+};
+
+}  // namespace zmt_plot_test
