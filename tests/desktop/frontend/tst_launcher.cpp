@@ -58,7 +58,9 @@ void TestLauncher::returnsTheExitCode() {
   QFETCH(int, expected);
   fixture_->writeProgram("FAKE", body);
   commandLine.replace("<dir>", zmt::platform::programFolder());
-  QCOMPARE(Shell32::ejecutayespera(commandLine), expected);
+  const int result = Shell32::ejecutayespera(commandLine);
+  QCOMPARE(result, expected);
+  QVERIFY(!Shell32::startFailed(result));
 }
 
 void TestLauncher::failedStartReturnsAtOnceWithoutPumping_data() {
@@ -76,7 +78,9 @@ void TestLauncher::failedStartReturnsAtOnceWithoutPumping() {
   fixture_->write("PLAIN", "no program\n");
   bool pumped = false;
   ScopedShot shot(0, [&] { pumped = true; });
-  QCOMPARE(Shell32::ejecutayespera(name), expected);
+  const int result = Shell32::ejecutayespera(name);
+  QCOMPARE(result, expected);
+  QVERIFY(Shell32::startFailed(result));
   QVERIFY2(!pumped, "a failed start must not wait or process events");
 }
 

@@ -3,6 +3,7 @@
 #include "file_failure.h"
 #include "number_text.h"
 #include "platform/ansi_codepage.h"
+#include "platform/file_dialog.h"
 #include "text_files.h"
 
 #include <QLocale>
@@ -15,6 +16,12 @@ class TestTextRules : public QObject {
   void valueListSplit_data();
   void valueListSplit();
   void splitThroughScratchFileWritesRecords();
+  void recordsAndWindowsLineEnds_data();
+  void recordsAndWindowsLineEnds();
+  void deferredRecordFileTouchesNothingUntilClosed();
+  void copyOntoItselfKeepsTheFile();
+  void fileDialogFilters_data();
+  void fileDialogFilters();
   void firstItem_data();
   void firstItem();
   void ansiRoundTrip();
@@ -65,6 +72,78 @@ void TestTextRules::splitThroughScratchFileWritesRecords() {
   QVERIFY(scratch.open(QIODevice::ReadOnly));
   QCOMPARE(scratch.readAll(), QByteArray("1, 2\n3\n\r\n"));
   QDir::setCurrent(old);
+}
+
+void TestTextRules::recordsAndWindowsLineEnds_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("records");
+  QTest::addColumn<QString>("windows");
+  QTest::newRow("box lines") << "a\nb\n" << QStringList{"a", "b"} << "a\r\nb\r\n";
+  QTest::newRow("no final line end") << "a\n\nb" << QStringList{"a", "", "b"} << "a\r\n\r\nb";
+  QTest::newRow("CR LF and lone CR") << "a\r\nb\rc" << QStringList{"a", "b", "c"}
+                                     << "a\r\nb\rc";
+  QTest::newRow("blanks kept") << "  \n" << QStringList{"  "} << "  \r\n";
+  QTest::newRow("empty") << "" << QStringList{} << "";
+}
+
+void TestTextRules::recordsAndWindowsLineEnds() {
+  QFETCH(QString, text);
+  QFETCH(QStringList, records);
+  QFETCH(QString, windows);
+  QCOMPARE(splitRecords(text), records);
+  QCOMPARE(windowsLineEnds(text), windows);
+}
+
+void TestTextRules::deferredRecordFileTouchesNothingUntilClosed() {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/saved.dat";
+  QFile old(path);
+  QVERIFY(old.open(QIODevice::WriteOnly));
+  old.write("OLD\r\n");
+  old.close();
+  {
+    RecordFile file(path, RecordFile::Opening::AtClose);
+    file.write("NEW");
+    QCOMPARE(QFileInfo(path).size(), 5);  // still the old content
+  }  // given up without close: the old file stays
+  QVERIFY(old.open(QIODevice::ReadOnly));
+  QCOMPARE(old.readAll(), QByteArray("OLD\r\n"));
+  old.close();
+
+  RecordFile file(path, RecordFile::Opening::AtClose);
+  file.write("NEW");
+  file.writeFileName(QString::fromUtf8("/d/qu\u00EDmica"));
+  file.close();
+  QVERIFY(old.open(QIODevice::ReadOnly));
+  QCOMPARE(old.readAll(), QByteArray("NEW\r\n/d/qu\xC3\xADmica\r\n"));
+}
+
+void TestTextRules::copyOntoItselfKeepsTheFile() {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/RESULTS";
+  writeWholeFile(path, "REPORT\r\n");
+  copyReplacing(path, path);
+  copyReplacing(path, dir.path() + "/../" + QDir(dir.path()).dirName() + "/RESULTS");
+  QCOMPARE(readWholeFile(path), QString("REPORT\r\n"));
+  copyReplacing(path, dir.path() + "/copy");
+  QCOMPARE(readWholeFile(dir.path() + "/copy"), QString("REPORT\r\n"));
+}
+
+void TestTextRules::fileDialogFilters_data() {
+  QTest::addColumn<QString>("filterList");
+  QTest::addColumn<QStringList>("nameFilters");
+  QTest::newRow("saved model files")
+      << "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"
+      << QStringList{"Todos los archivos(*.*) (*)", "Archivos de datos (*.dat) (*.dat)"};
+  QTest::newRow("table file, patterns ended by ;")
+      << "Data file|*.dat;|All Files|*.*;" << QStringList{"Data file (*.dat)", "All Files (*)"};
+  QTest::newRow("several patterns") << "Texts|*.txt;*.dat" << QStringList{"Texts (*.txt *.dat)"};
+}
+
+void TestTextRules::fileDialogFilters() {
+  QFETCH(QString, filterList);
+  QFETCH(QStringList, nameFilters);
+  QCOMPARE(zmt::platform::nameFilters(filterList), nameFilters);
 }
 
 void TestTextRules::firstItem_data() {
