@@ -1,6 +1,7 @@
 #pragma once
-// The one design of the four fit forms: labelled boxes, "Retain", "Submit",
-// the red "Calculating...." label and a "Files" menu; each form is a table.
+// The one design of the fit forms and the box-function form: labelled
+// boxes, "Retain", "Submit", the red "Calculating...." label and a "Files"
+// menu of saved model files; each form is a table.
 #include "form_window.h"
 
 #include <QMap>
