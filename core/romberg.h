@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "abscissa_sum.h"
 #include "console.h"
+#include "evaluation_count.h"
 
 namespace zmt {
 
@@ -14,21 +16,20 @@ void polint(const double* xa, const double* ya, int n, double x, double& y, doub
 constexpr int kMaxRombergLevels = 50;
 constexpr int kRombergPoints = 5;
 
+// Integrand evaluations of refinement level `level`.
+inline std::int64_t trapzd_points(int level) { return level == 1 ? 2 : std::int64_t{1} << (level - 2); }
+
 // Level `level` of the extended trapezoid rule over [a, b]; `previous` is the
 // value of the level before. Level 1 uses the two end points; level j >= 2
 // adds 2^(j-2) midpoints, reached by repeated addition of the spacing.
+// The integrand may be called from several threads at once.
 template <class Integrand>
 double trapzd(Integrand&& f, double a, double b, int level, double previous) {
   if (level == 1) return 0.5 * (b - a) * (f(a) + f(b));
-  const std::int64_t points = std::int64_t{1} << (level - 2);
+  const std::int64_t points = trapzd_points(level);
   const double count = static_cast<double>(points);
   const double spacing = (b - a) / count;
-  double x = a + 0.5 * spacing;
-  double sum = 0.0;
-  for (std::int64_t k = 0; k < points; ++k) {
-    sum += f(x);
-    x += spacing;
-  }
+  const double sum = abscissa_sum(f, a + 0.5 * spacing, spacing, points);
   return 0.5 * (previous + (b - a) * sum / count);
 }
 
@@ -37,21 +38,27 @@ double qromb(Integrand&& f, double a, double b, double tolerance) {
   double s[kMaxRombergLevels + 1] = {};
   double h[kMaxRombergLevels + 1] = {};
   double result = 0.0;
+  std::int64_t evaluations = 0;
   h[0] = 1.0;
   for (int j = 1; j <= kMaxRombergLevels; ++j) {
     const int i = j - 1;
     s[i] = trapzd(f, a, b, j, s[i]);
+    evaluations += trapzd_points(j);
     if (j >= kRombergPoints) {
       double estimate = 0.0;
       double correction = 0.0;
       polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0, estimate,
              correction);
       result = estimate;
-      if (std::fabs(correction) <= tolerance * std::fabs(estimate)) return result;
+      if (std::fabs(correction) <= tolerance * std::fabs(estimate)) {
+        add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
+        return result;
+      }
     }
     s[i + 1] = s[i];
     h[i + 1] = 0.25 * h[i];
   }
+  add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
   console_pause("Too many steps in qromb");
   return result;
 }

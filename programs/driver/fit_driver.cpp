@@ -43,22 +43,23 @@ void run_fit(Model& model) {
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();
+  const OverlapTable overlaps(params);
 
   // The initial fit at the lower end counts as the earliest trial.
-  const TrialFit initial = fit_at_r0(grid, params, range, params.r0_min, true);
+  const TrialFit initial = fit_at_r0(grid, params, overlaps, range, params.r0_min, true);
   SearchState state{initial.error, params.r0_min, 0.0, 0.0};
   state.r0_step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
   state.trial_r0 = params.r0_min + state.r0_step;
 
   for (const auto& line : profile.console_before_search) console().write({line});
 
-  const SearchResult search = search_r0(grid, params, range, profile, state);
+  const SearchResult search = search_r0(grid, params, overlaps, range, profile, state);
   double r0_opt = search.r0_opt;
 
   read_search_interval(params);
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
-  TrialFit final_fit = fit_at_r0(grid, params, range, r0_opt, false);
+  TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
   const double end_time = process_cpu_seconds();
 
   // The outputs use the values of "ZMT.dat" as it stands now.

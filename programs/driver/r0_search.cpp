@@ -4,15 +4,23 @@
 
 #include "graph_file.h"
 #include "record_file.h"
+#include "thread_pool.h"
 
 namespace zmt {
 
+std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params,
+                                 const OverlapTable& overlaps, const FitRange& range,
+                                 const std::vector<double>& r0_values) {
+  std::vector<double> errors(r0_values.size());
+  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
+    errors[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true).error;
+  });
+  return errors;
+}
+
 std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                                  const std::vector<double>& r0_values) {
-  std::vector<double> errors;
-  errors.reserve(r0_values.size());
-  for (double r0 : r0_values) errors.push_back(fit_at_r0(grid, params, range, r0, true).error);
-  return errors;
+  return trial_errors(grid, params, OverlapTable(params), range, r0_values);
 }
 
 namespace {
@@ -24,6 +32,11 @@ void write_banner(std::int32_t iteration) {
 
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                        const ProgramProfile& profile, SearchState state) {
+  return search_r0(grid, params, OverlapTable(params), range, profile, state);
+}
+
+SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+                       const FitRange& range, const ProgramProfile& profile, SearchState state) {
   for (std::int32_t iteration = 1; iteration <= params.niter; ++iteration) {
     if (!profile.banner_after_scan) write_banner(iteration);
 
@@ -33,7 +46,9 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
       r0 = state.trial_r0;
       state.trial_r0 += state.r0_step;
     }
-    const std::vector<double> errors = trial_errors(grid, params, range, r0_values);
+    // Evaluated together, taken in trial order: every tie and every record is
+    // what one trial after the other gives.
+    const std::vector<double> errors = trial_errors(grid, params, overlaps, range, r0_values);
 
     ScanFile scan(iteration, params.nsearch);
     for (std::size_t j = 0; j < r0_values.size(); ++j) {

@@ -26,12 +26,18 @@ struct SearchResult {
   double r0_uncertainty;
 };
 
-// Fit errors of the given trial centres, in their order.
+// Fit errors of the given trial centres, in their order. The trials are
+// independent and run on the threads of the shared pool.
+std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params,
+                                 const OverlapTable& overlaps, const FitRange& range,
+                                 const std::vector<double>& r0_values);
 std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                                  const std::vector<double>& r0_values);
 
 // Runs up to `niter` iterations from the state after the initial fit, writing
 // one scan file and four console records per iteration.
+SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+                       const FitRange& range, const ProgramProfile& profile, SearchState state);
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                        const ProgramProfile& profile, SearchState state);
 

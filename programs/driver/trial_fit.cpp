@@ -1,13 +1,28 @@
 #include "trial_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "integer_power.h"
 
 namespace zmt {
 
+OverlapTable::OverlapTable(const ExpansionParameters& params) {
+  // The integrand takes k + l as one number: any pair with that sum gives
+  // the same bits.
+  for (std::int32_t sum = 2; sum <= 2 * std::min(params.nterms, kMaxTerms); ++sum) {
+    const std::int32_t l = sum / 2;
+    by_sum_[static_cast<std::size_t>(sum)] = overlap_integral(0.0, 1.0, params.multiplier, params.npower, sum - l, l);
+  }
+}
+
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
                    bool with_error) {
+  return fit_at_r0(grid, params, OverlapTable(params), range, r0, with_error);
+}
+
+TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+                   const FitRange& range, double r0, bool with_error) {
   const std::int32_t n = params.npower;
   const double m = params.multiplier;
   const std::int32_t terms = params.nterms;
@@ -17,7 +32,7 @@ TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, con
   for (std::int32_t k = 1; k <= terms; ++k) {
     for (std::int32_t l = 1; l <= k; ++l) {
       const double p = std::pow(r0, static_cast<double>(k + l) * m + static_cast<double>(3 + n + n));
-      const double value = p * overlap_integral(0.0, 1.0, m, n, k, l);
+      const double value = p * overlaps(k, l);
       element(k, l) = value;
       element(l, k) = value;
     }

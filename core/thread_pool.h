@@ -1,0 +1,68 @@
+#pragma once
+// A small pool of worker threads shared by the whole fit.
+//
+// run() hands out the items of one job to the idle workers and to the
+// calling thread, and returns when every item is done. An item may itself
+// call run(): the new job goes to whichever workers are idle, and its caller
+// works on it too, so nested jobs never start more threads than the pool has.
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zmt {
+
+// OMP_NUM_THREADS when it names a positive count, otherwise every core.
+int default_thread_count();
+
+class ThreadPool {
+ public:
+  // The pool of the process, sized by default_thread_count() on first use.
+  static ThreadPool& shared();
+
+  explicit ThreadPool(int thread_count);
+  ~ThreadPool();
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  // Threads that work on a job: the workers and the calling thread.
+  int thread_count() const { return static_cast<int>(workers_.size()) + 1; }
+
+  // Restarts the pool with another thread count; no job may be running.
+  void resize(int thread_count);
+
+  // Calls item(i) for i = 0 .. count - 1 in any order and on any of the
+  // pool's threads, each under the caller's floating-point control word
+  // (rounding and flush-to-zero), and returns when all calls are done. The
+  // first exception of an item is thrown again here.
+  void run(std::size_t count, const std::function<void(std::size_t)>& item);
+
+ private:
+  struct Job {
+    const std::function<void(std::size_t)>* item;
+    std::size_t count;
+    std::size_t next = 0;  // first item nobody has taken
+    std::size_t done = 0;
+    unsigned control_word;
+    std::exception_ptr error;
+  };
+
+  void start_workers(int count);
+  void stop_workers();
+  void work();
+  // Takes the job's next item and runs it with the lock released.
+  void run_next_item(Job& job, std::unique_lock<std::mutex>& lock, bool set_control_word);
+
+  std::mutex mutex_;
+  std::condition_variable work_arrived_;
+  std::condition_variable item_done_;
+  std::vector<Job*> jobs_;  // jobs with items not yet taken, newest last
+  std::vector<std::thread> workers_;
+  bool stopping_ = false;
+};
+
+}  // namespace zmt

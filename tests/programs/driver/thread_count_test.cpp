@@ -1,0 +1,245 @@
+// The fit gives the same bits on any number of threads: whole runs, the
+// parallel sum of a refinement level, and the pieces it rests on.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+#include "abscissa_sum.h"
+#include "graph_file.h"
+#include "repeated_addition.h"
+#include "temp_dir.h"
+#include "thread_pool.h"
+
+namespace zmt {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string crlf_records(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& record : records) text += record + "\r\n";
+  return text;
+}
+
+// --- whole runs ---------------------------------------------------------
+
+struct RunCase {
+  const char* title;
+  std::string multiplier, nterms, r0_min, r0_max, nsearch, niter;
+};
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.title; }
+
+// Three exponentials (the fractional-multiplier kind of job), small enough
+// for a test run.
+std::string exponential_job() {
+  return crlf_records({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "3", "LAST VALUE OF R:", "20.0",
+                       "R POWER:", "0", "1", "2", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1.0", "-0.3", "0.05",
+                       "EXPONENTIAL FUNCTIONS EXPONENTS:", "1.2", "0.7", "0.5"});
+}
+
+std::string expansion_file(const RunCase& c) {
+  return crlf_records({"Interval for searching the optimal R0:", c.r0_min, c.r0_max, "ZMT power (n):", "2",
+                       "Multiplier N:", c.multiplier, "ZMT terms number (kmax):", c.nterms, "Searching points:",
+                       c.nsearch, "Iterations number (niter):", c.niter});
+}
+
+// Runs ZMT_EXP in `dir` with OMP_NUM_THREADS = threads; returns its status.
+int run_with_threads(const fs::path& dir, int threads) {
+  const std::string command = "cd '" + dir.string() + "' && OMP_NUM_THREADS=" + std::to_string(threads) + " '" +
+                              std::string(ZMT_PROGRAM_DIR) + "/ZMT_EXP' </dev/null >console.txt 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string without_time_line(std::string console) {
+  const std::size_t time = console.find(" Time = ");
+  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
+  return console;
+}
+
+class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
+ protected:
+  testing::TempDir dir_;
+};
+
+TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {
+  const RunCase& c = GetParam();
+  for (const char* name : {"1", "4"}) {
+    fs::create_directory(name);
+    testing::write_file(fs::path(name) / "Function.dat", exponential_job());
+    testing::write_file(fs::path(name) / "ZMT.dat", expansion_file(c));
+  }
+  ASSERT_EQ(run_with_threads(dir_.path() / "1", 1), 0) << testing::read_file("1/console.txt");
+  ASSERT_EQ(run_with_threads(dir_.path() / "4", 4), 0) << testing::read_file("4/console.txt");
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("1")) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator("4"), {})));
+  EXPECT_TRUE(fs::exists(fs::path("1") / scan_file_name(std::stoi(c.niter)))) << "last scan file";
+  for (const std::string& name : names) {
+    const std::string one = testing::read_file(fs::path("1") / name);
+    const std::string four = testing::read_file(fs::path("4") / name);
+    if (name == "console.txt")
+      EXPECT_EQ(without_time_line(one), without_time_line(four));
+    else
+      EXPECT_EQ(one, four) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ThreadCountRun,
+    ::testing::Values(
+        // m = 0.75: the first projection integral refines to 2^20 points, so
+        // its large levels are summed on several threads.
+        RunCase{"FractionalMultiplier", "0.75", "2", "2.0", "4.0", "5", "1"},
+        // m = 3: many small trials evaluated side by side, every tie taken in
+        // trial order.
+        RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// --- the parallel sum of a refinement level ------------------------------
+
+class SharedPoolSize : public ::testing::Test {
+ protected:
+  ~SharedPoolSize() override { ThreadPool::shared().resize(default_thread_count()); }
+
+  // abscissa_sum on `threads` threads.
+  template <class F>
+  double sum_on(int threads, F f, double first, double step, std::int64_t count) {
+    ThreadPool::shared().resize(threads);
+    return abscissa_sum(f, first, step, count);
+  }
+};
+
+TEST_F(SharedPoolSize, LevelSumHasTheBitsOfOneLoop) {
+  // Values of mixed sign and size, so that any other order of the additions
+  // or any other abscissa shows in the last bits; a count that leaves a
+  // short last chunk.
+  auto f = [](double x) { return std::sin(1.0e3 * x) * std::exp(3.0 * x); };
+  const std::int64_t count = 4 * kParallelSumPoints + 123;
+  const double step = 10.0 / static_cast<double>(count);
+  const double first = 0.5 * step;
+  const double one = sum_on(1, f, first, step, count);
+  for (int threads : {2, 4, 7}) EXPECT_TRUE(same_bits(sum_on(threads, f, first, step, count), one)) << threads;
+
+  // The check has teeth: summing the chunks apart and then adding them up
+  // already changes the result.
+  double x = first;
+  double chunked = 0.0;
+  for (std::int64_t begin = 0; begin < count; begin += kSumChunkPoints) {
+    double part = 0.0;
+    for (std::int64_t k = begin; k < std::min(count, begin + kSumChunkPoints); ++k, x += step) part += f(x);
+    chunked += part;
+  }
+  EXPECT_FALSE(same_bits(chunked, one));
+}
+
+#if defined(__SSE__)
+TEST_F(SharedPoolSize, WorkersFlushDenormalsLikeTheCaller) {
+  ThreadPool::shared().resize(4);  // workers started before the switch
+  const unsigned saved = _mm_getcsr();
+  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+  // Every value is a denormal product, flushed to zero by the caller's mode.
+  auto f = [](double x) { return x * 1e-310; };
+  const double parallel = abscissa_sum(f, 0.5, 1e-6, 4 * kParallelSumPoints);
+  _mm_setcsr(saved);
+  EXPECT_EQ(parallel, 0.0);
+}
+#endif
+
+// --- the abscissa of a chunk's first point -------------------------------
+
+struct AdditionCase {
+  const char* title;
+  double x;
+  double step;
+  std::int64_t count;
+};
+void PrintTo(const AdditionCase& c, std::ostream* out) { *out << c.title; }
+
+class RepeatedAdditionTest : public ::testing::TestWithParam<AdditionCase> {};
+
+TEST_P(RepeatedAdditionTest, MatchesTheLoopAtEveryCount) {
+  const AdditionCase& c = GetParam();
+  double x = c.x;
+  for (std::int64_t k = 0; k <= c.count; ++k, x += c.step) {
+    // Every count up to 300, then a sparse but irregular sample.
+    if (k > 300 && k % 997 != 0 && k != c.count) continue;
+    ASSERT_TRUE(same_bits(repeated_addition(c.x, c.step, k), x)) << "count " << k;
+  }
+}
+
+constexpr double kUlpOfOne = 0x1p-52;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedAdditionTest,
+    ::testing::Values(
+        // The midpoints of a level over [0, r0], through many binades.
+        AdditionCase{"FromZeroToAThird", 0.5 * (19.0 / 3.0) / 0x1p20, (19.0 / 3.0) / 0x1p20, 1 << 20},
+        AdditionCase{"FromZeroToTen", 0.5 * 10.0 / 0x1p22, 10.0 / 0x1p22, 1 << 22},
+        AdditionCase{"NegativeStart", -3.7 + 0.5 * 8.1 / 0x1p18, 8.1 / 0x1p18, 1 << 18},
+        AdditionCase{"NegativeStep", 5.0, -0.3 / 0x1p10, 1 << 16},
+        // Steps of an odd number of half spacings: every addition is a tie,
+        // and the first one inside a binade may round the other way.
+        AdditionCase{"TieFromEven", 1.0, 1.5 * kUlpOfOne, 100000},
+        AdditionCase{"TieFromOdd", 1.0 + kUlpOfOne, 2.5 * kUlpOfOne, 100000},
+        AdditionCase{"HalfSpacingNeverMoves", 1.0, 0.5 * kUlpOfOne, 1000},
+        AdditionCase{"AcrossABinadeEdge", 2.0 - 1000 * kUlpOfOne, 3.5 * kUlpOfOne, 100000},
+        AdditionCase{"Subnormal", 1e-310, 3e-312, 10000},
+        AdditionCase{"ZeroStep", -0.0, 0.0, 10},
+        AdditionCase{"Overflow", 1e308, 1e307, 100}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// --- the pool ------------------------------------------------------------
+
+TEST(ThreadPool, NestedJobsRunEveryItemOnce) {
+  ThreadPool pool(4);
+  std::vector<std::atomic<int>> calls(20 * 50);
+  pool.run(20, [&](std::size_t outer) {
+    pool.run(50, [&](std::size_t inner) { ++calls[outer * 50 + inner]; });
+  });
+  for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
+}
+
+TEST(ThreadPool, AnItemsExceptionReachesTheCaller) {
+  ThreadPool pool(3);
+  EXPECT_THROW(pool.run(10, [](std::size_t i) { if (i == 7) throw std::runtime_error("item 7"); }),
+               std::runtime_error);
+  int after = 0;
+  pool.run(1, [&](std::size_t) { ++after; });  // still usable
+  EXPECT_EQ(after, 1);
+}
+
+TEST(ThreadPool, ThreadCountFollowsOmpNumThreads) {
+  const char* saved = std::getenv("OMP_NUM_THREADS");
+  const std::string saved_value = saved ? saved : "";
+  setenv("OMP_NUM_THREADS", "3", 1);
+  EXPECT_EQ(default_thread_count(), 3);
+  setenv("OMP_NUM_THREADS", "6,2", 1);
+  EXPECT_EQ(default_thread_count(), 6);
+  setenv("OMP_NUM_THREADS", "none", 1);
+  EXPECT_EQ(default_thread_count(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  if (saved) setenv("OMP_NUM_THREADS", saved_value.c_str(), 1);
+  else unsetenv("OMP_NUM_THREADS");
+}
+
+}  // namespace
+}  // namespace zmt
