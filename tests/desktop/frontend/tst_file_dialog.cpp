@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -13,17 +14,16 @@
 
 namespace {
 
-// Acts on the first file dialog that shows, then lets it go.
+// Acts on a file dialog while one is shown; a dialog still busy loading its
+// folder may not take the first answer, so the act is repeated until it closes.
 class DialogHandler : public QObject {
  public:
   explicit DialogHandler(std::function<void(QFileDialog*)> act) : act_(std::move(act)) {
     connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        timer_.stop();
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
         act_(dialog);
-      }
     });
-    timer_.start(20);
+    timer_.start(50);
   }
 
  private:
@@ -106,7 +106,10 @@ void TestFileDialog::chosenFileComesBackWithItsPath() {
   request.filter = "Archivos de datos (*.dat)|*.dat";
   request.initialDir = folder.path();
   DialogHandler handler([&](QFileDialog* dialog) {
-    dialog->selectFile(path);
+    // Typed into the name box, as a user does.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText("model.dat");
     static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
   });
   const std::optional<QString> chosen = zmt::platform::showFileDialog(nullptr, request);
