@@ -1,0 +1,24 @@
+#pragma once
+// The jobs of the benchmark: the example directories, the desktop program's
+// default Gaussian fit and a fit with a fractional multiplier.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model.h"
+
+namespace zmt::bench {
+
+struct BenchJob {
+  std::string name;
+  std::function<std::unique_ptr<Model>()> make_model;
+  // Fills an empty job directory with the job's input files.
+  std::function<void(const std::filesystem::path&)> write_inputs;
+};
+
+std::vector<BenchJob> bench_jobs(const std::filesystem::path& examples_dir);
+
+}  // namespace zmt::bench
