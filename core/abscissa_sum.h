@@ -33,7 +33,7 @@ double abscissa_sum(Integrand& f, double first, double step, std::int64_t count)
     return sum;
   }
   const std::int64_t chunks = (count + kSumChunkPoints - 1) / kSumChunkPoints;
-  OrderedSum sum(kSumChunkPoints, 4 * static_cast<std::size_t>(pool.thread_count()));
+  OrderedSum sum(kSumChunkPoints, static_cast<std::size_t>(std::min<std::int64_t>(chunks, 4 * pool.thread_count())));
   pool.run(static_cast<std::size_t>(chunks), [&](std::size_t chunk) {
     const std::int64_t begin = static_cast<std::int64_t>(chunk) * kSumChunkPoints;
     double x = repeated_addition(first, step, begin);

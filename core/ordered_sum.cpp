@@ -5,7 +5,7 @@ namespace zmt {
 OrderedSum::OrderedSum(std::size_t chunk_size, std::size_t slot_count)
     : chunk_size_(chunk_size),
       slot_count_(slot_count),
-      values_(chunk_size * slot_count),
+      values_(new double[chunk_size * slot_count]),
       slot_chunk_(slot_count, kNoChunk),
       slot_count_of_values_(slot_count, 0) {}
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -48,7 +49,7 @@ class OrderedSum {
 
   const std::size_t chunk_size_;
   const std::size_t slot_count_;
-  std::vector<double> values_;
+  std::unique_ptr<double[]> values_;  // left uninitialised: every value is written before it is read
   std::vector<std::size_t> slot_chunk_;  // chunk stored in each slot
   std::vector<std::size_t> slot_count_of_values_;
   std::mutex mutex_;
