@@ -46,13 +46,7 @@ FDP::FDP() : FormWindow(Rules::kFileForm) {
   Command2->setObjectName("Command2");
   Command1 = new QPushButton("Retain", this);
   Command1->setObjectName("Command1");
-  Label7 = new QLabel("Calculating....", this);
-  Label7->setObjectName("Label7");
-  Label7->setAlignment(Qt::AlignCenter);
-  QFont bold = Label7->font();
-  bold.setBold(true);
-  Label7->setFont(bold);
-  Label7->setStyleSheet("color: red");
+  Label7 = createCalculatingLabel(this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);

@@ -75,16 +75,7 @@ FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), d
   buttons->addWidget(Command2);
   layout->addLayout(buttons);
 
-  Label7 = new QLabel("Calculating....", this);
-  Label7->setObjectName("Label7");
-  Label7->setAlignment(Qt::AlignCenter);
-  QFont bold = Label7->font();
-  bold.setBold(true);
-  Label7->setFont(bold);
-  Label7->setStyleSheet("color: red");
-  QSizePolicy keepPlace = Label7->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);  // the form keeps its size while a job runs
-  Label7->setSizePolicy(keepPlace);
+  Label7 = createCalculatingLabel(this);
   layout->addWidget(Label7);
 
   connect(Command1, &QPushButton::clicked, this, [this] { retain(); });

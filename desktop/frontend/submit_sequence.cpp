@@ -32,6 +32,20 @@ bool refuseWhileJobRuns(QWidget* parent) {
   return true;
 }
 
+QLabel* createCalculatingLabel(QWidget* form) {
+  auto* label = new QLabel("Calculating....", form);
+  label->setObjectName("Label7");
+  label->setAlignment(Qt::AlignCenter);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setStyleSheet("color: red");
+  QSizePolicy keepPlace = label->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  label->setSizePolicy(keepPlace);
+  return label;
+}
+
 void markGraphFileUnwritten() {
   try {
     writeWholeFile(Module1::directorio + "Graph.dat", "ERROR\r\n");

@@ -24,6 +24,10 @@ struct SubmitJob {
 // Every job shares the files of the one program directory, so while one runs
 // a new Submit is refused with a message. Returns true when it refused.
 bool refuseWhileJobRuns(QWidget* parent);
+
+// The red bold "Calculating...." label of a form that runs jobs; the form
+// keeps its size whether the label shows or not.
+QLabel* createCalculatingLabel(QWidget* form);
 bool jobIsRunning();
 
 // Marks a job as running for its lifetime; a batch holds one over all its jobs.

@@ -251,15 +251,27 @@ void frmgraficos::dibuja() {
   }
 }
 
-void frmgraficos::dibujalineas(int marcas, int tipolinea, int npuntos, int grosor, int estilolinea, int color,
-                               const std::vector<Punto>& puntos) {
-  const QColor colour = paletteQColor(color);
+// Pen and marker fill of one curve; returns the marker radius in user units.
+double frmgraficos::setCurvePen(const QColor& colour, int grosor, int estilolinea) {
   PictureBox* p = pctgrafico_;
   p->setFillColor(colour);
   p->setFillSolid(true);
   p->setDrawWidth(grosor);
   p->setDrawStyle(penStyle(estilolinea));
-  const double radius = grosor * kMarkerRadiusFactor * p->scaleWidth();
+  return grosor * kMarkerRadiusFactor * p->scaleWidth();
+}
+
+void frmgraficos::resetCurvePen() {
+  pctgrafico_->setFillSolid(false);
+  pctgrafico_->setDrawWidth(1);
+  pctgrafico_->setDrawStyle(PenStyle::Solid);
+}
+
+void frmgraficos::dibujalineas(int marcas, int tipolinea, int npuntos, int grosor, int estilolinea, int color,
+                               const std::vector<Punto>& puntos) {
+  const QColor colour = paletteQColor(color);
+  PictureBox* p = pctgrafico_;
+  const double radius = setCurvePen(colour, grosor, estilolinea);
   const Punto first = pointAt(puntos, 1);
   if (marcas != 0) p->circle(first.x, first.y, radius, colour);
   for (int k = 2; k <= npuntos; ++k) {
@@ -268,9 +280,7 @@ void frmgraficos::dibujalineas(int marcas, int tipolinea, int npuntos, int groso
     if (tipolinea == 1) p->line(a.x, a.y, b.x, b.y, colour);
     if (marcas != 0) p->circle(b.x, b.y, radius, colour);
   }
-  p->setFillSolid(false);
-  p->setDrawWidth(1);
-  p->setDrawStyle(PenStyle::Solid);
+  resetCurvePen();
 }
 
 void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estilolinea,
@@ -279,11 +289,7 @@ void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estiloli
   if (!coefficients.solved) return;
   const QColor colour = paletteQColor(color);
   PictureBox* p = pctgrafico_;
-  p->setFillColor(colour);
-  p->setFillSolid(true);
-  p->setDrawWidth(grosor);
-  p->setDrawStyle(penStyle(estilolinea));
-  const double radius = kMarkerRadiusFactor * grosor * p->scaleWidth();
+  const double radius = setCurvePen(colour, grosor, estilolinea);
   double y = 0;
   for (int i = 1; i <= npuntos - 1; ++i) {
     const Punto start = pointAt(puntos, i);
@@ -296,9 +302,7 @@ void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estiloli
     const Punto last = pointAt(puntos, npuntos);
     p->circle(last.x, last.y, radius, colour);
   }
-  p->setFillSolid(false);
-  p->setDrawWidth(1);
-  p->setDrawStyle(PenStyle::Solid);
+  resetCurvePen();
 }
 
 void frmgraficos::colocaleyenda(int i) {

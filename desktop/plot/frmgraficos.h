@@ -72,6 +72,8 @@ class frmgraficos : public QDialog {
   bool enlargeToMinimumSize();
   void applyLayout(const ControlsLayout& layout);
   bool compruebaescala(const Punto& minimo, const Punto& maximo);
+  double setCurvePen(const QColor& colour, int grosor, int estilolinea);
+  void resetCurvePen();
   void dibujalineas(int marcas, int tipolinea, int npuntos, int grosor, int estilolinea, int color,
                     const std::vector<Punto>& puntos);
   void dibujaspline(int marcas, int npuntos, int grosor, int estilolinea, const std::vector<Punto>& puntos,
