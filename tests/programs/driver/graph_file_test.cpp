@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graph_file.h"
-#include "temp_dir.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {
@@ -29,7 +29,7 @@ TEST(ScanFileName, IterationInTwoCharacters) {
 }
 
 TEST(ScanFile, HeadPairsAndEndRecord) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   ScanFile scan(2, 2);
   scan.write_pair(0.5, 1e-3);
   scan.write_pair(0.75, 0.0);
@@ -40,7 +40,7 @@ TEST(ScanFile, HeadPairsAndEndRecord) {
 }
 
 TEST(GraphFile, SeriesOfAFinishedRun) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   ModelGrid grid(3);
   grid.r = {0.0, 1.0, 2.0};
   grid.f = {2.0, 1e-31, 1.0};
@@ -60,7 +60,7 @@ TEST(GraphFile, SeriesOfAFinishedRun) {
 }
 
 TEST(GraphFile, FlushInSeriesOneAndZeroLine) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   ModelGrid grid(2);
   grid.r = {0.0, 1.0};
   grid.f = {1.0, -1e-31};
@@ -76,7 +76,7 @@ TEST(GraphFile, FlushInSeriesOneAndZeroLine) {
 }
 
 TEST(GraphFile, CutStepStaysInsideTheSeries) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   ModelGrid grid(4);
   grid.r = {0.0, 1.0, 2.0, 3.0};
   grid.f = {4.0, 3.0, 2.0, 1.0};
@@ -94,7 +94,7 @@ TEST(GraphFile, CutStepStaysInsideTheSeries) {
 }
 
 TEST(GraphFile, ProvisionalGraphStartsWithError) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   write_provisional_graph_file();
   EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
 }

@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
 
-#include "temp_dir.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {
@@ -15,13 +14,8 @@ namespace fs = std::filesystem;
 
 const std::string kExample = std::string(ZMT_EXAMPLES_DIR) + "/exponential";
 
-// Runs a fitting program in the current directory with no input; returns its
-// exit status and keeps its console output in "console.txt".
-int run_program(const std::string& name) {
-  const std::string command = std::string(ZMT_PROGRAM_DIR) + "/" + name + " </dev/null >console.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// Runs ZMT_EXP in the test's directory with no input.
+testing::ProgramRun run_exp(const testing::TempDir& dir) { return testing::run_program("ZMT_EXP", dir); }
 
 std::string provisional_report() {
   return " " + std::string(79, '#') + "\r\n " + std::string(44, ' ') + "ERROR" + std::string(30, ' ') + "\r\n " +
@@ -49,13 +43,14 @@ std::string exponential_job(const std::string& ndata, const std::string& nfun) {
 
 class ProgramRun : public ::testing::Test {
  protected:
-  testing::TempDir dir_;
+  testing::CurrentTempDir dir_;
 };
 
 TEST_F(ProgramRun, ExampleWritesEveryOutput) {
   fs::copy(kExample + "/Function.dat", "Function.dat");
   fs::copy(kExample + "/ZMT.dat", "ZMT.dat");
-  ASSERT_EQ(run_program("ZMT_EXP"), 0);
+  const testing::ProgramRun run = run_exp(dir_);
+  ASSERT_EQ(run.status, 0);
   for (const char* name : {"RESULTS", "Graph.dat", "GRAPHIC.TXT", "Graph.GNU", "Graph.PLT", "DATA_RES 1", "DATA_RES 8"})
     EXPECT_TRUE(fs::exists(name)) << name;
   EXPECT_FALSE(fs::exists("DATA_RES 9"));
@@ -63,17 +58,16 @@ TEST_F(ProgramRun, ExampleWritesEveryOutput) {
   EXPECT_EQ(report.rfind("  ******", 0), 0u);
   EXPECT_NE(report.find(" MULTIPLIER i in (r0-r)^(i\xB7j):\r\n"), std::string::npos);
   EXPECT_EQ(testing::read_file("Graph.dat").rfind(" ZMT fit\r\n", 0), 0u);
-  const std::string console = testing::read_file("console.txt");
-  EXPECT_NE(console.find(" *****  ITERATION:            8   *****\n"), std::string::npos);
-  EXPECT_NE(console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
-  EXPECT_NE(console.find("q\n"), std::string::npos);
+  EXPECT_NE(run.console.find(" *****  ITERATION:            8   *****\n"), std::string::npos);
+  EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
+  EXPECT_EQ(run.errors, "q\n");
   EXPECT_NE(testing::read_file("Graph.PLT").find("\r\nset xrange [0:25.0000000000000]\r\n"), std::string::npos);
 }
 
 TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
   testing::write_file("Function.dat", exponential_job("301", "1"));
   testing::write_file("ZMT.dat", expansion_file("0", "5", "2"));
-  ASSERT_EQ(run_program("ZMT_EXP"), 0);
+  ASSERT_EQ(run_exp(dir_).status, 0);
   const std::string report = testing::read_file("RESULTS");
   EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
   EXPECT_NE(report.find(" FIT COEFFICIENTS (RAW):\r\n \r\n FIT COEFFICIENTS (NORM):\r\n \r\n"), std::string::npos);
@@ -92,7 +86,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
 
 class ProgramFailure : public ::testing::TestWithParam<FailureCase> {
  protected:
-  testing::TempDir dir_;
+  testing::CurrentTempDir dir_;
 };
 
 TEST_P(ProgramFailure, StopsWithProvisionalReport) {
@@ -100,9 +94,9 @@ TEST_P(ProgramFailure, StopsWithProvisionalReport) {
   if (!c.job.empty()) testing::write_file("Function.dat", c.job);
   testing::write_file("ZMT.dat", c.expansion);
   testing::write_file("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
-  EXPECT_NE(run_program("ZMT_EXP"), 0);
-  const std::string console = testing::read_file("console.txt");
-  EXPECT_NE(console.find(c.message), std::string::npos) << console;
+  const testing::ProgramRun run = run_exp(dir_);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
   EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
   EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
   if (c.job.empty()) EXPECT_FALSE(fs::exists("Function.dat"));  // reading never creates a file
@@ -136,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramRun, NoIterationsAndNoEarlierScanFileStops) {
   testing::write_file("Function.dat", exponential_job("301", "1"));
   testing::write_file("ZMT.dat", expansion_file("3", "5", "0"));
-  EXPECT_NE(run_program("ZMT_EXP"), 0);
-  EXPECT_NE(testing::read_file("console.txt").find("file \"DATA_RES 1\""), std::string::npos);
+  const testing::ProgramRun run = run_exp(dir_);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.console.find("file \"DATA_RES 1\""), std::string::npos);
   EXPECT_FALSE(fs::exists("DATA_RES 1"));
   EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
 }

@@ -5,13 +5,13 @@
 
 #include "graph_file.h"
 #include "report.h"
-#include "temp_dir.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {
 
 TEST(ProvisionalReport, ExactBytes) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   write_provisional_report();
   const std::string hashes(79, '#');
   EXPECT_EQ(testing::read_file("RESULTS"),
@@ -30,7 +30,7 @@ std::vector<Extremum> extrema_of(const std::vector<double>& errors) {
 }
 
 TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   struct Case {
     std::vector<double> errors;
     std::vector<std::pair<double, int>> expected;
@@ -55,12 +55,12 @@ TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
 }
 
 TEST(ExtremumScan, TwoSearchingPointsMeetTheEndRecord) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   EXPECT_THROW(extrema_of({1, 2}), std::exception);
 }
 
 TEST(ExtremumScan, ManyExtremaAreAllListed) {
-  testing::TempDir dir;
+  testing::CurrentTempDir dir;
   std::vector<double> zigzag;
   for (int j = 0; j < 40; ++j) zigzag.push_back(j % 2 ? 2.0 : 1.0);
   EXPECT_EQ(extrema_of(zigzag).size(), 38u);

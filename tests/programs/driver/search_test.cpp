@@ -6,7 +6,7 @@
 #include "free_form_reader.h"
 #include "graph_file.h"
 #include "r0_search.h"
-#include "temp_dir.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {
@@ -38,7 +38,7 @@ class SearchTest : public ::testing::Test {
     return search_r0(grid_, params_, {0.0, 10.0}, profile_of(Program::Exponential), state);
   }
 
-  testing::TempDir dir_;
+  testing::CurrentTempDir dir_;
   ModelGrid grid_;
   ExpansionParameters params_;
 };

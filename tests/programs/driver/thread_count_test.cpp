@@ -23,7 +23,7 @@
 #include "abscissa_sum.h"
 #include "graph_file.h"
 #include "repeated_addition.h"
-#include "temp_dir.h"
+#include "program_test_support.h"
 #include "thread_pool.h"
 
 namespace zmt {
@@ -77,7 +77,7 @@ std::string without_time_line(std::string console) {
 
 class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
  protected:
-  testing::TempDir dir_;
+  testing::CurrentTempDir dir_;
 };
 
 TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {

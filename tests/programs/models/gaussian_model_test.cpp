@@ -5,7 +5,7 @@
 
 #include "exponential_model.h"
 #include "gaussian_model.h"
-#include "model_test_support.h"
+#include "program_test_support.h"
 #include "run_failure.h"
 
 namespace zmt {

@@ -6,7 +6,7 @@
 
 #include "harmonic_oscillator_model.h"
 #include "hermite.h"
-#include "model_test_support.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {

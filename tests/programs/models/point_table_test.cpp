@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "least_squares.h"
-#include "model_test_support.h"
+#include "program_test_support.h"
 #include "point_table.h"
 #include "point_table_model.h"
 #include "run_failure.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "free_form_reader.h"
-#include "model_test_support.h"
+#include "program_test_support.h"
 
 namespace zmt {
 namespace {

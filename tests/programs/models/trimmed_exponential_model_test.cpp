@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model_test_support.h"
+#include "program_test_support.h"
 #include "run_failure.h"
 #include "trimmed_exponential_model.h"
 

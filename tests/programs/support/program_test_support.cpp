@@ -1,4 +1,4 @@
-#include "model_test_support.h"
+#include "program_test_support.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -29,8 +29,19 @@ std::vector<std::string> short_search_parameters(const std::string& r0_min, cons
           "ZMT terms number (kmax):", "3", "Searching points:", "12", "Iterations number (niter):", "2"};
 }
 
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::ostringstream content;
+  content << stream.rdbuf();
+  return content.str();
+}
+
+void write_file(const std::filesystem::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zmt_models_XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "zmt_test_XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
   path_ = pattern;
 }
@@ -42,7 +53,7 @@ TempDir::~TempDir() {
 
 void TempDir::write(const std::string& name, const std::string& content) const {
   std::filesystem::create_directories((path_ / name).parent_path());
-  std::ofstream(path_ / name, std::ios::binary) << content;
+  write_file(path_ / name, content);
 }
 
 void TempDir::write_records(const std::string& name, const std::vector<std::string>& records) const {
@@ -51,12 +62,13 @@ void TempDir::write_records(const std::string& name, const std::vector<std::stri
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream stream(path_ / name, std::ios::binary);
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
+std::string TempDir::read(const std::string& name) const { return read_file(path_ / name); }
+
+CurrentTempDir::CurrentTempDir() : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(path());
 }
+
+CurrentTempDir::~CurrentTempDir() { std::filesystem::current_path(previous_); }
 
 std::vector<std::string> TempDir::lines(const std::string& name) const { return split_records(read(name)); }
 

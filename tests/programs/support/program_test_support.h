@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the model tests: job texts with CR LF line ends, readers over
-// them, and whole program runs in a fresh temporary directory.
+// Helpers for the fitting-program tests: job texts with CR LF line ends,
+// readers over them, temporary directories and whole program runs.
 
 #include <filesystem>
 #include <string>
@@ -39,6 +39,20 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A fresh temporary directory that is also the current directory until the
+// test ends.
+class CurrentTempDir : public TempDir {
+ public:
+  CurrentTempDir();
+  ~CurrentTempDir();
+
+ private:
+  std::filesystem::path previous_;
+};
+
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& content);
 
 struct ProgramRun {
   int status;
