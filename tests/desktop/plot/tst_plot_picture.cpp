@@ -6,6 +6,7 @@
 #include "frmgraficos.h"
 #include "graph_reader.h"
 #include "gui_support.h"
+#include "open_window.h"
 #include "platform/caption_label.h"
 #include "platform/composition_surface.h"
 #include "platform/legend_label.h"
@@ -25,21 +26,26 @@ using namespace zmt_plot_test;
 
 namespace {
 
-// Runs ZMT_EXP on the exponential example when it was built; otherwise
-// takes the copy of one of its "Graph.dat" kept with the tests.
-QString realGraphFile(const QTemporaryDir& dir) {
+// A real "Graph.dat": ZMT_EXP run once on the exponential example when it
+// was built, otherwise the copy of one of its graph files kept with the tests.
+QByteArray realGraphFile() {
+  static const QByteArray content = [] {
 #ifdef ZMT_EXP_PROGRAM
-  for (const QString& name : QDir(ZMT_EXAMPLE_DIR).entryList(QDir::Files))
-    QFile::copy(QDir(ZMT_EXAMPLE_DIR).filePath(name), dir.filePath(name));
-  QProcess program;
-  program.setWorkingDirectory(dir.path());
-  program.setStandardInputFile(QProcess::nullDevice());
-  program.start(ZMT_EXP_PROGRAM, {});
-  if (program.waitForFinished(120000) && QFile::exists(dir.filePath("Graph.dat"))) return dir.filePath("Graph.dat");
-  qWarning("ZMT_EXP did not run; using the kept Graph.dat");
+    QTemporaryDir dir;
+    for (const QString& name : QDir(ZMT_EXAMPLE_DIR).entryList(QDir::Files))
+      QFile::copy(QDir(ZMT_EXAMPLE_DIR).filePath(name), dir.filePath(name));
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(ZMT_EXP_PROGRAM, {});
+    QFile graph(dir.filePath("Graph.dat"));
+    if (program.waitForFinished(120000) && graph.open(QIODevice::ReadOnly)) return graph.readAll();
+    qWarning("ZMT_EXP did not run; using the kept Graph.dat");
 #endif
-  QFile::copy(ZMT_KEPT_GRAPH_FILE, dir.filePath("Graph.dat"));
-  return dir.filePath("Graph.dat");
+    QFile kept(ZMT_KEPT_GRAPH_FILE);
+    return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+  }();
+  return content;
 }
 
 int countPixels(const QImage& image, QRgb colour) {
@@ -61,53 +67,43 @@ class TestPlotPicture : public QObject {
 };
 
 void TestPlotPicture::pictureOfARealGraphFile() {
-  QTemporaryDir dir;
-  const QString file = realGraphFile(dir);
-  MessageBoxCatcher boxes;
-  frmgraficos window;
-  QVERIFY(window.Form_Load(file));
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(boxes.seen.size(), 0);
+  OpenWindow window(realGraphFile());
+  QVERIFY(window.loaded());
+  QCOMPARE(window.boxes.seen.size(), 0);
 
   const QString png = QDir(ZMT_PICTURE_DIR).filePath("plot_window.png");
-  QVERIFY(window.grab().save(png));
-  QVERIFY(window.pctgrafico()->image().save(QDir(ZMT_PICTURE_DIR).filePath("plot_area.png")));
+  QVERIFY(window->grab().save(png));
+  QVERIFY(window->pctgrafico()->image().save(QDir(ZMT_PICTURE_DIR).filePath("plot_area.png")));
 
   // Both curves drawn, the captions of the data corners, both legends shown.
-  const QImage& image = window.pctgrafico()->image();
+  const QImage& image = window->pctgrafico()->image();
   QVERIFY(countPixels(image, qRgb(0, 0, 255)) > 200);
   QVERIFY(countPixels(image, qRgb(255, 0, 0)) > 200);
-  QCOMPARE(window.windowTitle(), QString("GRAPHICS-Graph.dat"));
-  QCOMPARE(window.lbcomentario()->text(), QString("ZMT fit"));
-  QCOMPARE(window.lbx()->text(), QString("r"));
-  QCOMPARE(window.lby()->text(), QString("F(r)"));
-  QVERIFY(window.lbleyenda(1)->isVisible());
-  QVERIFY(window.lbleyenda(2)->isVisible());
-  QCOMPARE(window.lbleyenda(1)->text(), QString("ORIGINAL FUNCTION F(r)"));
-  QCOMPARE(window.lbleyenda(2)->text(), QString("FITTING ZMT FUNCTION S(r)"));
+  QCOMPARE(window->windowTitle(), QString("GRAPHICS-Graph.dat"));
+  QCOMPARE(window->lbcomentario()->text(), QString("ZMT fit"));
+  QCOMPARE(window->lbx()->text(), QString("r"));
+  QCOMPARE(window->lby()->text(), QString("F(r)"));
+  QVERIFY(window->lbleyenda(1)->isVisible());
+  QVERIFY(window->lbleyenda(2)->isVisible());
+  QCOMPARE(window->lbleyenda(1)->text(), QString("ORIGINAL FUNCTION F(r)"));
+  QCOMPARE(window->lbleyenda(2)->text(), QString("FITTING ZMT FUNCTION S(r)"));
   qInfo("picture written to %s", qPrintable(png));
 
   // The radial distributions of the same file.
-  QTest::mouseClick(window.Command1(), Qt::LeftButton);
-  QCOMPARE(window.Command1()->text(), QString("Functions"));
+  QTest::mouseClick(window->Command1(), Qt::LeftButton);
+  QCOMPARE(window->Command1()->text(), QString("Functions"));
   QVERIFY(countPixels(image, qRgb(0, 0, 255)) > 200);
-  QVERIFY(window.grab().save(QDir(ZMT_PICTURE_DIR).filePath("plot_window_distributions.png")));
-  QCOMPARE(boxes.seen.size(), 0);
+  QVERIFY(window->grab().save(QDir(ZMT_PICTURE_DIR).filePath("plot_window_distributions.png")));
+  QCOMPARE(window.boxes.seen.size(), 0);
 }
 
 void TestPlotPicture::chartPictureAndPageOfARealGraphFile() {
-  QTemporaryDir dir;
-  const QString file = realGraphFile(dir);
-  MessageBoxCatcher boxes;
-  frmgraficos window;
-  QVERIFY(window.Form_Load(file));
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  OpenWindow window(realGraphFile());
+  QVERIFY(window.loaded());
 
-  QTest::mouseClick(window.btclipb(), Qt::LeftButton);
+  QTest::mouseClick(window->btclipb(), Qt::LeftButton);
   const QImage picture = QGuiApplication::clipboard()->image();
-  QCOMPARE(picture.size(), window.frmgrafico()->size());
+  QCOMPARE(picture.size(), window->frmgrafico()->size());
   QVERIFY(picture.save(QDir(ZMT_PICTURE_DIR).filePath("chart_picture.png")));
   // Both curves and both legends; no title.
   QVERIFY(countPixels(picture, qRgb(0, 0, 255)) > 200);
@@ -117,9 +113,9 @@ void TestPlotPicture::chartPictureAndPageOfARealGraphFile() {
   const QString pdf = QDir(ZMT_PICTURE_DIR).filePath("chart_print.pdf");
   QFile::remove(pdf);
   platform::setPrinterOutputFile(pdf);
-  QTest::mouseClick(window.btprint(), Qt::LeftButton);
+  QTest::mouseClick(window->btprint(), Qt::LeftButton);
   platform::setPrinterOutputFile(QString());
-  QCOMPARE(boxes.seen.size(), 0);
+  QCOMPARE(window.boxes.seen.size(), 0);
   QFile printed(pdf);
   QVERIFY(printed.open(QIODevice::ReadOnly));
   QVERIFY(printed.readAll().startsWith("%PDF"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,16 +30,14 @@ std::string expansion_file(const std::string& nterms, const std::string& nsearch
          "\r\nIterations number (niter):\r\n" + niter + "\r\n";
 }
 
+// `nfun` as typed; that many functions n = 0, c = 1, a = 1 follow.
 std::string exponential_job(const std::string& ndata, const std::string& nfun) {
-  std::string job = "DATA NUMBER:\r\n" + ndata + "\r\nEXPONENTIAL FUNCTIONS NUMBER:\r\n" + nfun +
-                    "\r\nLAST VALUE OF R:\r\n20.0\r\nR POWER:\r\n";
-  const int n = std::atoi(nfun.c_str());
-  for (int i = 0; i < n; ++i) job += "0\r\n";
-  job += "EXPONENTIAL FUNCTIONS COEFFICIENTS:\r\n";
-  for (int i = 0; i < n; ++i) job += "1\r\n";
-  job += "EXPONENTIAL FUNCTIONS EXPONENTS:\r\n";
-  for (int i = 0; i < n; ++i) job += "1\r\n";
-  return job;
+  std::vector<std::string> job{"DATA NUMBER:",      ndata, "EXPONENTIAL FUNCTIONS NUMBER:", nfun,
+                               "LAST VALUE OF R:", "20.0", "R POWER:"};
+  const std::vector<testing::Term> terms(static_cast<std::size_t>(std::max(0, std::atoi(nfun.c_str()))),
+                                         {"0", "1", "1"});
+  testing::append_terms(job, terms, "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:");
+  return testing::crlf_text(job);
 }
 
 class ProgramRun : public ::testing::Test {

@@ -13,21 +13,13 @@ namespace {
 
 using testing::read_job;
 
-struct Term {
-  std::string power;
-  std::string coef;
-  std::string expo;
-};
+using testing::Term;
 
 std::vector<std::string> gaussian_job(const std::string& ndata, const std::string& r_last,
                                       const std::vector<Term>& terms) {
   std::vector<std::string> job{"DATA NUMBER:", ndata, "NUMBER OF GAUSSIAN FUNCTIONS:",
                                std::to_string(terms.size()), "LAST VALUE OF R:", r_last, "R POWER:"};
-  for (const auto& t : terms) job.push_back(t.power);
-  job.push_back("GAUSSIAN FUNCTIONS COEFFICIENTS:");
-  for (const auto& t : terms) job.push_back(t.coef);
-  job.push_back("GAUSSIAN FUNCTIONS EXPONENTS:");
-  for (const auto& t : terms) job.push_back(t.expo);
+  testing::append_terms(job, terms, "GAUSSIAN FUNCTIONS COEFFICIENTS:", "GAUSSIAN FUNCTIONS EXPONENTS:");
   return job;
 }
 

@@ -11,21 +11,13 @@ namespace {
 
 using testing::read_job;
 
-struct Term {
-  std::string power;
-  std::string coef;
-  std::string expo;
-};
+using testing::Term;
 
 std::vector<std::string> trimmed_job(const std::string& ndata, const std::string& r_last, const std::string& delta,
                                      const std::string& box, const std::vector<Term>& terms) {
   std::vector<std::string> job{"DATA NUMBER:", ndata, "EXPONENTIAL FUNCTIONS NUMBER:", std::to_string(terms.size()),
                                "LAST VALUE OF R:", r_last, "DELTA VALUE:", delta, "BOX TYPE:", box, "R POWER:"};
-  for (const auto& t : terms) job.push_back(t.power);
-  job.push_back("EXPONENTIAL FUNCTIONS COEFFICIENTS:");
-  for (const auto& t : terms) job.push_back(t.coef);
-  job.push_back("EXPONENTIAL FUNCTIONS EXPONENTS:");
-  for (const auto& t : terms) job.push_back(t.expo);
+  testing::append_terms(job, terms, "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:");
   return job;
 }
 

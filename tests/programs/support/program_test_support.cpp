@@ -18,6 +18,15 @@ std::string crlf_text(const std::vector<std::string>& records) {
   return text;
 }
 
+void append_terms(std::vector<std::string>& job, const std::vector<Term>& terms, const std::string& coef_label,
+                  const std::string& expo_label) {
+  for (const auto& t : terms) job.push_back(t.power);
+  job.push_back(coef_label);
+  for (const auto& t : terms) job.push_back(t.coef);
+  job.push_back(expo_label);
+  for (const auto& t : terms) job.push_back(t.expo);
+}
+
 void read_job(Model& model, const std::vector<std::string>& records) {
   FreeFormReader reader(crlf_text(records), kJobUnit, kJobFile);
   model.read_job_file(reader);

@@ -14,6 +14,18 @@ namespace zmt::testing {
 // The records joined with CR LF, as the front end writes its files.
 std::string crlf_text(const std::vector<std::string>& records);
 
+// One function of a job's value lists, as typed.
+struct Term {
+  std::string power;
+  std::string coef;
+  std::string expo;
+};
+
+// Appends the three value lists of an analytic job: the powers, then the
+// coefficient label and list, then the exponent label and list.
+void append_terms(std::vector<std::string>& job, const std::vector<Term>& terms, const std::string& coef_label,
+                  const std::string& expo_label);
+
 // Reads the model's job text and checks the reading succeeded.
 void read_job(Model& model, const std::vector<std::string>& records);
 
