@@ -57,7 +57,7 @@ bool parse_real(const std::string& text, double& out) {
     c_text += text.substr(exponent_start);
   }
   out = std::strtod(c_text.c_str(), nullptr);
-  return true;
+  return !std::isinf(out);  // a value beyond the double range does not fit the item
 }
 
 }  // namespace

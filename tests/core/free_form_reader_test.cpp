@@ -57,6 +57,35 @@ TEST(FreeFormReader, RealForms) {
   }
 }
 
+// A real beyond the double range does not fit a double item: a read error
+// naming the unit, the file and the record, not an infinity.
+TEST(FreeFormReader, RealsBeyondTheDoubleRangeAreReadErrors) {
+  for (const char* text : {"1E400", "-1E400", "1.0D309", "0.2E+310", "2E308"}) {
+    FreeFormReader reader(std::string("LAST VALUE OF R:\r\n") + text + "\r\n", 1, "Function.dat");
+    reader.skip_record();
+    double value = 5.0;
+    reader.read(value);
+    ASSERT_FALSE(reader.ok()) << text;
+    EXPECT_EQ(reader.error()->kind, ReadErrorKind::BadReal) << text;
+    EXPECT_EQ(value, 5.0) << text;
+    EXPECT_EQ(reader.error()->message(),
+              std::string("Run-time error: bad real number \"") + text + "\" (unit 1, file \"Function.dat\", record 2)");
+  }
+  // The largest doubles and the values that round to zero are read.
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (const Case& c : {Case{"1.7976931348623157E308", 1.7976931348623157e308}, Case{"-1D308", -1e308},
+                        Case{"1E-400", 0.0}}) {
+    FreeFormReader reader(c.text, 1, "f");
+    double value = 5.0;
+    reader.read(value);
+    EXPECT_TRUE(reader.ok()) << c.text;
+    EXPECT_EQ(value, c.expected) << c.text;
+  }
+}
+
 TEST(FreeFormReader, ListsContinueAcrossRecordsAndStopAtASlash) {
   FreeFormReader reader("1\n\n2, ,4\n5 6 / 7\n8\n", 1, "f");
   std::int32_t a = 0, b = 0, c = -1, d = 0;

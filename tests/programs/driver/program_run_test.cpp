@@ -145,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativePower",
                     "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n5.0\r\nP:\r\n-1\r\nC:\r\n1\r\nE:\r\n1\r\n",
                     expansion_file("3", "200", "10"), "R POWER -1 of function 1 is negative"},
+        FailureCase{"RealBeyondTheDoubleRange",
+                    "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
+                    expansion_file("3", "200", "10"),
+                    "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
         FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& info) { return std::string(info.param.title); });
 
