@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "free_form_reader.h"
 
 namespace zmt {
@@ -159,6 +161,26 @@ TEST(FreeFormReader, TextItems) {
 TEST(FreeFormReader, AcceptsLineFeedAloneAndCarriageReturns) {
   EXPECT_EQ(split_records("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(split_records(""), std::vector<std::string>{});
+}
+
+TEST(FreeFormReader, StreamRecordsAreTakenAsTheReadsNeedThem) {
+  std::istringstream in("label\r\n\r\n 7 8\r\n9 10\nrest\n");
+  FreeFormReader reader(stream_records(in), 1, "f");
+  reader.skip_record();
+  std::int32_t a = 0, b = 0, c = 0;
+  reader.read_items({&a, &b, &c});  // over the blank record and on to the next
+  ASSERT_TRUE(reader.ok());
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 8);
+  EXPECT_EQ(c, 9);
+  EXPECT_EQ(reader.records_read(), 4);
+  std::string left;
+  std::getline(in, left);
+  EXPECT_EQ(left, "rest");  // not taken from the stream
+  reader.read(a);
+  ASSERT_FALSE(reader.ok());
+  EXPECT_EQ(reader.error()->kind, ReadErrorKind::EndOfFile);
+  EXPECT_EQ(reader.error()->record, 5);
 }
 
 TEST(IsNumeric, Table) {

@@ -271,7 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTable{"OneRow", "1\r\n0 1 -1 1\r\n", "at least 2"},
                       RefusedTable{"TooManyRows", "150001\r\n0 1 -1 1\r\n", "above the limit of 150000"},
                       RefusedTable{"RealCount", "3.0\r\n0 1 -1 1\r\n", "bad integer"},
-                      RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"}),
+                      RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"},
+                      // The word ends the reading; rows 3 and 4 stay at r = 0.
+                      RefusedTable{"BadRow", "4\r\n0.5 1 -1 1\r\n1 2 -1 1\r\n1.5 x -1 1\r\n2 3 -1 1\r\n",
+                                   "gives r = 0.000000000000000E+000 in row 3, not above r = 1.00000000000000 in "
+                                   "row 2; r must increase from row to row (row 3 holds a value that is not a "
+                                   "number: it and the rows after it were not read)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- negative powers of r ---
