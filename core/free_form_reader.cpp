@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <istream>
 #include <limits>
 
 namespace zmt {
@@ -57,27 +58,43 @@ bool parse_real(const std::string& text, double& out) {
     c_text += text.substr(exponent_start);
   }
   out = std::strtod(c_text.c_str(), nullptr);
-  return true;
+  return !std::isinf(out);  // a value beyond the double range does not fit the item
 }
 
 }  // namespace
 
+RecordSource text_records(std::string_view content) {
+  return [text = std::string(content), start = std::size_t{0}](std::string& record) mutable {
+    if (start >= text.size()) return false;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    record.assign(text, start, end - start);
+    if (!record.empty() && record.back() == '\r') record.pop_back();
+    start = end + 1;
+    return true;
+  };
+}
+
 std::vector<std::string> split_records(std::string_view content) {
   std::vector<std::string> records;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    records.emplace_back(line);
-    start = end + 1;
-  }
+  RecordSource source = text_records(content);
+  for (std::string record; source(record);) records.push_back(record);
   return records;
 }
 
+RecordSource stream_records(std::istream& in) {
+  return [&in](std::string& record) {
+    if (!std::getline(in, record)) return false;
+    if (!record.empty() && record.back() == '\r') record.pop_back();
+    return true;
+  };
+}
+
 FreeFormReader::FreeFormReader(std::string_view content, int unit, std::string file_name)
-    : records_(split_records(content)), unit_(unit), file_(std::move(file_name)) {}
+    : FreeFormReader(text_records(content), unit, std::move(file_name)) {}
+
+FreeFormReader::FreeFormReader(RecordSource source, int unit, std::string file_name)
+    : source_(std::move(source)), unit_(unit), file_(std::move(file_name)) {}
 
 void FreeFormReader::fail(ReadErrorKind kind, std::string item) {
   const int record = current_record_ >= 0 && kind != ReadErrorKind::EndOfFile ? current_record_ + 1
@@ -93,7 +110,9 @@ void FreeFormReader::start_statement() {
 }
 
 bool FreeFormReader::open_next_record() {
-  if (next_record_ >= static_cast<int>(records_.size())) return false;
+  std::string next;  // at the end the record being scanned stays as it is
+  if (!source_(next)) return false;
+  record_ = std::move(next);
   current_record_ = next_record_++;
   pos_ = 0;
   return true;
@@ -113,7 +132,7 @@ FreeFormReader::Value FreeFormReader::next_value() {
   if (slash_seen_) return {ValueKind::Slash, {}};
   if (current_record_ < 0 && !open_next_record()) return {ValueKind::EndOfFile, {}};
   for (;;) {
-    const std::string& rec = records_[current_record_];
+    const std::string& rec = record_;
     while (pos_ < rec.size() && is_blank(rec[pos_])) ++pos_;
     if (pos_ == rec.size()) {
       if (!open_next_record()) return {ValueKind::EndOfFile, {}};

@@ -9,6 +9,8 @@
 // nothing, so a layout can be read straight through and checked once.
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +34,20 @@ using ReadItem = std::variant<std::int32_t*, double*, float*, TextItem>;
 // Splits text into records at LF, dropping a CR before it.
 std::vector<std::string> split_records(std::string_view content);
 
+// Hands out the records of a file one at a time, without their line ends;
+// false once there is none left.
+using RecordSource = std::function<bool(std::string& record)>;
+
+// The records of a text, split as split_records does.
+RecordSource text_records(std::string_view content);
+// The records of a stream, read as they are asked for: a reader never takes
+// more of a file than its reads need.
+RecordSource stream_records(std::istream& in);
+
 class FreeFormReader {
  public:
   FreeFormReader(std::string_view content, int unit, std::string file_name);
+  FreeFormReader(RecordSource source, int unit, std::string file_name);
 
   // A read with no items: passes over one record, whatever it holds.
   void skip_record();
@@ -61,7 +74,8 @@ class FreeFormReader {
   bool assign(const ReadItem& item, const Value& value);
   void start_statement();
 
-  std::vector<std::string> records_;
+  RecordSource source_;
+  std::string record_;      // the record being scanned
   int unit_;
   std::string file_;
   int next_record_ = 0;     // index of the record the next statement starts on

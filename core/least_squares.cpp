@@ -9,21 +9,25 @@
 namespace zmt {
 
 double hermite_value(const ModelGrid& grid, double r) {
-  const std::size_t points = grid.size();
   if (std::isnan(r)) return r;
-  if (r < grid.r[0] || r > grid.r[points - 1]) return 0.0;
-  const double q = std::trunc((r - grid.r[0]) / (grid.r[1] - grid.r[0]));
-  // The last abscissa belongs to the interval that ends there.
-  const double last_interval = static_cast<double>(points - 2);
-  const std::size_t p = q >= 0.0 ? static_cast<std::size_t>(q < last_interval ? q : last_interval) : 0;
+  // The grid goes on past its last point with its first spacing and a
+  // function and slope of 0 there, so that F falls smoothly to 0 over one
+  // spacing instead of jumping at the grid's end.
+  const std::size_t last = grid.size() - 1;
+  const double spacing = grid.r[1] - grid.r[0];
+  const double q = std::trunc((r - grid.r[0]) / spacing);
+  if (!(q <= static_cast<double>(last))) return 0.0;  // beyond the continued interval
+  // Below the grid the first interval's cubic goes on.
+  const std::size_t p = q > 0.0 ? static_cast<std::size_t>(q) : 0;
   const double x0 = grid.r[p];
-  const double x1 = grid.r[p + 1];
+  const double y0 = grid.f[p];
+  const double d0 = grid.df[p];
+  const bool continued = p == last;
+  const double x1 = continued ? x0 + spacing : grid.r[p + 1];
+  const double y1 = continued ? 0.0 : grid.f[p + 1];
+  const double d1 = continued ? 0.0 : grid.df[p + 1];
   const double h = x1 - x0;
   const double t = (r - x0) / h;
-  const double y0 = grid.f[p];
-  const double y1 = grid.f[p + 1];
-  const double d0 = grid.df[p];
-  const double d1 = grid.df[p + 1];
   return (1.0 - t) * (y0 + t * ((1.0 - t) * (d0 * h + y0 - y1) + t * (y1 - y0 - d1 * h))) + t * y1;
 }
 

@@ -19,8 +19,9 @@ constexpr double kFitErrorTolerance = 1e-10;
 constexpr double kMatrixTolerance = static_cast<double>(1e-13f);
 
 // F(r) by cubic Hermite interpolation of the grid. The interval is located
-// from the first spacing alone. The tabulated function is taken as 0 outside
-// the grid; at the last abscissa it is the last value.
+// from the first spacing alone. Past the last point the grid is continued by
+// one more point at the first spacing with F = dF/dr = 0, and F is 0 beyond
+// it; below the first point the first interval's cubic is used.
 double hermite_value(const ModelGrid& grid, double r);
 
 // Expansion value S(r) = sum_k c_k r^n (r0 - r)^(k m), 0 for r > r0.

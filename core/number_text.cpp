@@ -18,6 +18,8 @@ std::string right_aligned(const std::string& text, std::size_t width) {
 std::string general_field(double value, int width, int digits, int exp_digits) {
   if (std::isnan(value)) return right_aligned("NaN", width);
   if (std::isinf(value)) return right_aligned(value < 0 ? "-Infinity" : "Infinity", width);
+  // A zero of negative sign (F or S = 0 over a negative sum) is written as zero.
+  if (value == 0.0) value = 0.0;
 
   const int trailing_blanks = exp_digits + 2;
   const double magnitude = std::fabs(value);

@@ -1,6 +1,9 @@
 #include "expansion_parameters.h"
 
+#include <cmath>
+
 #include "least_squares.h"
+#include "number_text.h"
 #include "record_file.h"
 #include "run_failure.h"
 
@@ -34,6 +37,19 @@ void read_search_interval(ExpansionParameters& params, const std::string& file_n
   check_read(reader);
 }
 
+namespace {
+
+// The trial centre farthest from 0 that the search reaches at once:
+// iteration 1 scans from r0_min up to r0_max plus one step, and the later
+// windows close in on the best centre found.
+double largest_trial_centre(const ExpansionParameters& params) {
+  const double step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
+  const double last = params.r0_max + step;
+  return std::fabs(last) > std::fabs(params.r0_min) ? last : params.r0_min;
+}
+
+}  // namespace
+
 void check_expansion_limits(const ExpansionParameters& params) {
   const std::string where = std::string(" in ") + kExpansionFile;
   if (params.nterms > kMaxTerms)
@@ -42,6 +58,30 @@ void check_expansion_limits(const ExpansionParameters& params) {
   if (params.nsearch < 2)
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
                      " is below the lowest value 2" + where);
+  if (params.nsearch > kMaxSearchPoints)
+    throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
+                     " is above the limit of " + std::to_string(kMaxSearchPoints) + where);
+  if (!std::isfinite(params.multiplier))
+    throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) + " is not a finite number" +
+                     where);
+  for (double end : {params.r0_min, params.r0_max})
+    if (!std::isfinite(end))
+      throw RunFailure("Input refused: SEARCHING INTERVAL FOR r0 ends at " + real_to_string(end) +
+                       ", not a finite number" + where);
+
+  // Every trial integrates r^2-weighted terms up to its centre and scales
+  // the normal matrix by r0^((k+l) m + 2n + 3): both must stay finite.
+  const double r0 = largest_trial_centre(params);
+  const std::string centre = "Input refused: the largest trial centre r0 = " + real_to_string(r0) + " (" +
+                             "SEARCHING INTERVAL FOR r0" + where + ")";
+  if (!std::isfinite(r0 * r0)) throw RunFailure(centre + " is so large that r0^2 is not finite");
+  if (params.nterms > 0 && std::fabs(r0) > 1.0) {
+    const double exponent = 2.0 * static_cast<double>(params.nterms) * params.multiplier +
+                            (2.0 * static_cast<double>(params.npower) + 3.0);
+    if (!std::isfinite(std::pow(std::fabs(r0), exponent)))
+      throw RunFailure(centre + " is so large that the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" +
+                       real_to_string(exponent) + " is not finite");
+  }
 }
 
 }  // namespace zmt

@@ -8,6 +8,9 @@ namespace zmt {
 
 inline constexpr const char* kExpansionFile = "ZMT.dat";
 inline constexpr int kExpansionUnit = 4;
+// The most trial centres an iteration takes: its centres and fit errors are
+// held in memory, and a count far beyond any useful search would not fit.
+inline constexpr std::int32_t kMaxSearchPoints = 1000000;
 
 struct ExpansionParameters {
   double r0_min = 0.0;
@@ -26,7 +29,9 @@ ExpansionParameters read_expansion_parameters(const std::string& file_name = kEx
 void read_search_interval(ExpansionParameters& params, const std::string& file_name = kExpansionFile);
 
 // Throws RunFailure naming the value and the limit when a parameter lies
-// beyond what the fit can hold.
+// beyond what the fit can hold: too many terms or searching points, too few
+// searching points, a multiplier or interval end that is not a finite
+// number, or trial centres so large that the fit's powers of r0 overflow.
 void check_expansion_limits(const ExpansionParameters& params);
 
 }  // namespace zmt

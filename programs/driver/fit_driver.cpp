@@ -4,6 +4,7 @@
 
 #include "expansion_parameters.h"
 #include "graph_file.h"
+#include "model_grid_check.h"
 #include "plot_tables.h"
 #include "process_environment.h"
 #include "r0_search.h"
@@ -39,6 +40,7 @@ void run_fit(Model& model) {
   read_model(model);
   ModelGrid grid = model.tabulate_model();
   const std::size_t ndata = model.ndata();
+  check_model_grid(grid, ndata);
   ExpansionParameters params = read_checked_parameters();
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
@@ -57,6 +59,7 @@ void run_fit(Model& model) {
   double r0_opt = search.r0_opt;
 
   read_search_interval(params);
+  check_expansion_limits(params);
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
   TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);

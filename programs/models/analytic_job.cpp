@@ -1,6 +1,9 @@
 #include "analytic_job.h"
 
+#include <cmath>
+
 #include "model.h"
+#include "number_text.h"
 #include "run_failure.h"
 
 namespace zmt {
@@ -23,6 +26,14 @@ void check_powers_not_negative(const std::vector<std::int32_t>& powers) {
       throw RunFailure("Input refused: R POWER " + std::to_string(powers[i]) + " of function " +
                        std::to_string(i + 1) + " is negative; the function would be infinite at r = 0 (" +
                        kJobFile + ")");
+}
+
+void check_last_r(double r_last) {
+  const std::string value = "Input refused: LAST VALUE OF R = " + real_to_string(r_last);
+  if (!std::isfinite(r_last)) throw RunFailure(value + " is not a finite number (" + kJobFile + ")");
+  if (!(r_last > 0.0))
+    throw RunFailure(value + " is not above the first abscissa r = 0; the function would have no range (" +
+                     kJobFile + ")");
 }
 
 }  // namespace zmt

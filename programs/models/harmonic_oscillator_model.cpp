@@ -49,7 +49,10 @@ void HarmonicOscillatorModel::read_job_file(FreeFormReader& reader) {
   model_nquant = read_value_list<std::int32_t>(reader, nfun);
 }
 
-void HarmonicOscillatorModel::check_limits() const { check_analytic_limits(ndata_, nfun); }
+void HarmonicOscillatorModel::check_limits() const {
+  check_analytic_limits(ndata_, nfun);
+  check_last_r(r_last);
+}
 
 ModelGrid HarmonicOscillatorModel::tabulate_model() {
   ModelGrid grid(ndata());

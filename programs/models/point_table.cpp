@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "free_form_reader.h"
+#include "number_text.h"
 #include "run_failure.h"
 
 namespace zmt {
@@ -20,17 +20,38 @@ std::string trimmed(const std::string& text) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The whole text of an existing table; never creates the file.
-std::string read_table_file(const std::string& path) {
+// Opens an existing table for reading; never creates the file. Only a
+// regular file is read: a device or a pipe could hand out records without
+// end or never answer.
+std::ifstream open_table_file(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error))
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream || std::filesystem::is_directory(path, error))
+  if (std::filesystem::is_directory(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
-  std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (stream.bad()) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
-  return content;
+  if (!std::filesystem::is_regular_file(status))
+    throw RunFailure("Input refused: the point table " + quoted(path) +
+                     " is not a regular file (a device, pipe or socket is not read as a table)");
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+  return stream;
+}
+
+// Every row's r above the one before: the interpolation finds a point's
+// interval from the first spacing and needs the rows in increasing order.
+void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
+  for (std::int32_t i = 1; i < table.ndata; ++i) {
+    if (table.grid.r[i] > table.grid.r[i - 1]) continue;
+    std::string message = "Input refused: the point table " + quoted(file_name) + " gives r = " +
+                          real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
+                          ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " +
+                          std::to_string(i) + "; r must increase from row to row";
+    if (i >= table.rows_read)
+      message += " (row " + std::to_string(table.rows_read + 1) +
+                 " holds a value that is not a number: it and the rows after it were not read)";
+    throw RunFailure(message);
+  }
 }
 
 // A free-form read of one double from a token that passed is_numeric; a null
@@ -43,9 +64,8 @@ void read_token(const std::string& token, double& target, const std::string& fil
 
 }  // namespace
 
-PointTable read_point_table_text(const std::string& content, const std::string& file_name) {
-  PointTable table{ModelGrid(kMaxTableGrid), 0};
-  FreeFormReader reader(content, kTableUnit, file_name);
+PointTable read_point_table_records(FreeFormReader& reader, const std::string& file_name) {
+  PointTable table{ModelGrid(kMaxTableGrid), 0, 0};
   // Four token buffers, reused for every row; the first also takes the count.
   std::string tokens[4] = {std::string(kTokenLength, ' '), std::string(kTokenLength, ' '),
                            std::string(kTokenLength, ' '), std::string(kTokenLength, ' ')};
@@ -80,8 +100,14 @@ PointTable read_point_table_text(const std::string& content, const std::string& 
     read_token(tokens[1], grid.f[i], file_name, record);
     read_token(tokens[2], grid.df[i], file_name, record);
     read_token(tokens[3], grid.d2f[i], file_name, record);
+    table.rows_read = i + 1;
   }
   return table;
+}
+
+PointTable read_point_table_text(const std::string& content, const std::string& file_name) {
+  FreeFormReader reader(content, kTableUnit, file_name);
+  return read_point_table_records(reader, file_name);
 }
 
 void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
@@ -96,9 +122,18 @@ void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
 
 PointTable read_point_table(const std::string& data_file, RecordSink& console) {
   const std::string path = trimmed(data_file);
-  const std::string content = read_table_file(path);
+  std::ifstream stream = open_table_file(path);
   console.write({std::string("DATA FILE CORRECTLY READ")});
-  PointTable table = read_point_table_text(content, path);
+  // The records are read as the rows need them: nothing after the last row
+  // the count asks for is read.
+  RecordSource records = stream_records(stream);
+  FreeFormReader reader([&](std::string& record) {
+    if (records(record)) return true;
+    if (stream.bad()) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+    return false;
+  }, kTableUnit, path);
+  PointTable table = read_point_table_records(reader, path);
+  check_increasing_abscissae(table, path);
   extend_table_grid(table.grid, table.ndata);
   return table;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "free_form_reader.h"
 #include "model_grid.h"
 #include "record_file.h"
 
@@ -20,17 +21,22 @@ inline constexpr std::size_t kTokenLength = 100;
 struct PointTable {
   ModelGrid grid;  // kMaxTableGrid points
   std::int32_t ndata = 0;
+  std::int32_t rows_read = 0;  // below ndata when a row that is not numbers ended the reading
 };
 
 // Reads the table named by `data_file` (trailing blanks ignored) and extends
 // it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
-// Throws RunFailure when the file does not exist or cannot be read, does not
-// begin with a row count, gives fewer than 2 or more than kMaxTableGrid rows,
-// or ends before its rows do. A row holding a token that is not a number ends
-// the reading quietly: that row and the later ones stay zero.
+// Throws RunFailure when the file does not exist, is not a regular file or
+// cannot be read, does not begin with a row count, gives fewer than 2 or more
+// than kMaxTableGrid rows, ends before its rows do, or gives an r that is not
+// above the r of the row before. A row holding a token that is not a number
+// ends the reading quietly: that row and the later ones stay zero.
 PointTable read_point_table(const std::string& data_file, RecordSink& console);
 
-// Reads the count line and the rows from the table's text.
+// Reads the count line and the rows from the reader's records, taking no
+// record beyond the last row.
+PointTable read_point_table_records(FreeFormReader& reader, const std::string& file_name);
+// The same from the table's text.
 PointTable read_point_table_text(const std::string& content, const std::string& file_name);
 
 // Points 1 .. ndata+1 .. kMaxTableGrid continue the grid with the first

@@ -30,6 +30,7 @@ void RadialTermsModel::read_term_lists(FreeFormReader& reader) {
 
 void RadialTermsModel::check_limits() const {
   check_analytic_limits(ndata_, nfun);
+  check_last_r(r_last);
   check_powers_not_negative(model_rpow);
 }
 

@@ -16,8 +16,8 @@ class RadialTermsModel : public Model {
   // DATA NUMBER, FUNCTIONS NUMBER, LAST VALUE OF R, then the three lists:
   // the layout of ZMT_EXP and ZMT_GAUSS.
   void read_job_file(FreeFormReader& reader) override;
-  // Grid size and number of functions within the limits; no negative power,
-  // since every grid starts at r = 0.
+  // Grid size and number of functions within the limits, a last r above 0
+  // and no negative power, since every grid starts at r = 0.
   void check_limits() const override;
   std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
 

@@ -6,22 +6,25 @@
 
 namespace zmt {
 
+// Every power of delta and d is formed by binary powering and then taken
+// into its term, coefficient times power, so that the zone's last digits
+// do not depend on how a product of several factors happens to be grouped.
 SwitchingCoefficients SwitchingCoefficients::for_box(std::int32_t box_type, double delta) {
-  if (box_type == 1) return {-3.0 / delta, -3.0 / (delta * delta), -1.0 / (delta * delta * delta)};
-  if (box_type == 2) {
-    const double delta3 = delta * delta * delta;
-    return {-10.0 / delta3, -15.0 / (delta3 * delta), -6.0 / (delta3 * delta * delta)};
-  }
+  if (box_type == 1) return {-3.0 / delta, -3.0 / integer_power(delta, 2), -1.0 / integer_power(delta, 3)};
+  if (box_type == 2)
+    return {-10.0 / integer_power(delta, 3), -15.0 / integer_power(delta, 4), -6.0 / integer_power(delta, 5)};
   return {};
 }
 
 SwitchingFactor SwitchingCoefficients::at(std::int32_t box_type, double d) const {
-  const double d2 = d * d;
+  const double d2 = integer_power(d, 2);
+  const double d3 = integer_power(d, 3);
   if (box_type == 1)
-    return {switch_a1 * d + switch_a2 * d2 + switch_a3 * d2 * d, switch_a1 + 2.0 * switch_a2 * d + 3.0 * switch_a3 * d2};
-  const double d3 = d2 * d;
-  return {switch_a1 * d3 + switch_a2 * d3 * d + switch_a3 * d3 * d2,
-          3.0 * switch_a1 * d2 + 4.0 * switch_a2 * d3 + 5.0 * switch_a3 * d3 * d};
+    return {switch_a1 * d + switch_a2 * d2 + switch_a3 * d3, switch_a1 + 2.0 * switch_a2 * d + 3.0 * switch_a3 * d2};
+  const double d4 = integer_power(d, 4);
+  const double d5 = integer_power(d, 5);
+  return {switch_a1 * d3 + switch_a2 * d4 + switch_a3 * d5,
+          3.0 * switch_a1 * d2 + 4.0 * switch_a2 * d3 + 5.0 * switch_a3 * d4};
 }
 
 void TrimmedExponentialModel::read_job_file(FreeFormReader& reader) {

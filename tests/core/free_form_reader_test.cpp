@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "free_form_reader.h"
 
 namespace zmt {
@@ -54,6 +56,35 @@ TEST(FreeFormReader, RealForms) {
     double value = 0.0;
     reader.read(value);
     EXPECT_FALSE(reader.ok()) << bad;
+  }
+}
+
+// A real beyond the double range does not fit a double item: a read error
+// naming the unit, the file and the record, not an infinity.
+TEST(FreeFormReader, RealsBeyondTheDoubleRangeAreReadErrors) {
+  for (const char* text : {"1E400", "-1E400", "1.0D309", "0.2E+310", "2E308"}) {
+    FreeFormReader reader(std::string("LAST VALUE OF R:\r\n") + text + "\r\n", 1, "Function.dat");
+    reader.skip_record();
+    double value = 5.0;
+    reader.read(value);
+    ASSERT_FALSE(reader.ok()) << text;
+    EXPECT_EQ(reader.error()->kind, ReadErrorKind::BadReal) << text;
+    EXPECT_EQ(value, 5.0) << text;
+    EXPECT_EQ(reader.error()->message(),
+              std::string("Run-time error: bad real number \"") + text + "\" (unit 1, file \"Function.dat\", record 2)");
+  }
+  // The largest doubles and the values that round to zero are read.
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  for (const Case& c : {Case{"1.7976931348623157E308", 1.7976931348623157e308}, Case{"-1D308", -1e308},
+                        Case{"1E-400", 0.0}}) {
+    FreeFormReader reader(c.text, 1, "f");
+    double value = 5.0;
+    reader.read(value);
+    EXPECT_TRUE(reader.ok()) << c.text;
+    EXPECT_EQ(value, c.expected) << c.text;
   }
 }
 
@@ -130,6 +161,26 @@ TEST(FreeFormReader, TextItems) {
 TEST(FreeFormReader, AcceptsLineFeedAloneAndCarriageReturns) {
   EXPECT_EQ(split_records("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(split_records(""), std::vector<std::string>{});
+}
+
+TEST(FreeFormReader, StreamRecordsAreTakenAsTheReadsNeedThem) {
+  std::istringstream in("label\r\n\r\n 7 8\r\n9 10\nrest\n");
+  FreeFormReader reader(stream_records(in), 1, "f");
+  reader.skip_record();
+  std::int32_t a = 0, b = 0, c = 0;
+  reader.read_items({&a, &b, &c});  // over the blank record and on to the next
+  ASSERT_TRUE(reader.ok());
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 8);
+  EXPECT_EQ(c, 9);
+  EXPECT_EQ(reader.records_read(), 4);
+  std::string left;
+  std::getline(in, left);
+  EXPECT_EQ(left, "rest");  // not taken from the stream
+  reader.read(a);
+  ASSERT_FALSE(reader.ok());
+  EXPECT_EQ(reader.error()->kind, ReadErrorKind::EndOfFile);
+  EXPECT_EQ(reader.error()->record, 5);
 }
 
 TEST(IsNumeric, Table) {

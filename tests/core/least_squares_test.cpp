@@ -30,9 +30,50 @@ TEST(HermiteValue, ReproducesTableValuesAndCubics) {
   EXPECT_EQ(hermite_value(grid, 0.5), grid.f[0]);    // t = 0 at the lower limit
   EXPECT_EQ(hermite_value(grid, 3.0), grid.f[10]);   // the last abscissa
   for (double r : {0.6, 1.3, 2.99}) EXPECT_NEAR(hermite_value(grid, r), cubic(r), 1e-12) << r;
-  // Outside the table the function is taken as zero.
-  EXPECT_EQ(hermite_value(grid, 3.0001), 0.0);
-  EXPECT_EQ(hermite_value(grid, 0.4), 0.0);
+  // Below the grid the first interval's cubic goes on, and reproduces a cubic.
+  for (double r : {0.4, 0.3, -1.0}) EXPECT_NEAR(hermite_value(grid, r), cubic(r), 1e-12) << r;
+}
+
+// Past its last point the grid goes on with its first spacing and F = dF/dr
+// = 0: a cubic from the last value and slope down to 0 over one spacing,
+// then 0.
+TEST(HermiteValue, ContinuesPastTheLastPoint) {
+  const auto line = [](double r) { return 2.0 - 0.5 * r; };
+  const auto slope = [](double) { return -0.5; };
+  for (std::size_t points : {2u, 3u, 11u}) {
+    const ModelGrid grid = tabulate(line, slope, 1.0, 0.25, points);
+    const double last = grid.r[points - 1];
+    const double y0 = grid.f[points - 1];
+    const double d0 = grid.df[points - 1];
+    const double h = 0.25;
+    SCOPED_TRACE(points);
+    EXPECT_EQ(hermite_value(grid, last), y0);
+    // h00(t) y0 + h10(t) h d0 of the cubic Hermite basis, y1 = d1 = 0.
+    for (double t : {0.25, 0.5, 0.75}) {
+      const double h00 = (1.0 + 2.0 * t) * (1.0 - t) * (1.0 - t);
+      const double h10 = t * (1.0 - t) * (1.0 - t);
+      EXPECT_NEAR(hermite_value(grid, last + t * h), h00 * y0 + h10 * h * d0, 1e-15) << t;
+    }
+    // Falling to 0 with a flat end, and 0 from the next point on.
+    EXPECT_NEAR(hermite_value(grid, last + h * (1.0 - 1e-6)), 0.0, 1e-11);
+    EXPECT_EQ(hermite_value(grid, last + h), 0.0);
+    for (double r : {last + 1.5 * h, last + 1000.0, 1e300, HUGE_VAL}) EXPECT_EQ(hermite_value(grid, r), 0.0) << r;
+  }
+}
+
+TEST(HermiteValue, NotANumberStaysNotANumber) {
+  const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.1, 11);
+  EXPECT_TRUE(std::isnan(hermite_value(grid, std::nan(""))));
+}
+
+// A search past the grid's end integrates the continued function: the
+// projection integral at a centre beyond the last point converges and equals
+// the integral up to the last point plus the falling cubic's share.
+TEST(ProjectionIntegral, ConvergesForACentrePastTheLastPoint) {
+  const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.5, 11);  // 0 .. 5
+  // F = 1 up to 5, then 1 - 3 u^2 + 2 u^3 (u = (r - 5)/0.5) to 5.5, then 0;
+  // with n = -2 and m = 0 the integrand is F itself: 5 + 0.5 * 0.5.
+  EXPECT_NEAR(projection_integral(0.0, 8.0, grid, 0.0, 8.0, -2, 1), 5.25, 1e-12);
 }
 
 TEST(Integrands, ExpansionIsZeroBeyondR0) {

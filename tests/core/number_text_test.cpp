@@ -23,7 +23,8 @@ TEST_P(DoubleFieldTest, WritesTheTwentyFourColumnField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, DoubleFieldTest,
-    ::testing::Values(FieldCase{0.0, "  0.000000000000000E+000"}, FieldCase{0.5, "  0.500000000000000     "},
+    ::testing::Values(FieldCase{0.0, "  0.000000000000000E+000"}, FieldCase{-0.0, "  0.000000000000000E+000"},
+                      FieldCase{0.5, "  0.500000000000000     "},
                       FieldCase{1.0, "   1.00000000000000     "}, FieldCase{10.0, "   10.0000000000000     "},
                       FieldCase{-0.5, " -0.500000000000000     "},
                       FieldCase{123456789012345.0, "   123456789012345.     "},
@@ -39,6 +40,7 @@ TEST(NumberText, RealToStringTrimsTheField) {
   EXPECT_EQ(real_to_string(1.0), "1.00000000000000");
   EXPECT_EQ(real_to_string(-2.5), "-2.50000000000000");
   EXPECT_EQ(real_to_string(0.0), "0.000000000000000E+000");
+  EXPECT_EQ(real_to_string(-0.0), "0.000000000000000E+000");  // no sign on a zero
   EXPECT_EQ(real_to_string(0.001234567890123457), "1.234567890123457E-003");
 }
 
@@ -59,6 +61,7 @@ TEST(NumberText, IntegerFieldsAndText) {
 TEST(NumberText, SingleFieldHasSevenDigitsAndTwoExponentDigits) {
   EXPECT_EQ(single_field(1.0f), "   1.000000    ");
   EXPECT_EQ(single_field(0.0f), "  0.0000000E+00");
+  EXPECT_EQ(single_field(-0.0f), "  0.0000000E+00");
   EXPECT_EQ(single_field(1.5e-3f), "  1.5000000E-03");
 }
 

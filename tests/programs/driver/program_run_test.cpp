@@ -72,6 +72,28 @@ TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
   EXPECT_NE(report.find(" FIT COEFFICIENTS (RAW):\r\n \r\n FIT COEFFICIENTS (NORM):\r\n \r\n"), std::string::npos);
 }
 
+// Iteration 1 scans up to r0 max plus a step, here far past the grid's last
+// abscissa 6: the function falls to 0 over one spacing past it, so every
+// integral converges and the run ends at once.
+TEST_F(ProgramRun, SearchPastTheLastAbscissaEnds) {
+  testing::write_file("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                                          "LAST VALUE OF R:", "1.0", "R POWER:", "0",
+                                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"}));
+  testing::write_file("ZMT.dat", expansion_file("3", "12", "2"));
+  const testing::ProgramRun run = run_exp(dir_);
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(run.console.find("Too many steps in qromb"), std::string::npos) << run.console;
+  EXPECT_NE(testing::read_file("RESULTS").find("INPUT DATA"), std::string::npos);
+  // Every trial of iteration 1, up to 10 + 9.5/11, has a finite fit error.
+  const std::vector<std::string> scan = dir_.lines("DATA_RES 1");
+  ASSERT_EQ(scan.size(), 6u + 12u + 1u);
+  for (std::size_t i = 6; i < 18; ++i) {
+    EXPECT_EQ(scan[i].find("NaN"), std::string::npos) << scan[i];
+    EXPECT_EQ(scan[i].find("Infinity"), std::string::npos) << scan[i];
+  }
+}
+
 // A run that cannot go on stops with a message naming the file and the
 // problem, a failure status, its provisional report and a graph marked ERROR.
 struct FailureCase {
@@ -123,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativePower",
                     "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n5.0\r\nP:\r\n-1\r\nC:\r\n1\r\nE:\r\n1\r\n",
                     expansion_file("3", "200", "10"), "R POWER -1 of function 1 is negative"},
+        FailureCase{"RealBeyondTheDoubleRange",
+                    "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
+                    expansion_file("3", "200", "10"),
+                    "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
         FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& info) { return std::string(info.param.title); });
 

@@ -68,7 +68,10 @@ TEST_P(GaussianPoints, Tabulation) {
   const GaussianPoint& p = GetParam();
   GaussianModel model;
   read_job(model, gaussian_job("101", p.r_last, p.terms));
-  model.check_limits();
+  // A last radius at or below 0 is refused before a run tabulates; the
+  // tabulation itself still follows its rules.
+  if (std::stod(p.r_last) > 0.0) model.check_limits();
+  else EXPECT_THROW(model.check_limits(), RunFailure);
   const ModelGrid grid = model.tabulate_model();
   ASSERT_EQ(grid.size(), 101u);
   EXPECT_DOUBLE_EQ(grid.r[p.index - 1], p.r);

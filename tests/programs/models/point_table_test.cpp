@@ -241,6 +241,65 @@ TEST(PointTableFile, MissingTableIsNeitherCreatedNorAnnounced) {
   EXPECT_EQ(console_text.str(), "");
 }
 
+TEST(PointTableFile, OnlyARegularFileIsRead) {
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  try {
+    read_point_table("/dev/zero", console_sink);
+    FAIL() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("\"/dev/zero\" is not a regular file"), std::string::npos)
+        << failure.what();
+  }
+  EXPECT_EQ(console_text.str(), "");
+}
+
+TEST(PointTableFile, RowsMustIncrease) {
+  struct Case {
+    const char* text;
+    const char* message_part;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"3\n0 1 0 0\n0.5 1 0 0\n2 1 0 0\n", nullptr},  // increasing, if not in equal steps
+      {"3\n0 1 0 0\n0 1 0 0\n1 1 0 0\n", "gives r = 0.000000000000000E+000 in row 2, not above r = "},
+      {"3\n0 1 0 0\n1 1 0 0\n0.5 1 0 0\n", "gives r = 0.500000000000000 in row 3, not above r = 1."},
+      {"3\n-3 1 0 0\n-2 1 0 0\nword 1 0 0\n", nullptr},  // the zero row still lies above -2
+      {"3\n1 1 0 0\nword 1 0 0\n3 1 0 0\n", "(row 2 holds a value that is not a number"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("t.dat", c.text);
+    std::ostringstream console_text;
+    RecordSink console_sink(console_text, "\n");
+    try {
+      read_point_table((dir.path() / "t.dat").string(), console_sink);
+      EXPECT_EQ(c.message_part, nullptr) << c.text;
+    } catch (const RunFailure& failure) {
+      ASSERT_NE(c.message_part, nullptr) << c.text << " gave " << failure.what();
+      EXPECT_NE(std::string(failure.what()).find(c.message_part), std::string::npos) << failure.what();
+      EXPECT_NE(std::string(failure.what()).find("t.dat"), std::string::npos) << failure.what();
+    }
+  }
+}
+
+// The rows are read as they are needed: a file that goes on without end
+// still gives its table once the count's rows are read.
+TEST(PointTableText, ReadsNoRecordBeyondTheLastRow) {
+  int handed_out = 0;
+  FreeFormReader reader(
+      [&](std::string& record) {
+        record = handed_out == 0 ? "3" : std::to_string(handed_out) + " 1 0 0";
+        ++handed_out;
+        return true;
+      },
+      kTableUnit, "endless");
+  const PointTable table = read_point_table_records(reader, "endless");
+  EXPECT_EQ(table.ndata, 3);
+  EXPECT_EQ(table.rows_read, 3);
+  EXPECT_EQ(table.grid.r[2], 3.0);
+  EXPECT_EQ(handed_out, 4);
+}
+
 TEST(PointTableFile, DirectoryCannotBeRead) {
   TempDir dir;
   std::ostringstream console_text;

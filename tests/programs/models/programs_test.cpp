@@ -143,6 +143,27 @@ TEST(TrimmedExponentialProgram, NoFunctionLeavesTheGridPointsInPlace) {
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(graph[6 + i].substr(0, 14), abscissae[i]) << i;
 }
 
+TEST(TrimmedExponentialProgram, ZeroOverANegativeSumIsWrittenWithoutASign) {
+  // F = -e^-r cut at r = 4: beyond the cut F = 0 is divided by a negative
+  // sum, which gives a zero of negative sign.
+  TempDir dir;
+  dir.write_records("Function.dat", {"DATA NUMBER:", "201", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
+                                     "4.0", "DELTA VALUE:", "1.0", "BOX TYPE:", "0", "R POWER:", "0",
+                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "-1", "EXPONENTIAL FUNCTIONS EXPONENTS:",
+                                     "1"});
+  dir.write_records("ZMT.dat", short_search_parameters("0.5", "6.0"));
+  ASSERT_EQ(run_program("ZMT_TEXP", dir).status, 0);
+  const auto table = dir.lines("GRAPHIC.TXT");
+  const auto gnu = dir.lines("Graph.GNU");
+  ASSERT_EQ(table.size(), 202u);
+  ASSERT_EQ(gnu.size(), 201u);
+  // r = 4.5, well past the cut.
+  EXPECT_EQ(table[101].substr(24, 24), "  0.000000000000000E+000");
+  EXPECT_EQ(gnu[100].substr(0, 41), "4.50000000000000   0.000000000000000E+000");
+  EXPECT_FALSE(contains(dir.read("GRAPHIC.TXT"), "-0.000000000000000E+000"));
+  EXPECT_FALSE(contains(dir.read("Graph.GNU"), "-0.000000000000000E+000"));
+}
+
 // --- ZMT_HARM ---
 
 TEST(HarmonicProgram, PlotRangeStartsAtTheLowestValue) {
@@ -250,7 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTable{"OneRow", "1\r\n0 1 -1 1\r\n", "at least 2"},
                       RefusedTable{"TooManyRows", "150001\r\n0 1 -1 1\r\n", "above the limit of 150000"},
                       RefusedTable{"RealCount", "3.0\r\n0 1 -1 1\r\n", "bad integer"},
-                      RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"}),
+                      RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"},
+                      // The word ends the reading; rows 3 and 4 stay at r = 0.
+                      RefusedTable{"BadRow", "4\r\n0.5 1 -1 1\r\n1 2 -1 1\r\n1.5 x -1 1\r\n2 3 -1 1\r\n",
+                                   "gives r = 0.000000000000000E+000 in row 3, not above r = 1.00000000000000 in "
+                                   "row 2; r must increase from row to row (row 3 holds a value that is not a "
+                                   "number: it and the rows after it were not read)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- negative powers of r ---

@@ -136,6 +136,39 @@ TEST(TrimmedExponentialModel, SwitchingPolynomialsMatchTheirClosedForms) {
   }
 }
 
+// The zone's bits: every power by binary powering (d^3 = d (d d),
+// d^4 = (d d)(d d), d^5 = d ((d d)(d d))), then multiplied by its
+// coefficient, and the terms added from the lowest power up.
+TEST(TrimmedExponentialModel, SwitchingPolynomialBits) {
+  const auto p2 = [](double x) { return x * x; };
+  const auto p3 = [](double x) { return x * (x * x); };
+  const auto p4 = [](double x) { return (x * x) * (x * x); };
+  const auto p5 = [](double x) { return x * ((x * x) * (x * x)); };
+  // Zones where grouping the factors differently changes the last bit (of
+  // delta^4 and delta^5 at 1.1 and 2.2, of the terms at every delta).
+  for (double delta : {0.3, 1.1, 1.7, 2.2, 7.3}) {
+    const SwitchingCoefficients cubic = SwitchingCoefficients::for_box(1, delta);
+    EXPECT_EQ(cubic.switch_a1, -3.0 / delta);
+    EXPECT_EQ(cubic.switch_a2, -3.0 / p2(delta));
+    EXPECT_EQ(cubic.switch_a3, -1.0 / p3(delta));
+    const SwitchingCoefficients quintic = SwitchingCoefficients::for_box(2, delta);
+    EXPECT_EQ(quintic.switch_a1, -10.0 / p3(delta));
+    EXPECT_EQ(quintic.switch_a2, -15.0 / p4(delta));
+    EXPECT_EQ(quintic.switch_a3, -6.0 / p5(delta));
+    for (double t : {0.013, 0.1, 0.37, 0.5, 0.71, 0.93}) {
+      const double d = -t * delta;
+      SCOPED_TRACE(::testing::Message() << "delta " << delta << ", d " << d);
+      const SwitchingFactor c = cubic.at(1, d);
+      EXPECT_EQ(c.value, cubic.switch_a1 * d + cubic.switch_a2 * p2(d) + cubic.switch_a3 * p3(d));
+      EXPECT_EQ(c.slope, cubic.switch_a1 + 2.0 * cubic.switch_a2 * d + 3.0 * cubic.switch_a3 * p2(d));
+      const SwitchingFactor q = quintic.at(2, d);
+      EXPECT_EQ(q.value, quintic.switch_a1 * p3(d) + quintic.switch_a2 * p4(d) + quintic.switch_a3 * p5(d));
+      EXPECT_EQ(q.slope,
+                3.0 * quintic.switch_a1 * p2(d) + 4.0 * quintic.switch_a2 * p3(d) + 5.0 * quintic.switch_a3 * p4(d));
+    }
+  }
+}
+
 TEST(TrimmedExponentialModel, SwitchedZoneMultipliesTheFunction) {
   // h = 0.1, r_last = 5, delta = 1: the zone is [4, 5).
   for (const char* box : {"1", "2"}) {

@@ -1,0 +1,131 @@
+// The checks of the expansion parameters and of the tabulated model before
+// the fit: a value that cannot give finite integrals is refused with a
+// message naming it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "expansion_parameters.h"
+#include "model_grid_check.h"
+#include "run_failure.h"
+
+namespace zmt {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::nan("");
+
+// The message of the failure `check` throws, or "" when it accepts.
+template <class Check>
+std::string refusal(Check check) {
+  try {
+    check();
+  } catch (const RunFailure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+struct ParameterCase {
+  const char* name;
+  ExpansionParameters params;
+  const char* message;  // "" when accepted
+};
+
+void PrintTo(const ParameterCase& c, std::ostream* out) { *out << c.name; }
+
+class ExpansionLimits : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(ExpansionLimits, RefuseWithTheValue) {
+  const ParameterCase& c = GetParam();
+  const std::string message = refusal([&] { check_expansion_limits(c.params); });
+  if (std::string(c.message).empty()) {
+    EXPECT_EQ(message, "");
+  } else {
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_NE(message.find("ZMT.dat"), std::string::npos) << message;
+  }
+}
+
+// r0_min, r0_max, n, m, N, searching points, iterations.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExpansionLimits,
+    ::testing::Values(
+        ParameterCase{"Usual", {0.5, 10.0, 0, 3.0, 3, 200, 10}, ""},
+        ParameterCase{"MostSearchingPoints", {0.5, 10.0, 0, 3.0, 3, 1000000, 10}, ""},
+        ParameterCase{"TooManySearchingPoints", {0.5, 10.0, 0, 3.0, 3, 1000001, 10},
+                      "SEARCHING POINTS = 1000001 is above the limit of 1000000"},
+        ParameterCase{"MultiplierNotANumber", {0.5, 10.0, 0, kNaN, 3, 200, 10}, "MULTIPLIER = NaN is not a finite"},
+        ParameterCase{"MultiplierInfinite", {0.5, 10.0, 0, -kInf, 3, 200, 10},
+                      "MULTIPLIER = -Infinity is not a finite"},
+        ParameterCase{"LowerEndInfinite", {-kInf, 10.0, 0, 3.0, 3, 200, 10},
+                      "SEARCHING INTERVAL FOR r0 ends at -Infinity, not a finite number"},
+        ParameterCase{"UpperEndNotANumber", {0.5, kNaN, 0, 3.0, 3, 200, 10},
+                      "SEARCHING INTERVAL FOR r0 ends at NaN, not a finite number"},
+        // Iteration 1 reaches 1e200 plus a step: its square overflows.
+        ParameterCase{"CentreSquareOverflows", {0.5, 1e200, 0, 3.0, 3, 200, 10},
+                      "largest trial centre r0 = 1.005025125628141E+200 (SEARCHING INTERVAL FOR r0 in ZMT.dat) is "
+                      "so large that r0^2 is not finite"},
+        ParameterCase{"DescendingIntervalFromAFarStart", {-1e160, 0.0, 0, 3.0, 3, 200, 10},
+                      "largest trial centre r0 = -1.000000000000000E+160"},
+        // r0^63 at 1e6 overflows; at 1e4 it is 1e252.
+        ParameterCase{"MatrixScaleOverflows", {0.5, 1e6, 0, 3.0, 10, 200, 10},
+                      "normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 is not finite"},
+        ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 2, 10}, ""},
+        // Small centres with a negative exponent are not "large".
+        ParameterCase{"SmallCentresNegativeExponent", {0.0, 0.5, -3, 0.0, 2, 10, 10}, ""},
+        ParameterCase{"NoTermsNoScale", {0.5, 1e100, 0, 3.0, 0, 200, 10}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the tabulated model ---
+
+// A uniform grid of `points` from 0 in steps of 0.1, F = 1, dF/dr = 0.
+ModelGrid flat_grid(std::size_t points) {
+  ModelGrid grid(points);
+  for (std::size_t i = 0; i < points; ++i) {
+    grid.r[i] = 0.1 * static_cast<double>(i);
+    grid.f[i] = 1.0;
+  }
+  return grid;
+}
+
+TEST(ModelGridCheck, AcceptsAUniformFiniteGrid) {
+  const ModelGrid grid = flat_grid(11);
+  EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
+}
+
+TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
+  struct Case {
+    const char* name;
+    void (*spoil)(ModelGrid&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"RepeatedFirstAbscissa", [](ModelGrid& g) { g.r[1] = 0.0; },
+       "spacing r(2) - r(1) = 0.000000000000000E+000 is not a finite number above 0"},
+      {"Descending", [](ModelGrid& g) { for (std::size_t i = 0; i < g.size(); ++i) g.r[i] = -g.r[i]; },
+       "spacing r(2) - r(1) = -0.100000000000000 is not a finite number above 0"},
+      {"InfiniteSpacing", [](ModelGrid& g) { g.r[1] = kInf; }, "spacing r(2) - r(1) = Infinity"},
+      {"ValueNotANumber", [](ModelGrid& g) { g.f[3] = kNaN; g.f[7] = kInf; },
+       "tabulated F(r) = NaN at r = 0.300000000000000 is not finite (the first such grid point)"},
+      {"SlopeInfinite", [](ModelGrid& g) { g.df[5] = -kInf; g.f[8] = kInf; },
+       "tabulated dF/dr = -Infinity at r = 0.500000000000000 is not finite"},
+      {"ValueBeyondTheFitRange", [](ModelGrid& g) { g.f[10] = kInf; }, "F(r) = Infinity at r = 1.00000000000000"},
+      {"LastRTooLarge", [](ModelGrid& g) { g.r[7] = 1e300; },
+       "the last r = 1.000000000000000E+300 is so large that r^2 is not finite"},
+  };
+  for (const Case& c : cases) {
+    ModelGrid grid = flat_grid(11);
+    c.spoil(grid);
+    // The fit uses the first 8 points; the rest continues the grid.
+    const std::string message = refusal([&] { check_model_grid(grid, 8); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+    EXPECT_EQ(message.rfind("Input refused: ", 0), 0u) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zmt
