@@ -51,7 +51,8 @@ double refined_fit_error(const ModelGrid& grid, double a, double b, double m, do
 
 TEST(FractionalExponent, OnlyPositiveNonWholeExponents) {
   for (double e : {0.5, 0.1, 1.5, 2.25, 3.0 * 0.3}) EXPECT_TRUE(is_fractional_exponent(e)) << e;
-  for (double e : {0.0, 1.0, 3.0, -0.5, -1.0, std::nan(""), double{INFINITY}}) EXPECT_FALSE(is_fractional_exponent(e)) << e;
+  for (double e : {0.0, 1.0, 3.0, -0.5, -1.0, std::nan(""), double{INFINITY}})
+    EXPECT_FALSE(is_fractional_exponent(e)) << e;
   EXPECT_TRUE(has_fractional_term(0.5, 3));
   EXPECT_FALSE(has_fractional_term(0.5, 0));
   EXPECT_FALSE(has_fractional_term(2.0, 3));
@@ -118,7 +119,8 @@ TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionC
 
 TEST(ProjectionIntegral, WholeExponentsAndCentresAtTheGridStartRefineTheIntegrand) {
   const ModelGrid grid = exponential_grid();
-  EXPECT_TRUE(same_bits(projection_integral(0.0, 4.3, grid, 1.0, 4.3, 2, 2), refined_projection(grid, 0.0, 1.0, 4.3, 2, 2)));
+  EXPECT_TRUE(same_bits(projection_integral(0.0, 4.3, grid, 1.0, 4.3, 2, 2),
+                        refined_projection(grid, 0.0, 1.0, 4.3, 2, 2)));
   EXPECT_EQ(projection_integral(1.0, 0.5, grid, 0.5, 0.5, 0, 1), 0.0);
   EXPECT_EQ(projection_integral(1.0, 1.0, grid, 0.5, 1.0, 0, 1), 0.0);
 }
@@ -163,7 +165,8 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
   const ModelGrid grid = exponential_grid();
   // Centres where the refinement of the singular integrand stops close to
   // the integral; at others it stops up to 1e-8 away.
-  for (const FitErrorCase& c : {FitErrorCase{"", 0.5, 2.0, 20.0, 2, 3, 1e-9}, FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
+  for (const FitErrorCase& c : {FitErrorCase{"", 0.5, 2.0, 20.0, 2, 3, 1e-9},
+                                FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
                                 FitErrorCase{"", 1.5, 4.0, 20.0, 2, 3, 1e-9}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
     const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data());

@@ -146,7 +146,8 @@ long double exact_fit_error(const ModelGrid& grid, double a, double b, double mu
   auto expansion = [&](Real r) {
     Real s = 0.0L;
     if (r < c)
-      for (int k = 1; k <= nterms; ++k) s += coef[k - 1] * std::pow(r, Real(npower)) * std::pow(c - r, k * Real(multiplier));
+      for (int k = 1; k <= nterms; ++k)
+        s += coef[k - 1] * std::pow(r, Real(npower)) * std::pow(c - r, k * Real(multiplier));
     return s;
   };
   Real sum = 0.0L;

@@ -104,7 +104,8 @@ TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
   // A step between abscissae at every level: the trapezoid error keeps
   // changing sign and size, so no estimate passes.
   int levels = 0;
-  const double value = integrate([](double x) { return x < 1.0 / 3.0 ? 1.0 : 0.0; }, zmt::RombergExit::FirstPass, levels);
+  const auto step = [](double x) { return x < 1.0 / 3.0 ? 1.0 : 0.0; };
+  const double value = integrate(step, zmt::RombergExit::FirstPass, levels);
   EXPECT_EQ(levels, kMaxRombergLevels);
   EXPECT_EQ(kMaxRombergLevels, 30);
   EXPECT_NEAR(value, 1.0 / 3.0, 1e-7);  // the latest estimate
