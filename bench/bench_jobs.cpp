@@ -45,19 +45,26 @@ void write_gaussian_design_job(const fs::path& dir) {
   write_records(dir / "ZMT.dat", expansion_records("0.5", "10.0", "0", "3.0", "3", "200", "10"));
 }
 
-// Three exponentials fitted with m = 0.5: the first projection integrand has
-// a square-root end point and refines to tens of millions of points. With 27
-// searching points and one iteration the trial centres 2.0, 2.5, ... 15.5
-// are short binary fractions. At many other centres the abscissae of the
-// large refinements drift by rounding, and that integral does not meet its
-// tolerance before the 50th refinement (2^48 points): with 200 searching
-// points and 10 iterations the job would not end in any useful time.
-void write_fractional_job(const fs::path& dir) {
+// Three exponentials fitted with m = 0.5: every odd term has a square-root
+// end point at r0. With 27 searching points and one iteration the trial
+// centres are 2.0, 2.5, ... 15.5.
+void write_exponentials(const fs::path& dir) {
   write_records(dir / "Function.dat",
                 {"DATA NUMBER:", "3001", "EXPONENTIAL FUNCTIONS NUMBER:", "3", "LAST VALUE OF R:", "20.0",
                  "R POWER:", "0", "1", "2", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1.0", "-0.3", "0.05",
                  "EXPONENTIAL FUNCTIONS EXPONENTS:", "1.2", "0.7", "0.5"});
+}
+
+void write_fractional_job(const fs::path& dir) {
+  write_exponentials(dir);
   write_records(dir / "ZMT.dat", expansion_records("2.0", "15.0", "2", "0.5", "3", "27", "1"));
+}
+
+// The same fit as a full search: 200 searching points and up to 10
+// iterations, the trial centres anywhere in the interval.
+void write_fractional_search_job(const fs::path& dir) {
+  write_exponentials(dir);
+  write_records(dir / "ZMT.dat", expansion_records("2.0", "15.0", "2", "0.5", "3", "200", "10"));
 }
 
 }  // namespace
@@ -71,6 +78,7 @@ std::vector<BenchJob> bench_jobs(const fs::path& examples_dir) {
       {"points", make<PointTableModel>, copy_example(examples_dir / "points")},
       {"gaussian_design_values", make<GaussianModel>, write_gaussian_design_job},
       {"fractional_multiplier", make<ExponentialModel>, write_fractional_job},
+      {"fractional_full_search", make<ExponentialModel>, write_fractional_search_job},
   };
 }
 

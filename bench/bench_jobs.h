@@ -1,6 +1,6 @@
 #pragma once
 // The jobs of the benchmark: the example directories, the desktop program's
-// default Gaussian fit and a fit with a fractional multiplier.
+// default Gaussian fit and two fits with a fractional multiplier.
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "free_form_reader.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -59,6 +60,23 @@ bool parse_real(const std::string& text, double& out) {
   }
   out = std::strtod(c_text.c_str(), nullptr);
   return !std::isinf(out);  // a value beyond the double range does not fit the item
+}
+
+// The texts that the number fields write for values that are not finite:
+// NaN, Infinity and -Infinity (any case, an optional sign, Inf for short).
+bool parse_non_finite(const std::string& text, double& out) {
+  const bool signed_text = !text.empty() && (text[0] == '+' || text[0] == '-');
+  std::string word;
+  for (std::size_t i = signed_text ? 1 : 0; i < text.size(); ++i)
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  const double infinity = std::numeric_limits<double>::infinity();
+  if (word == "nan")
+    out = std::numeric_limits<double>::quiet_NaN();
+  else if (word == "inf" || word == "infinity")
+    out = signed_text && text[0] == '-' ? -infinity : infinity;
+  else
+    return false;
+  return true;
 }
 
 }  // namespace
@@ -205,6 +223,10 @@ bool FreeFormReader::assign(const ReadItem& item, const Value& value) {
     **integer = parsed;
     return true;
   }
+  // A double item takes back what the writers write for values that are not
+  // finite (a fit error that is not a number, in a scan file).
+  if (const auto* real = std::get_if<double*>(&item); real && !value.quoted && parse_non_finite(value.text, **real))
+    return true;
   double parsed = 0.0;
   if (value.quoted || !parse_real(value.text, parsed)) {
     fail(ReadErrorKind::BadReal, value.text);

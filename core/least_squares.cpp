@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console.h"
+#include "fractional_integrals.h"
 #include "integer_power.h"
 #include "romberg.h"
 
@@ -96,20 +97,31 @@ void polint(const double* xa, const double* ya, int n, double x, double& y, doub
   }
 }
 
+// An exponent of (r0 - r) that is not a whole number makes the integrand
+// singular at r0; such integrals go to their substituted or closed forms, the
+// others refine the integrand as it stands.
+
 double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
                  std::int32_t nterms, const double* coef) {
+  if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
+    return substituted_fit_error(a, b, grid, multiplier, r0, npower, nterms, coef);
   return qromb([&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
                kFitErrorTolerance);
 }
 
 double overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
                         std::int32_t j) {
+  const double exponent = static_cast<double>(i + j) * multiplier;
+  if (a == 0.0 && b == 1.0 && npower >= -1 && is_fractional_exponent(exponent))
+    return overlap_closed_form(exponent, npower);
   return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b,
                kMatrixTolerance);
 }
 
 double projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
                            std::int32_t npower, std::int32_t i) {
+  if (r0 > a && b == r0 && is_fractional_exponent(static_cast<double>(i) * multiplier))
+    return substituted_projection_integral(a, grid, multiplier, r0, npower, i);
   return qromb([&](double r) { return projection_integrand(grid, r, multiplier, r0, npower, i); }, a, b,
                kMatrixTolerance);
 }

@@ -37,6 +37,10 @@ double projection_integrand(const ModelGrid& grid, double r, double multiplier, 
 // Neville extrapolation of n points to x; dy receives the last correction.
 void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
+// The three integrals. Where an exponent of (r0 - r) is not a whole number
+// they take the closed or substituted forms of fractional_integrals.h;
+// otherwise they refine the integrand below as it stands.
+
 // E = integral of r^2 (F - S)^2 from a to b.
 double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
                  std::int32_t nterms, const double* coef);

@@ -13,8 +13,17 @@ namespace zmt {
 
 void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
-constexpr int kMaxRombergLevels = 50;
+// No integral refines past this level (2^28 new points, seconds): one that
+// has not converged by then ends with its latest estimate. Every integral of
+// a job that ends in practice converges far below it.
+constexpr int kMaxRombergLevels = 30;
 constexpr int kRombergPoints = 5;
+
+// When an integral returns: at the first level whose estimate passes the
+// tolerance test, or only once two successive levels pass it (a level that
+// fails starts the count again). The second guards integrands whose early
+// levels may agree by chance before the refinement has resolved them.
+enum class RombergExit { FirstPass, ConfirmedPass };
 
 // Integrand evaluations of refinement level `level`.
 inline std::int64_t trapzd_points(int level) { return level == 1 ? 2 : std::int64_t{1} << (level - 2); }
@@ -33,12 +42,17 @@ double trapzd(Integrand&& f, double a, double b, int level, double previous) {
   return 0.5 * (previous + (b - a) * sum / count);
 }
 
+// Once an estimate is not finite every later level is not finite either, so
+// the integral ends at once, with the same pause and result as when it does
+// not converge.
 template <class Integrand>
-double qromb(Integrand&& f, double a, double b, double tolerance) {
+double qromb(Integrand&& f, double a, double b, double tolerance, RombergExit exit = RombergExit::FirstPass) {
+  const int passes_needed = exit == RombergExit::ConfirmedPass ? 2 : 1;
   double s[kMaxRombergLevels + 1] = {};
   double h[kMaxRombergLevels + 1] = {};
   double result = 0.0;
   std::int64_t evaluations = 0;
+  int passes = 0;
   h[0] = 1.0;
   for (int j = 1; j <= kMaxRombergLevels; ++j) {
     const int i = j - 1;
@@ -50,7 +64,9 @@ double qromb(Integrand&& f, double a, double b, double tolerance) {
       polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0, estimate,
              correction);
       result = estimate;
-      if (std::fabs(correction) <= tolerance * std::fabs(estimate)) {
+      if (!std::isfinite(estimate)) break;
+      passes = std::fabs(correction) <= tolerance * std::fabs(estimate) ? passes + 1 : 0;
+      if (passes == passes_needed) {
         add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
         return result;
       }

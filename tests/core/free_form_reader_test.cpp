@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <cmath>
 
 #include "free_form_reader.h"
 
@@ -86,6 +87,36 @@ TEST(FreeFormReader, RealsBeyondTheDoubleRangeAreReadErrors) {
     EXPECT_TRUE(reader.ok()) << c.text;
     EXPECT_EQ(value, c.expected) << c.text;
   }
+}
+
+TEST(FreeFormReader, DoubleItemsTakeBackTheTextsOfValuesThatAreNotFinite) {
+  // As the number fields write them: a fit error that is not a number in a
+  // scan file is read back like any other.
+  struct Case {
+    const char* text;
+    double expected;  // NaN: not a number
+  };
+  for (const Case& c : {Case{"         NaN", NAN}, Case{"Infinity", INFINITY}, Case{"-Infinity", -INFINITY},
+                        Case{"+inf, 2", INFINITY}, Case{"nan", NAN}}) {
+    FreeFormReader reader(c.text, 2, "DATA_RES 1");
+    double value = 0.0;
+    reader.read(value);
+    ASSERT_TRUE(reader.ok()) << c.text;
+    if (std::isnan(c.expected))
+      EXPECT_TRUE(std::isnan(value)) << c.text;
+    else
+      EXPECT_EQ(value, c.expected) << c.text;
+  }
+  for (const char* bad : {"'NaN'", "NaN1", "Infinite", "-", "+-Infinity"}) {
+    FreeFormReader reader(bad, 2, "DATA_RES 1");
+    double value = 0.0;
+    reader.read(value);
+    EXPECT_FALSE(reader.ok()) << bad;
+  }
+  // Single-precision items, the numeric test of point-table tokens, keep
+  // refusing them.
+  EXPECT_FALSE(is_numeric("NaN"));
+  EXPECT_FALSE(is_numeric("Infinity"));
 }
 
 TEST(FreeFormReader, ListsContinueAcrossRecordsAndStopAtASlash) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-
+#include "free_form_reader.h"
 #include "program_test_support.h"
 
 namespace zmt {
@@ -38,6 +39,30 @@ std::string exponential_job(const std::string& ndata, const std::string& nfun) {
                                          {"0", "1", "1"});
   testing::append_terms(job, terms, "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:");
   return testing::crlf_text(job);
+}
+
+// "ZMT.dat" with every value as typed.
+std::string expansion_values(const std::string& r0_min, const std::string& r0_max, const std::string& npower,
+                             const std::string& multiplier, const std::string& nterms, const std::string& nsearch,
+                             const std::string& niter) {
+  return testing::crlf_text({"Interval for searching the optimal R0:", r0_min, r0_max, "ZMT power (n):", npower,
+                             "Multiplier N:", multiplier, "ZMT terms number (kmax):", nterms, "Searching points:",
+                             nsearch, "Iterations number (niter):", niter});
+}
+
+// The fit errors of a scan file, as its text gives them.
+std::vector<double> scanned_errors(const std::string& name) {
+  FreeFormReader reader(testing::read_file(name), 2, name);
+  for (int i = 0; i < 5; ++i) reader.skip_record();
+  std::int32_t count = 0;
+  reader.read(count);
+  std::vector<double> errors(static_cast<std::size_t>(count));
+  for (double& error : errors) {
+    double r0 = 0.0;
+    reader.read_items({&r0, &error});
+  }
+  EXPECT_TRUE(reader.ok()) << name;
+  return errors;
 }
 
 class ProgramRun : public ::testing::Test {
@@ -161,6 +186,70 @@ TEST_F(ProgramRun, NoIterationsAndNoEarlierScanFileStops) {
   EXPECT_FALSE(fs::exists("DATA_RES 1"));
   EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
 }
+
+// A multiplier that is not a whole number puts a square-root end point into
+// the integrals at every trial centre; the search still ends.
+TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
+  testing::write_file("Function.dat", exponential_job("301", "1"));
+  testing::write_file("ZMT.dat", expansion_values("4.0", "6.0", "0", "0.5", "3", "4", "10"));
+  const testing::ProgramRun run = run_exp(dir_);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
+  EXPECT_EQ(run.console.find("Too many steps in qromb"), std::string::npos) << run.console;
+  EXPECT_TRUE(fs::exists("DATA_RES 9"));  // the step 2/3 falls below 1e-8 in iteration 9
+  for (double error : scanned_errors("DATA_RES 1")) EXPECT_TRUE(std::isfinite(error) && error > 0.0) << error;
+  EXPECT_NE(testing::read_file("RESULTS").find("  r0 (optimal):    4.0"), std::string::npos);
+}
+
+// Fits whose integrals are not numbers: each such integral ends at once with
+// its pause, the fit error "NaN" goes to the scan file and never becomes the
+// best, the extremum scan reads it back and finds no extremum next to it.
+struct NotANumberCase {
+  const char* title;
+  std::string expansion;
+  bool every_trial;  // else only the initial fit at r0 min
+};
+
+void PrintTo(const NotANumberCase& c, std::ostream* out) { *out << c.title; }
+
+class NotANumberFitError : public ::testing::TestWithParam<NotANumberCase> {
+ protected:
+  testing::CurrentTempDir dir_;
+};
+
+TEST_P(NotANumberFitError, RunEndsWithTheErrorsAsTheyAre) {
+  const NotANumberCase& c = GetParam();
+  testing::write_file("Function.dat", exponential_job("301", "1"));
+  testing::write_file("ZMT.dat", c.expansion);
+  const testing::ProgramRun run = run_exp(dir_);
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_NE(run.console.find(" Too many steps in qromb\n"), std::string::npos);
+  EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
+  const std::string report = testing::read_file("RESULTS");
+  // The initial fit counts as the earliest trial, so its error stands
+  // whether or not it is a number.
+  EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;
+  for (double error : scanned_errors("DATA_RES 1")) EXPECT_EQ(std::isnan(error), c.every_trial) << error;
+  if (c.every_trial) {
+    EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
+    EXPECT_NE(testing::read_file("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
+  } else {
+    EXPECT_NE(report.find("  r0 (optimal):   0.000000000000000E+000\r\n"), std::string::npos) << report;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotANumberFitError,
+    ::testing::Values(
+        // Every basis function is r^n: a singular matrix, coefficients that
+        // are not numbers.
+        NotANumberCase{"ZeroMultiplierTwoTerms", expansion_values("0.5", "10.0", "0", "0.0", "2", "5", "2"), true},
+        // r^-1 is infinite at the grid's first point r = 0.
+        NotANumberCase{"PowerMinusOne", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "2"), true},
+        // r0 = 0: an all-zero matrix at the initial fit.
+        NotANumberCase{"SearchFromZero", expansion_values("0.0", "10.0", "0", "3.0", "3", "5", "2"), false}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace
 }  // namespace zmt

@@ -43,6 +43,12 @@ TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
       {{1, 2, 3}, {}},
       // Differences below the file's five digits vanish.
       {{1.000001, 1.000002, 1.000001}, {}},
+      // Values that are not finite are read back; a product that is not a
+      // number gives no extremum, an infinite one is compared as it is.
+      {{5, NAN, 3, 4, 5}, {}},
+      {{NAN, NAN, NAN}, {}},
+      {{3, 4, INFINITY, 4, 3}, {{3.0, 1}}},
+      {{1, -INFINITY, 1}, {{2.0, -1}}},
   };
   for (const Case& c : cases) {
     const auto found = extrema_of(c.errors);

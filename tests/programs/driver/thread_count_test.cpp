@@ -107,9 +107,12 @@ TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, ThreadCountRun,
     ::testing::Values(
-        // m = 0.75: the first projection integral refines to 2^20 points, so
-        // its large levels are summed on several threads.
+        // m = 0.75: closed-form overlaps, substituted projections and fit
+        // errors.
         RunCase{"FractionalMultiplier", "0.75", "2", "2.0", "4.0", "5", "1"},
+        // m = 1: the fit error's integrand has a kink at r0, and its
+        // refinement reaches 2^16 points, summed on several threads.
+        RunCase{"KinkAtTheCentre", "1.0", "3", "2.0", "10.0", "5", "1"},
         // m = 3: many small trials evaluated side by side, every tie taken in
         // trial order.
         RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
