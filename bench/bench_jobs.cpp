@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "exchange/expansion_file.h"
+#include "exchange/job_file.h"
 #include "exponential_model.h"
 #include "gaussian_model.h"
 #include "harmonic_oscillator_model.h"
@@ -28,43 +30,45 @@ void write_records(const fs::path& file, const std::vector<std::string>& records
   for (const std::string& record : records) out << record << "\r\n";
 }
 
-std::vector<std::string> expansion_records(const std::string& r0_min, const std::string& r0_max,
-                                           const std::string& npower, const std::string& multiplier,
-                                           const std::string& nterms, const std::string& nsearch,
-                                           const std::string& niter) {
-  return {"Interval for searching the optimal R0:", r0_min, r0_max, "ZMT power (n):", npower, "Multiplier N:",
-          multiplier, "ZMT terms number (kmax):", nterms, "Searching points:", nsearch,
-          "Iterations number (niter):", niter};
-}
+using exchange::expansion_records;
+using exchange::JobField;
 
 // The fit the desktop program submits with the values its windows open with.
 void write_gaussian_design_job(const fs::path& dir) {
-  write_records(dir / "Function.dat",
-                {"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
-                 "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
-  write_records(dir / "ZMT.dat", expansion_records("0.5", "10.0", "0", "3.0", "3", "200", "10"));
+  write_records(dir / exchange::kJobFileName,
+                exchange::job_records(exchange::kGaussianJob, {{JobField::DataNumber, {"1001"}},
+                                                               {JobField::FunctionCount, {"1"}},
+                                                               {JobField::LastR, {"20.0"}},
+                                                               {JobField::Powers, {"0"}},
+                                                               {JobField::Coefficients, {"1"}},
+                                                               {JobField::Exponents, {"1"}}}));
+  write_records(dir / exchange::kExpansionFileName, expansion_records({"0.5", "10.0", "0", "3.0", "3", "200", "10"}));
 }
 
 // Three exponentials fitted with m = 0.5: every odd term has a square-root
 // end point at r0. With 27 searching points and one iteration the trial
 // centres are 2.0, 2.5, ... 15.5.
 void write_exponentials(const fs::path& dir) {
-  write_records(dir / "Function.dat",
-                {"DATA NUMBER:", "3001", "EXPONENTIAL FUNCTIONS NUMBER:", "3", "LAST VALUE OF R:", "20.0",
-                 "R POWER:", "0", "1", "2", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1.0", "-0.3", "0.05",
-                 "EXPONENTIAL FUNCTIONS EXPONENTS:", "1.2", "0.7", "0.5"});
+  write_records(dir / exchange::kJobFileName,
+                exchange::job_records(exchange::kExponentialJob, {{JobField::DataNumber, {"3001"}},
+                                                                  {JobField::FunctionCount, {"3"}},
+                                                                  {JobField::LastR, {"20.0"}},
+                                                                  {JobField::Powers, {"0", "1", "2"}},
+                                                                  {JobField::Coefficients, {"1.0", "-0.3", "0.05"}},
+                                                                  {JobField::Exponents, {"1.2", "0.7", "0.5"}}}));
 }
 
 void write_fractional_job(const fs::path& dir) {
   write_exponentials(dir);
-  write_records(dir / "ZMT.dat", expansion_records("2.0", "15.0", "2", "0.5", "3", "27", "1"));
+  write_records(dir / exchange::kExpansionFileName, expansion_records({"2.0", "15.0", "2", "0.5", "3", "27", "1"}));
 }
 
 // The same fit as a full search: 200 searching points and up to 10
 // iterations, the trial centres anywhere in the interval.
 void write_fractional_search_job(const fs::path& dir) {
   write_exponentials(dir);
-  write_records(dir / "ZMT.dat", expansion_records("2.0", "15.0", "2", "0.5", "3", "200", "10"));
+  write_records(dir / exchange::kExpansionFileName,
+                expansion_records({"2.0", "15.0", "2", "0.5", "3", "200", "10"}));
 }
 
 }  // namespace

@@ -10,30 +10,15 @@
 namespace zmt {
 
 ExpansionParameters read_expansion_parameters(const std::string& file_name) {
-  ExpansionParameters params;
   FreeFormReader reader = open_for_reading(file_name, kExpansionUnit);
-  reader.skip_record();
-  reader.read(params.r0_min);
-  reader.read(params.r0_max);
-  reader.skip_record();
-  reader.read(params.npower);
-  reader.skip_record();
-  reader.read(params.multiplier);
-  reader.skip_record();
-  reader.read(params.nterms);
-  reader.skip_record();
-  reader.read(params.nsearch);
-  reader.skip_record();
-  reader.read(params.niter);
+  const ExpansionParameters params = exchange::read_expansion_records(reader);
   check_read(reader);
   return params;
 }
 
 void read_search_interval(ExpansionParameters& params, const std::string& file_name) {
   FreeFormReader reader = open_for_reading(file_name, kExpansionUnit);
-  reader.skip_record();
-  reader.read(params.r0_min);
-  reader.read(params.r0_max);
+  exchange::read_search_interval_records(reader, params);
   check_read(reader);
 }
 

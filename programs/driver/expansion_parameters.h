@@ -4,23 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/expansion_file.h"
+
 namespace zmt {
 
-inline constexpr const char* kExpansionFile = "ZMT.dat";
+inline constexpr const char* kExpansionFile = exchange::kExpansionFileName;
 inline constexpr int kExpansionUnit = 4;
 // The most trial centres an iteration takes: its centres and fit errors are
 // held in memory, and a count far beyond any useful search would not fit.
 inline constexpr std::int32_t kMaxSearchPoints = 1000000;
 
-struct ExpansionParameters {
-  double r0_min = 0.0;
-  double r0_max = 0.0;
-  std::int32_t npower = 0;
-  double multiplier = 0.0;
-  std::int32_t nterms = 0;
-  std::int32_t nsearch = 0;
-  std::int32_t niter = 0;
-};
+using exchange::ExpansionParameters;
 
 // All 13 records: the first and third readings. Throws RunFailure.
 ExpansionParameters read_expansion_parameters(const std::string& file_name = kExpansionFile);

@@ -1,73 +1,37 @@
 #include "graph_file.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace zmt {
 namespace {
 
 constexpr double kFlushThreshold = static_cast<double>(1.0e-30f);
 
-std::string right_aligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-void write_series_head(RecordSink& out, const std::string& name, std::size_t count, const char* style) {
-  out.write({name});
-  out.write({std::string(" -1   -1")});
-  out.write({static_cast<std::int32_t>(count), std::string(style)});
+void write_series_head(RecordSink& out, std::string_view name, std::size_t count, const char* style) {
+  out.write_line(exchange::text_record(name));
+  out.write_line(exchange::legend_record());
+  out.write_line(exchange::count_record(static_cast<std::int32_t>(count), style));
 }
 
 }  // namespace
 
-std::string pair_field(double value) {
-  if (std::isnan(value)) return right_aligned("NaN", 14);
-  if (std::isinf(value)) return right_aligned(value < 0 ? "-Infinity" : "Infinity", 14);
-  std::string digits = "00000";
-  int exponent = 0;
-  if (value != 0.0) {
-    char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.4e", std::fabs(value));  // d.dddde±xx
-    digits = std::string(1, scientific[0]) + std::string(scientific + 2, 4);
-    exponent = std::atoi(std::strchr(scientific, 'e') + 1) + 1;
-  }
-  char exponent_text[16];
-  if (std::abs(exponent) <= 99)
-    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  else
-    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  std::string text = (std::signbit(value) && value != 0.0 ? "-0." : "0.") + digits + exponent_text;
-  return right_aligned(text, 14);
-}
-
-std::string pair_record(double x, double y) { return pair_field(x) + pair_field(y); }
-
-std::string scan_file_name(std::int32_t iteration) {
-  if (iteration < 0 || iteration > 99) return "DATA_RES**";
-  char name[16];
-  std::snprintf(name, sizeof name, "DATA_RES%2d", iteration);
-  return name;
-}
-
 ScanFile::ScanFile(std::int32_t iteration, std::int32_t nsearch) : file_(scan_file_name(iteration), kGraphUnit) {
-  file_.write({std::string("ERROR FIT")});
-  file_.write({std::string("r")});
-  file_.write({std::string("F(r)")});
-  write_series_head(file_, "", static_cast<std::size_t>(nsearch), kStyleFitted);
+  file_.write_line(exchange::text_record(exchange::kScanTitle));
+  file_.write_line(exchange::text_record(exchange::kXLabel));
+  file_.write_line(exchange::text_record(exchange::kScanYLabel));
+  write_series_head(file_, "", static_cast<std::size_t>(nsearch), exchange::kStyleFitted);
 }
 
 void ScanFile::write_pair(double r0, double error) { file_.write_line(pair_record(r0, error)); }
 
 void ScanFile::close() {
-  file_.write({std::string("fiN")});
+  file_.write_line(exchange::end_record());
   file_.close();
 }
 
 void write_provisional_graph_file() {
   RecordFile file(kGraphFile, kGraphUnit);
-  file.write({std::string("ERROR")});
+  file.write_line(exchange::text_record(exchange::kUnwrittenGraphItem));
   file.close();
 }
 
@@ -82,13 +46,13 @@ void write_graph_file(const GraphContent& content) {
   RecordFile file(kGraphFile, kGraphUnit);
   const ProgramProfile& profile = content.profile;
   ModelGrid& grid = content.grid;
-  file.write({std::string("ZMT fit")});
-  file.write({std::string("r")});
-  file.write({profile.graph_y_label});
+  file.write_line(exchange::text_record(exchange::kGraphTitle));
+  file.write_line(exchange::text_record(exchange::kXLabel));
+  file.write_line(exchange::text_record(profile.graph_y_label));
 
   const std::size_t count = content.points.size();
   write_series_head(file, profile.original_series_name, count,
-                    content.original_as_segments ? kStyleOriginalSegments : kStyleOriginal);
+                    content.original_as_segments ? exchange::kStyleOriginalSegments : exchange::kStyleOriginal);
   for (std::size_t i : content.points) {
     if (profile.flush_in_graph_file) flush_point(grid, i);
     double x = grid.r[i - 1];
@@ -101,7 +65,7 @@ void write_graph_file(const GraphContent& content) {
     file.write_line(pair_record(x, y));
   }
 
-  write_series_head(file, "FITTING ZMT FUNCTION S(r)", count, kStyleFitted);
+  write_series_head(file, exchange::kFittedSeriesName, count, exchange::kStyleFitted);
   for (std::size_t i : content.points) {
     const double r = grid.r[i - 1];
     const double y =
@@ -110,10 +74,10 @@ void write_graph_file(const GraphContent& content) {
   }
 
   if (profile.zero_line) {
-    write_series_head(file, "", count, kStyleZeroLine);
+    write_series_head(file, "", count, exchange::kStyleZeroLine);
     for (std::size_t i : content.points) file.write_line(pair_record(grid.r[i - 1], 0.0));
   }
-  file.write({std::string("fiN")});
+  file.write_line(exchange::end_record());
   file.close();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/graph_format.h"
 #include "expansion_parameters.h"
 #include "model.h"
 #include "model_grid.h"
@@ -15,22 +16,12 @@
 
 namespace zmt {
 
-inline constexpr const char* kGraphFile = "Graph.dat";
+inline constexpr const char* kGraphFile = exchange::kGraphFileName;
 inline constexpr int kGraphUnit = 2;
 
-// Style texts: markers, line type, width, pen style, colour.
-inline constexpr const char* kStyleOriginal = "  0  2  1  0  9";
-inline constexpr const char* kStyleOriginalSegments = "  0  1  1  0  9";
-inline constexpr const char* kStyleFitted = "  0  2  1  0  12";
-inline constexpr const char* kStyleZeroLine = "  0  1  1  0  0";
-
-// One 14-column field of a pair record: 0.ddddd, E and a two-digit
-// exponent, or a bare signed three-digit exponent.
-std::string pair_field(double value);
-std::string pair_record(double x, double y);
-
-// "DATA_RES" and the iteration number in two characters.
-std::string scan_file_name(std::int32_t iteration);
+using exchange::pair_field;
+using exchange::pair_record;
+using exchange::scan_file_name;
 
 // Writes a scan file pair by pair as the trials of an iteration are made.
 class ScanFile {

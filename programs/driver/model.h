@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/job_file.h"
 #include "expansion_parameters.h"
 #include "free_form_reader.h"
 #include "model_grid.h"
@@ -16,7 +17,7 @@
 
 namespace zmt {
 
-inline constexpr const char* kJobFile = "Function.dat";
+inline constexpr const char* kJobFile = exchange::kJobFileName;
 inline constexpr int kJobUnit = 1;
 inline constexpr int kMaxModelFunctions = 12;
 inline constexpr int kMaxGrid = 15000;

@@ -29,10 +29,10 @@ void write_provisional_report() {
 
 std::vector<Extremum> scan_extrema(const std::string& scan_file, std::int32_t nsearch) {
   FreeFormReader reader = open_for_reading(scan_file, kGraphUnit);
-  for (int head = 0; head < 6; ++head) reader.skip_record();
+  exchange::skip_scan_head(reader);
   double r[3] = {};
   double e[3] = {};
-  for (int k = 0; k < 3; ++k) reader.read_items({&r[k], &e[k]});
+  for (int k = 0; k < 3; ++k) exchange::read_scan_pair(reader, r[k], e[k]);
   check_read(reader);
 
   std::vector<Extremum> extrema;
@@ -45,7 +45,7 @@ std::vector<Extremum> scan_extrema(const std::string& scan_file, std::int32_t ns
   for (std::int32_t pair = 4; pair <= nsearch; ++pair) {
     r[0] = r[1], e[0] = e[1];
     r[1] = r[2], e[1] = e[2];
-    reader.read_items({&r[2], &e[2]});
+    exchange::read_scan_pair(reader, r[2], e[2]);
     check_read(reader);
     test_middle();
   }

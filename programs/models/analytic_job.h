@@ -1,21 +1,11 @@
 #pragma once
-// Reading helpers and limits shared by the analytic models.
+// Limits shared by the analytic models.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "free_form_reader.h"
-
 namespace zmt {
-
-// `count` value records, one value each.
-template <class T>
-std::vector<T> read_value_list(FreeFormReader& reader, std::int32_t count) {
-  std::vector<T> values(count > 0 ? static_cast<std::size_t>(count) : 0);
-  for (T& value : values) reader.read(value);
-  return values;
-}
 
 // Throws RunFailure when the grid size or the number of functions lies
 // beyond the program's limits.

@@ -14,6 +14,7 @@ class ExponentialModel : public RadialTermsModel {
   void write_model_block(RecordSink& out) const override;
 
  protected:
+  exchange::JobLayout job_layout() const override { return exchange::kExponentialJob; }
   // Function i and its slope at r > 0; the slope takes real powers of r.
   double term_value(std::size_t i, double r) const;
   double term_slope(std::size_t i, double r) const;

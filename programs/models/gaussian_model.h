@@ -11,6 +11,9 @@ class GaussianModel : public RadialTermsModel {
   Program program() const override { return Program::Gaussian; }
   ModelGrid tabulate_model() override;
   void write_model_block(RecordSink& out) const override;
+
+ protected:
+  exchange::JobLayout job_layout() const override { return exchange::kGaussianJob; }
 };
 
 }  // namespace zmt

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analytic_job.h"
+#include "exchange/job_file.h"
 #include "hermite.h"
 #include "integer_power.h"
 
@@ -30,23 +31,15 @@ void add_wave_function(double c, double k, double mu, std::int32_t n, double hba
 }  // namespace
 
 void HarmonicOscillatorModel::read_job_file(FreeFormReader& reader) {
-  reader.skip_record();  // "DATA NUMBER:"
-  reader.read(ndata_);
-  reader.skip_record();  // "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:"
-  reader.read(nfun);
-  reader.skip_record();  // "LAST VALUE OF R:"
-  reader.read(r_last);
-  reader.skip_record();  // "REDUCED PLANCK CONSTANT:"
-  reader.read(hbar);
-  if (nfun > kMaxModelFunctions) return;  // refused by check_limits
-  reader.skip_record();  // the coefficients label
-  model_coef = read_value_list<double>(reader, nfun);
-  reader.skip_record();  // the label speaks of frequencies: the values are force constants
-  model_force = read_value_list<double>(reader, nfun);
-  reader.skip_record();  // the masses label
-  model_mass = read_value_list<double>(reader, nfun);
-  reader.skip_record();  // the n values label
-  model_nquant = read_value_list<std::int32_t>(reader, nfun);
+  const exchange::AnalyticJob job = exchange::read_analytic_job(reader, exchange::kHarmonicJob, kMaxModelFunctions);
+  ndata_ = job.ndata;
+  nfun = job.nfun;
+  r_last = job.r_last;
+  hbar = job.hbar;
+  model_coef = job.coefficients;
+  model_force = job.force_constants;  // the label speaks of frequencies
+  model_mass = job.masses;
+  model_nquant = job.quantum_numbers;
 }
 
 void HarmonicOscillatorModel::check_limits() const {

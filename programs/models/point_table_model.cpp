@@ -1,13 +1,12 @@
 #include "point_table_model.h"
 
+#include "exchange/job_file.h"
 #include "point_table.h"
 
 namespace zmt {
 
 void PointTableModel::read_job_file(FreeFormReader& reader) {
-  data_file.assign(kDataFileLength, ' ');  // a null value leaves it blank
-  reader.skip_record();                    // the label record
-  reader.read_items({TextItem{&data_file, kDataFileLength, true}});
+  data_file = exchange::read_table_path(reader);
 }
 
 void PointTableModel::read_job_text(std::string_view job_text) {

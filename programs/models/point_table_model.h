@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/job_file.h"
 #include "model.h"
 
 namespace zmt {
 
-inline constexpr std::size_t kDataFileLength = 200;
+inline constexpr std::size_t kDataFileLength = exchange::kTablePathLength;
 
 class PointTableModel : public Model {
  public:

@@ -5,27 +5,16 @@
 namespace zmt {
 
 void RadialTermsModel::read_job_file(FreeFormReader& reader) {
-  read_job_head(reader);
-  read_term_lists(reader);
+  take_job(exchange::read_analytic_job(reader, job_layout(), kMaxModelFunctions));
 }
 
-void RadialTermsModel::read_job_head(FreeFormReader& reader) {
-  reader.skip_record();  // "DATA NUMBER:"
-  reader.read(ndata_);
-  reader.skip_record();  // the number-of-functions label
-  reader.read(nfun);
-  reader.skip_record();  // "LAST VALUE OF R:"
-  reader.read(r_last);
-}
-
-void RadialTermsModel::read_term_lists(FreeFormReader& reader) {
-  if (nfun > kMaxModelFunctions) return;  // refused by check_limits
-  reader.skip_record();  // "R POWER:"
-  model_rpow = read_value_list<std::int32_t>(reader, nfun);
-  reader.skip_record();  // the coefficients label
-  model_coef = read_value_list<double>(reader, nfun);
-  reader.skip_record();  // the exponents label
-  model_expo = read_value_list<double>(reader, nfun);
+void RadialTermsModel::take_job(const exchange::AnalyticJob& job) {
+  ndata_ = job.ndata;
+  nfun = job.nfun;
+  r_last = job.r_last;
+  model_rpow = job.powers;
+  model_coef = job.coefficients;
+  model_expo = job.exponents;
 }
 
 void RadialTermsModel::check_limits() const {

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "exchange/job_file.h"
 #include "model.h"
 
 namespace zmt {
 
 class RadialTermsModel : public Model {
  public:
-  // DATA NUMBER, FUNCTIONS NUMBER, LAST VALUE OF R, then the three lists:
-  // the layout of ZMT_EXP and ZMT_GAUSS.
+  // The model's layout of "Function.dat" (job_layout), read by the exchange
+  // format's reader.
   void read_job_file(FreeFormReader& reader) override;
   // Grid size and number of functions within the limits, a last r above 0
   // and no negative power, since every grid starts at r = 0.
@@ -35,10 +36,10 @@ class RadialTermsModel : public Model {
     std::string exponents;
   };
 
-  // Records 1 to 6: DATA NUMBER, FUNCTIONS NUMBER, LAST VALUE OF R.
-  void read_job_head(FreeFormReader& reader);
-  // The label and list of the powers, of the coefficients and of the exponents.
-  void read_term_lists(FreeFormReader& reader);
+  virtual exchange::JobLayout job_layout() const = 0;
+  // Takes the values read; a model with more fields than the common ones
+  // takes those too.
+  virtual void take_job(const exchange::AnalyticJob& job);
   void write_term_block(RecordSink& out, const EchoLabels& labels) const;
   // h = (r_last + 5) / (ndata - 1): the last point lies at r_last + 5.
   double grid_step() const;

@@ -27,13 +27,10 @@ SwitchingFactor SwitchingCoefficients::at(std::int32_t box_type, double d) const
           3.0 * switch_a1 * d2 + 4.0 * switch_a2 * d3 + 5.0 * switch_a3 * d4};
 }
 
-void TrimmedExponentialModel::read_job_file(FreeFormReader& reader) {
-  read_job_head(reader);
-  reader.skip_record();  // "DELTA VALUE:"
-  reader.read(delta);
-  reader.skip_record();  // "BOX TYPE:"
-  reader.read(box_type);
-  read_term_lists(reader);
+void TrimmedExponentialModel::take_job(const exchange::AnalyticJob& job) {
+  ExponentialModel::take_job(job);
+  delta = job.delta;
+  box_type = job.box_type;
 }
 
 ModelGrid TrimmedExponentialModel::tabulate_model() {

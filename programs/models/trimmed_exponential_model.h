@@ -30,8 +30,6 @@ struct SwitchingCoefficients {
 class TrimmedExponentialModel : public ExponentialModel {
  public:
   Program program() const override { return Program::TrimmedExponential; }
-  // The exponential layout with DELTA VALUE and BOX TYPE after r_last.
-  void read_job_file(FreeFormReader& reader) override;
   ModelGrid tabulate_model() override;
 
   // Box type 0 draws the cut as a vertical step of straight segments.
@@ -44,6 +42,11 @@ class TrimmedExponentialModel : public ExponentialModel {
   // found) and the model's value at r_last.
   std::int32_t cut_index = 0;
   double cut_value = 0.0;
+
+ protected:
+  // The exponential layout with DELTA VALUE and BOX TYPE after r_last.
+  exchange::JobLayout job_layout() const override { return exchange::kTrimmedExponentialJob; }
+  void take_job(const exchange::AnalyticJob& job) override;
 };
 
 }  // namespace zmt

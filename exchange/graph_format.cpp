@@ -1,0 +1,68 @@
+#include "exchange/graph_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "free_form_reader.h"
+#include "free_form_writer.h"
+
+namespace zmt::exchange {
+namespace {
+
+std::string right_aligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// Every record of the format is short enough for one free-form record.
+std::string one_record(const std::vector<FreeFormItem>& items) { return free_form_records(items).front(); }
+
+}  // namespace
+
+std::string text_record(std::string_view text) { return one_record({std::string(text)}); }
+
+std::string legend_record() { return text_record(kLegendItem); }
+
+std::string count_record(std::int32_t count, std::string_view style) {
+  return one_record({count, std::string(style)});
+}
+
+std::string end_record() { return text_record(kEndItem); }
+
+std::string pair_field(double value) {
+  if (std::isnan(value)) return right_aligned("NaN", 14);
+  if (std::isinf(value)) return right_aligned(value < 0 ? "-Infinity" : "Infinity", 14);
+  std::string digits = "00000";
+  int exponent = 0;
+  if (value != 0.0) {
+    char scientific[32];
+    std::snprintf(scientific, sizeof scientific, "%.4e", std::fabs(value));  // d.dddde±xx
+    digits = std::string(1, scientific[0]) + std::string(scientific + 2, 4);
+    exponent = std::atoi(std::strchr(scientific, 'e') + 1) + 1;
+  }
+  char exponent_text[16];
+  if (std::abs(exponent) <= 99)
+    std::snprintf(exponent_text, sizeof exponent_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  else
+    std::snprintf(exponent_text, sizeof exponent_text, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  std::string text = (std::signbit(value) && value != 0.0 ? "-0." : "0.") + digits + exponent_text;
+  return right_aligned(text, 14);
+}
+
+std::string pair_record(double x, double y) { return pair_field(x) + pair_field(y); }
+
+std::string scan_file_name(std::int32_t iteration) {
+  if (iteration < 0 || iteration > 99) return "DATA_RES**";
+  char name[16];
+  std::snprintf(name, sizeof name, "DATA_RES%2d", iteration);
+  return name;
+}
+
+void skip_scan_head(FreeFormReader& reader) {
+  for (int head = 0; head < kScanHeadRecords; ++head) reader.skip_record();
+}
+
+void read_scan_pair(FreeFormReader& reader, double& r0, double& error) { reader.read_items({&r0, &error}); }
+
+}  // namespace zmt::exchange
