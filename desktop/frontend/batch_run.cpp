@@ -9,6 +9,8 @@
 #include "submit_sequence.h"
 #include "text_files.h"
 
+#include "exchange/job_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -42,7 +44,7 @@ void runPair() {
     throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
   if (output.trimmed().isEmpty()) throw FileFailure{FileFailure::Kind::Write, output};
   if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
-  copyReplacing(input, QStringLiteral("Function.dat"));
+  copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
   markGraphFileUnwritten();
   const int result = Shell32::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
   if (programIsEnding()) return;

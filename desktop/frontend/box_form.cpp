@@ -11,26 +11,17 @@
 
 namespace {
 
-using K = JobRecord::Kind;
+using zmt::exchange::JobField;
 
 // The box layout of the job file; a saved model file holds the same records.
-const std::vector<JobRecord> kBoxLayout = {
-    {K::Label, "DATA NUMBER:"},
-    {K::Box, "Text1"},
-    {K::Label, "INITIAL BOX LENGTH:"},
-    {K::Box, "Text2"},
-    {K::Label, "QUANTUM NUMBER (n):"},
-    {K::Box, "Text3"},
-    {K::Label, "FINAL BOX LENGTH:"},
-    {K::Box, "Text4"},
-    {K::Label, "PARTICLE MASS:"},
-    {K::Box, "Text5"},
-    {K::Label, "NUMBER OF BASIS FUNCTIONS:"},
-    {K::Box, "Text6"},
-    {K::Label, "SELECT INSTANT (TIME):"},
-    {K::Box, "Text7"},
-    {K::Label, "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY"},
-    {K::BoxType, ""}};
+const std::vector<JobRecord> kBoxLayout = jobRecords(zmt::exchange::kBoxFunctionJob,
+                                                     {{JobField::DataNumber, "Text1"},
+                                                      {JobField::InitialBoxLength, "Text2"},
+                                                      {JobField::QuantumNumber, "Text3"},
+                                                      {JobField::FinalBoxLength, "Text4"},
+                                                      {JobField::ParticleMass, "Text5"},
+                                                      {JobField::BasisFunctionCount, "Text6"},
+                                                      {JobField::Instant, "Text7"}});
 
 const FitFormDesign& boxDesign() {
   static const FitFormDesign design{

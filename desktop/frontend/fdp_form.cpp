@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exchange/job_file.h"
+
 namespace {
-constexpr qsizetype kProgramPathLength = 200;  // the fitting program's path buffer
+// The fitting program's path buffer.
+constexpr qsizetype kProgramPathLength = zmt::exchange::kTablePathLength;
 }  // namespace
 
 QString tablePathRecord(const QString& path) {
@@ -65,6 +68,13 @@ FDP::FDP() : FormWindow(Rules::kFileForm) {
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
+void writePointTableJob(RecordFile& file, const QString& pathRecord) {
+  for (const zmt::exchange::JobEntry& entry : zmt::exchange::kPointTableJob) {
+    file.write(QString::fromLatin1(entry.label));
+    if (entry.field == zmt::exchange::JobField::TablePath) file.writeFileName(pathRecord);
+  }
+}
+
 void FDP::Form_Load() {
   // Only the menu is usable until a table file is chosen.
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
@@ -98,13 +108,10 @@ void FDP::Command2_Click() {
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
-  job.jobFile = Module1::directorio + "Function.dat";
+  job.jobFile = Module1::directorio + zmt::exchange::kJobFileName;
   job.program = Module1::directorio + "ZMT_FDP.exe";
   job.report = Module1::directorio + "RESULTS";
   job.keepNamesInFicheroaux = true;
-  job.writeJob = [pathRecord](RecordFile& file) {
-    file.write(QStringLiteral("        "));
-    file.writeFileName(pathRecord);
-  };
+  job.writeJob = [pathRecord](RecordFile& file) { writePointTableJob(file, pathRecord); };
   runSubmitSequence(job);
 }

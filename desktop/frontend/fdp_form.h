@@ -36,3 +36,7 @@ class FDP : public FormWindow {
 // record can carry the path (a line break in it, or longer than the
 // program's 200 characters).
 QString tablePathRecord(const QString& path);
+
+// The point-table program's job file: its label, then the path record.
+// Throws FileFailure.
+void writePointTableJob(RecordFile& file, const QString& pathRecord);

@@ -31,6 +31,21 @@ QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
 
 }  // namespace
 
+std::vector<JobRecord> jobRecords(zmt::exchange::JobLayout layout, std::initializer_list<FieldBox> boxes) {
+  std::vector<JobRecord> records;
+  for (const zmt::exchange::JobEntry& entry : layout) {
+    records.push_back({JobRecord::Kind::Label, entry.label});
+    if (zmt::exchange::is_option_record(entry.field)) {
+      records.push_back({JobRecord::Kind::BoxType, ""});
+      continue;
+    }
+    for (const FieldBox& box : boxes)
+      if (box.field == entry.field)
+        records.push_back({zmt::exchange::is_list(entry.field) ? JobRecord::Kind::List : JobRecord::Kind::Box, box.box});
+  }
+  return records;
+}
+
 FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), design_(design) {
   setObjectName(design.formName);
   setWindowTitle(design.caption);
@@ -134,7 +149,7 @@ void FitForm::Command2_Click() {
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
-  job.jobFile = base + "Function.dat";
+  job.jobFile = base + zmt::exchange::kJobFileName;
   job.program = base + design_.program;
   job.report = base + "RESULTS";
   job.keepNamesInFicheroaux = design_.namesOnDirectorio;

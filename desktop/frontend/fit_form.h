@@ -4,7 +4,11 @@
 // menu of saved model files; each form is a table.
 #include "form_window.h"
 
+#include "exchange/job_file.h"
+
 #include <QMap>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QHBoxLayout;
@@ -32,6 +36,17 @@ struct JobRecord {
   Kind kind;
   const char* text;  // the label's literal text, or the box's name
 };
+
+// The box that fills each field of a job layout.
+struct FieldBox {
+  zmt::exchange::JobField field;
+  const char* box;
+};
+
+// A job layout of the exchanged files as the records a form writes: each
+// label, then the field's box (a list box for a list field) or, for an
+// option-group field, the form's option record.
+std::vector<JobRecord> jobRecords(zmt::exchange::JobLayout layout, std::initializer_list<FieldBox> boxes);
 
 // How Open reads a saved model file back.
 enum class SavedFileReading {

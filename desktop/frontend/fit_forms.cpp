@@ -12,39 +12,22 @@
 
 namespace {
 
-using K = JobRecord::Kind;
+using zmt::exchange::JobField;
+
+// The boxes of the Gaussian and the two exponential forms.
+constexpr std::initializer_list<FieldBox> kTermBoxes = {
+    {JobField::DataNumber, "Text1"}, {JobField::FunctionCount, "Text2"}, {JobField::LastR, "Text3"},
+    {JobField::Delta, "Text7"},      {JobField::Powers, "Text4"},        {JobField::Coefficients, "Text5"},
+    {JobField::Exponents, "Text6"}};
 
 // The Gaussian job file: also the saved model file of Gaussian and, with
-// the same labels, of Harmonic.
-const std::vector<JobRecord> kGaussianLayout = {
-    {K::Label, "DATA NUMBER:"},
-    {K::Box, "Text1"},
-    {K::Label, "NUMBER OF GAUSSIAN FUNCTIONS:"},
-    {K::Box, "Text2"},
-    {K::Label, "LAST VALUE OF R:"},
-    {K::Box, "Text3"},
-    {K::Label, "R POWER:"},
-    {K::List, "Text4"},
-    {K::Label, "GAUSSIAN FUNCTIONS COEFFICIENTS:"},
-    {K::List, "Text5"},
-    {K::Label, "GAUSSIAN FUNCTIONS EXPONENTS:"},
-    {K::List, "Text6"}};
+// the same labels, of Harmonic, whose six boxes take the places of the
+// Gaussian ones.
+const std::vector<JobRecord> kGaussianLayout = jobRecords(zmt::exchange::kGaussianJob, kTermBoxes);
 
 // The exponential job file: also the saved model file of Exponentials and
 // TrimExponentials (without DELTA and box type).
-const std::vector<JobRecord> kExponentialLayout = {
-    {K::Label, "DATA NUMBER:"},
-    {K::Box, "Text1"},
-    {K::Label, "EXPONENTIAL FUNCTIONS NUMBER:"},
-    {K::Box, "Text2"},
-    {K::Label, "LAST VALUE OF R:"},
-    {K::Box, "Text3"},
-    {K::Label, "R POWER:"},
-    {K::List, "Text4"},
-    {K::Label, "EXPONENTIAL FUNCTIONS COEFFICIENTS:"},
-    {K::List, "Text5"},
-    {K::Label, "EXPONENTIAL FUNCTIONS EXPONENTS:"},
-    {K::List, "Text6"}};
+const std::vector<JobRecord> kExponentialLayout = jobRecords(zmt::exchange::kExponentialJob, kTermBoxes);
 
 const FitFormDesign& gaussianDesign() {
   static const FitFormDesign design{
@@ -118,22 +101,7 @@ const FitFormDesign& trimExponentialsDesign() {
        kExponentialBoxes[3], kExponentialBoxes[4], kExponentialBoxes[5]},
       {kExpData, kExpCount, kExpLast, {"Text7", "DELTA VALUE is missing"}, kExpPowers, kExpCoefs,
        kExpExpos},
-      {{K::Label, "DATA NUMBER:"},
-       {K::Box, "Text1"},
-       {K::Label, "EXPONENTIAL FUNCTIONS NUMBER:"},
-       {K::Box, "Text2"},
-       {K::Label, "LAST VALUE OF R:"},
-       {K::Box, "Text3"},
-       {K::Label, "DELTA VALUE:"},
-       {K::Box, "Text7"},
-       {K::Label, "BOX TYPE:"},
-       {K::BoxType, ""},
-       {K::Label, "R POWER:"},
-       {K::List, "Text4"},
-       {K::Label, "EXPONENTIAL FUNCTIONS COEFFICIENTS:"},
-       {K::List, "Text5"},
-       {K::Label, "EXPONENTIAL FUNCTIONS EXPONENTS:"},
-       {K::List, "Text6"}},
+      jobRecords(zmt::exchange::kTrimmedExponentialJob, kTermBoxes),
       "ZMT_TEXP.exe",
       false,
       "Files_exp",
@@ -164,22 +132,15 @@ const FitFormDesign& harmonicDesign() {
        {"Text4", "CONSTANTES DE FUERZA are missing"},
        {"Text5", "MASAS are missing"},
        {"Text6", "VALORES DE N are missing"}},
-      {{K::Label, "DATA NUMBER:"},
-       {K::Box, "Text1"},
-       {K::Label, "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:"},
-       {K::Box, "Text2"},
-       {K::Label, "LAST VALUE OF R:"},
-       {K::Box, "Text3"},
-       {K::Label, "REDUCED PLANCK CONSTANT:"},
-       {K::Box, "Text8"},
-       {K::Label, "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:"},
-       {K::List, "Text7"},
-       {K::Label, "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:"},
-       {K::List, "Text4"},
-       {K::Label, "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:"},
-       {K::List, "Text5"},
-       {K::Label, "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:"},
-       {K::List, "Text6"}},
+      jobRecords(zmt::exchange::kHarmonicJob,
+                 {{JobField::DataNumber, "Text1"},
+                  {JobField::FunctionCount, "Text2"},
+                  {JobField::LastR, "Text3"},
+                  {JobField::PlanckConstant, "Text8"},
+                  {JobField::Coefficients, "Text7"},
+                  {JobField::ForceConstants, "Text4"},
+                  {JobField::Masses, "Text5"},
+                  {JobField::QuantumNumbers, "Text6"}}),
       "ZMT_HARM.exe",
       true,
       "archivos",

@@ -3,6 +3,8 @@
 #include "module1.h"
 #include "text_files.h"
 
+#include "exchange/expansion_file.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,24 +76,29 @@ Parameters::Parameters() : FormWindow(Rules::kParameters) {
   // Typing into Text2 has no effect beyond its text.
 }
 
+QLineEdit* Parameters::boxOf(zmt::exchange::ExpansionField field) const {
+  using zmt::exchange::ExpansionField;
+  switch (field) {
+    case ExpansionField::R0Min: return Text1;
+    case ExpansionField::R0Max: return Text2;
+    case ExpansionField::NPower: return Text3;
+    case ExpansionField::Multiplier: return Text7;
+    case ExpansionField::NTerms: return Text4;
+    case ExpansionField::NSearch: return Text5;
+    case ExpansionField::NIter: break;
+  }
+  return Text6;
+}
+
 void Parameters::writeZmtRecords(RecordFile& file) const {
-  file.write("Interval for searching the optimal R0:");
-  file.write(Text1->text());
-  file.write(Text2->text());
-  file.write("ZMT power (n):");
-  file.write(Text3->text());
-  file.write("Multiplier N:");
-  file.write(Text7->text());
-  file.write("ZMT terms number (kmax):");
-  file.write(Text4->text());
-  file.write("Searching points:");
-  file.write(Text5->text());
-  file.write("Iterations number (niter):");
-  file.write(Text6->text());
+  for (const zmt::exchange::ExpansionRecord& record : zmt::exchange::kExpansionLayout) {
+    if (record.label != nullptr) file.write(QString::fromLatin1(record.label));
+    file.write(boxOf(record.field)->text());
+  }
 }
 
 void writeZmtDat() {
-  Module1::fichero = QStringLiteral("ZMT.dat");
+  Module1::fichero = QString::fromLatin1(zmt::exchange::kExpansionFileName);
   RecordFile file(Module1::fichero);
   form<Parameters>()->writeZmtRecords(file);
   file.close();

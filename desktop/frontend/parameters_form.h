@@ -6,6 +6,10 @@ class QLineEdit;
 class QPushButton;
 class RecordFile;
 
+namespace zmt::exchange {
+enum class ExpansionField;
+}
+
 // The expansion parameters, and the writing of "ZMT.dat" from them.
 class Parameters : public FormWindow {
   Q_OBJECT
@@ -23,6 +27,10 @@ class Parameters : public FormWindow {
   QLineEdit* Text5;  // searching points
   QLineEdit* Text6;  // iterations
   QPushButton* Command1;
+
+ private:
+  // The box that holds each value of "ZMT.dat".
+  QLineEdit* boxOf(zmt::exchange::ExpansionField field) const;
 };
 
 // Writes "ZMT.dat" (bare name: the current directory) from the Parameters

@@ -9,6 +9,9 @@
 #include "report_viewer.h"
 #include "text_files.h"
 
+#include "exchange/graph_format.h"
+#include "exchange/job_file.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,7 +51,8 @@ QLabel* createCalculatingLabel(QWidget* form) {
 
 void markGraphFileUnwritten() {
   try {
-    writeWholeFile(Module1::directorio + "Graph.dat", "ERROR\r\n");
+    writeWholeFile(Module1::directorio + zmt::exchange::kGraphFileName,
+                   QString::fromLatin1(zmt::exchange::kUnwrittenGraphItem) + QStringLiteral("\r\n"));
   } catch (const FileFailure&) {
     // A graph file that cannot be replaced cannot be written by the run either.
   }
