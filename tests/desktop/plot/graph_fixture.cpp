@@ -3,47 +3,29 @@
 #include <QFile>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace zmt_plot_test {
 
-QByteArray pairField(double value) {
-  int exponent = 0;
-  long long digits = 0;
-  if (value != 0) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4E", std::fabs(value));  // d.ddddE±xx
-    digits = (buffer[0] - '0') * 10000LL + std::atoll(buffer + 2);
-    exponent = std::atoi(std::strchr(buffer, 'E') + 1) + 1;
-  }
-  QByteArray text = value < 0 ? "-0." : "0.";
-  text += QByteArray::number(digits).rightJustified(5, '0');
-  const QByteArray exponentDigits = QByteArray::number(std::abs(exponent));
-  const char sign = exponent < 0 ? '-' : '+';
-  if (std::abs(exponent) >= 100)
-    text += sign + exponentDigits;
-  else
-    text += QByteArray("E") + sign + exponentDigits.rightJustified(2, '0');
-  return text.rightJustified(14, ' ');
-}
+QByteArray pairField(double value) { return QByteArray::fromStdString(zmt::exchange::pair_field(value)); }
 
-QByteArray pairRecord(double x, double y) { return pairField(x) + pairField(y); }
+QByteArray pairRecord(double x, double y) { return QByteArray::fromStdString(zmt::exchange::pair_record(x, y)); }
 
 QByteArray countRecord(int count, const QByteArray& style) {
-  return QByteArray::number(count).rightJustified(12, ' ') + ' ' + style;
+  return QByteArray::fromStdString(zmt::exchange::count_record(count, style.toStdString()));
 }
 
 QByteArray graphFile(const QString& title, const QString& xLabel, const QString& yLabel,
                      const std::vector<FixtureSeries>& series, const QByteArray& endRecord) {
   QByteArray out;
   const auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
-  line(' ' + title.toLatin1());
-  line(' ' + xLabel.toLatin1());
-  line(' ' + yLabel.toLatin1());
+  const auto textLine = [&line](const QString& text) {
+    line(QByteArray::fromStdString(zmt::exchange::text_record(text.toLatin1().toStdString())));
+  };
+  textLine(title);
+  textLine(xLabel);
+  textLine(yLabel);
   for (const FixtureSeries& s : series) {
-    line(' ' + s.name.toLatin1());
+    textLine(s.name);
     line(s.legendRecord);
     line(countRecord(s.count.value_or(static_cast<int>(s.pairs.size())), s.style));
     for (const auto& [x, y] : s.pairs) line(pairRecord(x, y));
@@ -63,6 +45,10 @@ std::vector<std::pair<double, double>> tabulate(int n, double r0, double h, cons
 
 namespace {
 
+using namespace zmt::exchange;
+
+QByteArray legend() { return QByteArray::fromStdString(legend_record()); }
+
 // Given function and fitted expansion, both divided by their sums, the
 // expansion 0 from r0 on.
 std::vector<FixtureSeries> givenAndFitted(const QString& given, const QByteArray& givenStyle, int ndata,
@@ -77,9 +63,8 @@ std::vector<FixtureSeries> givenAndFitted(const QString& given, const QByteArray
   // The programs flush grid values below 1e-30 to zero before writing.
   for (auto& p : original) p.second = std::fabs(p.second) < 1e-30 ? 0.0 : p.second / sumF;
   for (auto& p : fitted) p.second /= sumS;
-  return {FixtureSeries{given, "  -1   -1", givenStyle, std::nullopt, original},
-          FixtureSeries{QStringLiteral("FITTING ZMT FUNCTION S(r)"), "  -1   -1", "  0  2  1  0  12", std::nullopt,
-                        fitted}};
+  return {FixtureSeries{given, legend(), givenStyle, std::nullopt, original},
+          FixtureSeries{QString::fromLatin1(kFittedSeriesName), legend(), kStyleFitted, std::nullopt, fitted}};
 }
 
 }  // namespace
@@ -88,36 +73,36 @@ QByteArray programGraphFile(Program program, int ndata) {
   const auto slater = [](double r) { return r * std::exp(-r); };
   switch (program) {
     case Program::EXP:
-      return graphFile("ZMT fit", "r", "F(r)",
-                       givenAndFitted("ORIGINAL FUNCTION F(r)", "  0  2  1  0  9", ndata, slater));
+      return graphFile(kGraphTitle, kXLabel, "F(r)",
+                       givenAndFitted("ORIGINAL FUNCTION F(r)", kStyleOriginal, ndata, slater));
     case Program::FDP:
-      return graphFile("ZMT fit", "r", "F(r)",
-                       givenAndFitted("ORIGINAL FUNCTION F(r)", "  0  2  1  0  9", ndata, slater));
+      return graphFile(kGraphTitle, kXLabel, "F(r)",
+                       givenAndFitted("ORIGINAL FUNCTION F(r)", kStyleOriginal, ndata, slater));
     case Program::GAUSS:
-      return graphFile("ZMT fit", "r", "G(r)",
-                       givenAndFitted("ORIGINAL FUNCTION G(r)", "  0  2  1  0  9", ndata,
+      return graphFile(kGraphTitle, kXLabel, "G(r)",
+                       givenAndFitted("ORIGINAL FUNCTION G(r)", kStyleOriginal, ndata,
                                       [](double r) { return std::exp(-0.5 * r * r); }));
     case Program::TEXP: {
       // Box type 0: the given function drops vertically to zero at r_last.
-      auto series = givenAndFitted("ORIGINAL FUNCTION F(r)", "  0  1  1  0  9", ndata,
+      auto series = givenAndFitted("ORIGINAL FUNCTION F(r)", kStyleOriginalSegments, ndata,
                                    [](double r) { return r < 10.0 ? std::exp(-r) : 0.0; });
-      return graphFile("ZMT fit", "r", "F(r)", series);
+      return graphFile(kGraphTitle, kXLabel, "F(r)", series);
     }
     case Program::HARM: {
-      auto series = givenAndFitted("ORIGINAL FUNCTION H(r)", "  0  2  1  0  9", ndata,
+      auto series = givenAndFitted("ORIGINAL FUNCTION H(r)", kStyleOriginal, ndata,
                                    [](double r) { return std::exp(-0.5 * r * r) * (1 - r * r); });
-      series.push_back(FixtureSeries{QString(), "  -1   -1", "  0  1  1  0  0", std::nullopt,
+      series.push_back(FixtureSeries{QString(), legend(), kStyleZeroLine, std::nullopt,
                                      tabulate(ndata, 0.0, 25.0 / (ndata - 1), [](double) { return 0.0; })});
-      return graphFile("ZMT fit", "r", "H(r)", series);
+      return graphFile(kGraphTitle, kXLabel, "H(r)", series);
     }
   }
   return {};
 }
 
 QByteArray scanFile(int nsearch) {
-  FixtureSeries s{QString(), "  -1   -1", "  0  2  1  0  12", std::nullopt,
+  FixtureSeries s{QString(), legend(), kStyleFitted, std::nullopt,
                   tabulate(nsearch, 0.5, 9.5 / (nsearch - 1), [](double r0) { return 1e-3 * (r0 - 6) * (r0 - 6) + 1e-4; })};
-  return graphFile("ERROR FIT", "r", "F(r)", {s});
+  return graphFile(kScanTitle, kXLabel, kScanYLabel, {s});
 }
 
 bool writeFile(const QString& path, const QByteArray& content) {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "exchange/graph_format.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,8 +15,8 @@ namespace zmt_plot_test {
 
 struct FixtureSeries {
   QString name;
-  QByteArray legendRecord = "  -1   -1";
-  QByteArray style = "  0  2  1  0  9";
+  QByteArray legendRecord = QByteArray::fromStdString(zmt::exchange::legend_record());
+  QByteArray style = zmt::exchange::kStyleOriginal;
   std::optional<int> count;  // the pairs' number unless given
   std::vector<std::pair<double, double>> pairs;
 };
@@ -26,7 +28,8 @@ QByteArray pairRecord(double x, double y);
 QByteArray countRecord(int count, const QByteArray& style);
 
 QByteArray graphFile(const QString& title, const QString& xLabel, const QString& yLabel,
-                     const std::vector<FixtureSeries>& series, const QByteArray& endRecord = " fiN");
+                     const std::vector<FixtureSeries>& series,
+                     const QByteArray& endRecord = QByteArray::fromStdString(zmt::exchange::end_record()));
 
 // Points x_k = r0 + (k-1) h with y = f(x), k = 1..n.
 std::vector<std::pair<double, double>> tabulate(int n, double r0, double h, const std::function<double(double)>& f);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "exchange/expansion_file.h"
+#include "exchange/job_file.h"
 #include "free_form_reader.h"
 #include "program_test_support.h"
 
@@ -25,29 +27,28 @@ std::string provisional_report() {
          "STOPPED.    \r\n";
 }
 
-std::string expansion_file(const std::string& nterms, const std::string& nsearch, const std::string& niter) {
-  return "Interval for searching the optimal R0:\r\n0.5\r\n10.0\r\nZMT power (n):\r\n0\r\nMultiplier N:\r\n3.0\r\n"
-         "ZMT terms number (kmax):\r\n" + nterms + "\r\nSearching points:\r\n" + nsearch +
-         "\r\nIterations number (niter):\r\n" + niter + "\r\n";
-}
-
-// `nfun` as typed; that many functions n = 0, c = 1, a = 1 follow.
-std::string exponential_job(const std::string& ndata, const std::string& nfun) {
-  std::vector<std::string> job{"DATA NUMBER:",      ndata, "EXPONENTIAL FUNCTIONS NUMBER:", nfun,
-                               "LAST VALUE OF R:", "20.0", "R POWER:"};
-  const std::vector<testing::Term> terms(static_cast<std::size_t>(std::max(0, std::atoi(nfun.c_str()))),
-                                         {"0", "1", "1"});
-  testing::append_terms(job, terms, "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:");
-  return testing::crlf_text(job);
-}
-
 // "ZMT.dat" with every value as typed.
 std::string expansion_values(const std::string& r0_min, const std::string& r0_max, const std::string& npower,
                              const std::string& multiplier, const std::string& nterms, const std::string& nsearch,
                              const std::string& niter) {
-  return testing::crlf_text({"Interval for searching the optimal R0:", r0_min, r0_max, "ZMT power (n):", npower,
-                             "Multiplier N:", multiplier, "ZMT terms number (kmax):", nterms, "Searching points:",
-                             nsearch, "Iterations number (niter):", niter});
+  return testing::crlf_text(exchange::expansion_records({r0_min, r0_max, npower, multiplier, nterms, nsearch, niter}));
+}
+
+std::string expansion_file(const std::string& nterms, const std::string& nsearch, const std::string& niter) {
+  return expansion_values("0.5", "10.0", "0", "3.0", nterms, nsearch, niter);
+}
+
+// `nfun` as typed; that many functions n = 0, c = 1, a = 1 follow.
+std::string exponential_job(const std::string& ndata, const std::string& nfun) {
+  using exchange::JobField;
+  const std::size_t n = static_cast<std::size_t>(std::max(0, std::atoi(nfun.c_str())));
+  return testing::crlf_text(exchange::job_records(exchange::kExponentialJob,
+                                                  {{JobField::DataNumber, {ndata}},
+                                                   {JobField::FunctionCount, {nfun}},
+                                                   {JobField::LastR, {"20.0"}},
+                                                   {JobField::Powers, std::vector<std::string>(n, "0")},
+                                                   {JobField::Coefficients, std::vector<std::string>(n, "1")},
+                                                   {JobField::Exponents, std::vector<std::string>(n, "1")}}));
 }
 
 // The fit errors of a scan file, as its text gives them.

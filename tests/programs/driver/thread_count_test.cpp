@@ -21,6 +21,8 @@
 #endif
 
 #include "abscissa_sum.h"
+#include "exchange/expansion_file.h"
+#include "exchange/job_file.h"
 #include "graph_file.h"
 #include "repeated_addition.h"
 #include "program_test_support.h"
@@ -33,12 +35,6 @@ namespace fs = std::filesystem;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-std::string crlf_records(const std::vector<std::string>& records) {
-  std::string text;
-  for (const std::string& record : records) text += record + "\r\n";
-  return text;
-}
-
 // --- whole runs ---------------------------------------------------------
 
 struct RunCase {
@@ -50,15 +46,19 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << c.title; }
 // Three exponentials (the fractional-multiplier kind of job), small enough
 // for a test run.
 std::string exponential_job() {
-  return crlf_records({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "3", "LAST VALUE OF R:", "20.0",
-                       "R POWER:", "0", "1", "2", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1.0", "-0.3", "0.05",
-                       "EXPONENTIAL FUNCTIONS EXPONENTS:", "1.2", "0.7", "0.5"});
+  using exchange::JobField;
+  return testing::crlf_text(exchange::job_records(exchange::kExponentialJob,
+                                                  {{JobField::DataNumber, {"1001"}},
+                                                   {JobField::FunctionCount, {"3"}},
+                                                   {JobField::LastR, {"20.0"}},
+                                                   {JobField::Powers, {"0", "1", "2"}},
+                                                   {JobField::Coefficients, {"1.0", "-0.3", "0.05"}},
+                                                   {JobField::Exponents, {"1.2", "0.7", "0.5"}}}));
 }
 
 std::string expansion_file(const RunCase& c) {
-  return crlf_records({"Interval for searching the optimal R0:", c.r0_min, c.r0_max, "ZMT power (n):", "2",
-                       "Multiplier N:", c.multiplier, "ZMT terms number (kmax):", c.nterms, "Searching points:",
-                       c.nsearch, "Iterations number (niter):", c.niter});
+  return testing::crlf_text(
+      exchange::expansion_records({c.r0_min, c.r0_max, "2", c.multiplier, c.nterms, c.nsearch, c.niter}));
 }
 
 // Runs ZMT_EXP in `dir` with OMP_NUM_THREADS = threads; returns its status.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "exchange/expansion_file.h"
 #include "free_form_writer.h"
 #include "record_file.h"
 
@@ -34,8 +35,7 @@ void read_job(Model& model, const std::vector<std::string>& records) {
 }
 
 std::vector<std::string> short_search_parameters(const std::string& r0_min, const std::string& r0_max) {
-  return {"Interval for searching the optimal R0:", r0_min, r0_max, "ZMT power (n):", "0", "Multiplier N:", "3.0",
-          "ZMT terms number (kmax):", "3", "Searching points:", "12", "Iterations number (niter):", "2"};
+  return exchange::expansion_records({r0_min, r0_max, "0", "3.0", "3", "12", "2"});
 }
 
 std::string read_file(const std::filesystem::path& path) {
