@@ -38,8 +38,16 @@ std::ifstream open_table_file(const std::string& path) {
   return stream;
 }
 
-// Every row's r above the one before: the interpolation finds a point's
-// interval from the first spacing and needs the rows in increasing order.
+// A free-form read of one double from a token that passed is_numeric; a null
+// value leaves the target as it was.
+void read_token(const std::string& token, double& target, const std::string& file_name, int record) {
+  FreeFormReader reader(token, kTableUnit, file_name);
+  reader.read(target);
+  if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
+}
+
+}  // namespace
+
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
   for (std::int32_t i = 1; i < table.ndata; ++i) {
     if (table.grid.r[i] > table.grid.r[i - 1]) continue;
@@ -53,16 +61,6 @@ void check_increasing_abscissae(const PointTable& table, const std::string& file
     throw RunFailure(message);
   }
 }
-
-// A free-form read of one double from a token that passed is_numeric; a null
-// value leaves the target as it was.
-void read_token(const std::string& token, double& target, const std::string& file_name, int record) {
-  FreeFormReader reader(token, kTableUnit, file_name);
-  reader.read(target);
-  if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
-}
-
-}  // namespace
 
 PointTable read_point_table_records(FreeFormReader& reader, const std::string& file_name) {
   PointTable table{ModelGrid(kMaxTableGrid), 0, 0};
