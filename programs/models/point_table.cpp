@@ -1,6 +1,8 @@
 #include "point_table.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,11 @@ std::string trimmed(const std::string& text) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::string unreadable(const std::string& path, int error_number) {
+  std::string message = "Input refused: the point table " + quoted(path) + " cannot be read";
+  return error_number != 0 ? message + ": " + std::strerror(error_number) : message;
+}
+
 // Opens an existing table for reading; never creates the file. Only a
 // regular file is read: a device or a pipe could hand out records without
 // end or never answer.
@@ -29,12 +36,13 @@ std::ifstream open_table_file(const std::string& path) {
   if (!std::filesystem::exists(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
   if (std::filesystem::is_directory(status))
-    throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+    throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
   if (!std::filesystem::is_regular_file(status))
     throw RunFailure("Input refused: the point table " + quoted(path) +
                      " is not a regular file (a device, pipe or socket is not read as a table)");
+  errno = 0;
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+  if (!stream) throw RunFailure(unreadable(path, errno));
   return stream;
 }
 
@@ -126,8 +134,9 @@ PointTable read_point_table(const std::string& data_file, RecordSink& console) {
   // the count asks for is read.
   RecordSource records = stream_records(stream);
   FreeFormReader reader([&](std::string& record) {
+    errno = 0;
     if (records(record)) return true;
-    if (stream.bad()) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+    if (stream.bad()) throw RunFailure(unreadable(path, errno));
     return false;
   }, kTableUnit, path);
   PointTable table = read_point_table_records(reader, path);
