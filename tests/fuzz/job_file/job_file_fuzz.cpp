@@ -5,10 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string_view>
-#include <vector>
 
 #include "exponential_model.h"
 #include "gaussian_model.h"
