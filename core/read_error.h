@@ -1,5 +1,6 @@
 #pragma once
-// A run-time read error: what went wrong, on which unit, file and record.
+// A run-time error of a file: what went wrong, on which unit, file and
+// record. Named for the reads, it also carries the failures to write.
 
 #include <string>
 
@@ -9,7 +10,10 @@ enum class ReadErrorKind {
   EndOfFile,
   BadInteger,
   BadReal,
-  CannotOpen,
+  CannotOpen,   // item: the system's reason, when known
+  IsFolder,     // the name is a folder, not a file
+  CannotRead,   // item: the system's reason
+  CannotWrite,  // item: the system's reason, when known
 };
 
 struct ReadError {
@@ -17,7 +21,7 @@ struct ReadError {
   int unit = 0;
   std::string file;
   int record = 0;       // 1-based record number; 0 when no record was reached
-  std::string item;     // the offending text, when there is one
+  std::string item;     // the offending text or the system's reason, when there is one
 
   // "Run-time error: end of file (unit 1, file "ZMT.dat", record 14)"
   std::string message() const;

@@ -1,6 +1,7 @@
 #include "fit_driver.h"
 
 #include <iostream>
+#include <new>
 
 #include "expansion_parameters.h"
 #include "graph_file.h"
@@ -83,7 +84,10 @@ void run_fit(Model& model) {
   write_graph_file({profile, grid, model.graph_points(ndata), sum_f, sum_s, r0_opt, params, final_fit.coef,
                     model.original_as_segments(), model.cut_step()});
 
-  const std::vector<Extremum> extrema = scan_extrema(scan_file_name(1), params.nsearch);
+  // Without an iteration this run wrote no first scan file: one left by an
+  // earlier job would report that job's extrema as this run's.
+  const std::vector<Extremum> extrema =
+      search.scans_written > 0 ? scan_extrema(scan_file_name(1), params.nsearch) : std::vector<Extremum>{};
 
   write_gnu_data(tables);
   write_plot_script(tables, plot_ymin);
@@ -106,6 +110,11 @@ int run_fitting_program(Model& model) {
   } catch (const RunFailure& failure) {
     std::cout << std::flush;
     console().write({std::string(failure.what())});
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // Any allocation of the run, on any thread of the pool, ends here.
+    std::cout << std::flush;
+    console().write({std::string("Run-time error: out of memory")});
     return 1;
   }
 }

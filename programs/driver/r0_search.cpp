@@ -37,6 +37,7 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
 
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                        const FitRange& range, const ProgramProfile& profile, SearchState state) {
+  std::int32_t scans_written = 0;
   for (std::int32_t iteration = 1; iteration <= params.niter; ++iteration) {
     if (!profile.banner_after_scan) write_banner(iteration);
 
@@ -59,6 +60,7 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
       scan.write_pair(r0_values[j], errors[j]);
     }
     scan.close();
+    scans_written = iteration;
 
     if (profile.banner_after_scan) write_banner(iteration);
     console().write({std::string("ERROR IN Ropt: "), state.r0_step});
@@ -68,7 +70,7 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
     state.r0_step = state.r0_step / 10.0;
     state.trial_r0 = state.r0_opt - (static_cast<double>(params.nsearch) * 0.5) * state.r0_step;
   }
-  return {state.best_error, state.r0_opt, std::fabs(state.r0_step)};
+  return {state.best_error, state.r0_opt, std::fabs(state.r0_step), scans_written};
 }
 
 }  // namespace zmt

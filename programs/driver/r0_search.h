@@ -24,6 +24,7 @@ struct SearchResult {
   double best_error;
   double r0_opt;
   double r0_uncertainty;
+  std::int32_t scans_written;  // iterations run, each with its scan file
 };
 
 // Fit errors of the given trial centres, in their order. The trials are

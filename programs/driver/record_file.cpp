@@ -1,7 +1,11 @@
 #include "record_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <memory>
 
 #include "run_failure.h"
 
@@ -12,15 +16,28 @@ void RecordSink::write(const std::vector<FreeFormItem>& items) {
 }
 
 void RecordSink::write_line(std::string_view text) {
+  errno = 0;
   *out_ << text << line_end_;
-  if (!*out_) throw RunFailure("Run-time error: cannot write a record");
+  ++records_;
+  // A buffered stream fails when it hands earlier records on: the record
+  // named is the one being written then.
+  if (!*out_) fail_to_write(records_, errno);
+}
+
+namespace {
+std::string reason(int error_number) { return error_number != 0 ? std::strerror(error_number) : std::string(); }
+}  // namespace
+
+void RecordSink::fail_to_write(int record, int error_number) const {
+  if (file_.empty()) throw RunFailure("Run-time error: cannot write a record");
+  throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
 namespace {
 std::ofstream create_file(const std::string& name, int unit) {
+  errno = 0;
   std::ofstream stream(name, std::ios::binary | std::ios::trunc);
-  if (!stream)
-    throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, {}});
+  if (!stream) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(errno)});
   return stream;
 }
 }  // namespace
@@ -28,12 +45,13 @@ std::ofstream create_file(const std::string& name, int unit) {
 RecordFile::RecordFile(const std::string& name, int unit) : RecordFile(create_file(name, unit), name, unit) {}
 
 RecordFile::RecordFile(std::ofstream&& stream, const std::string& name, int unit)
-    : RecordSink(stream_, "\r\n"), stream_(std::move(stream)), name_(name), unit_(unit) {}
+    : RecordSink(stream_, "\r\n", name, unit), stream_(std::move(stream)) {}
 
 void RecordFile::close() {
+  errno = 0;
   stream_.close();
-  if (!stream_)
-    throw RunFailure("Run-time error: cannot write (unit " + std::to_string(unit_) + ", file \"" + name_ + "\")");
+  // The last records leave the buffer here; the last one written is named.
+  if (!stream_) fail_to_write(records_written(), errno);
 }
 
 RecordSink& console() {
@@ -42,11 +60,23 @@ RecordSink& console() {
 }
 
 std::string read_existing_file(const std::string& name, int unit) {
-  std::ifstream stream(name, std::ios::binary);
-  if (!stream) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, {}});
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
+  // A folder opens for reading on some systems and then reads as nothing:
+  // it would look like an empty file.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(name, ignored))
+    throw RunFailure(ReadError{ReadErrorKind::IsFolder, unit, name, 0, {}});
+  // Read through the C library, whose error indicator tells a failed read
+  // from the end of the file.
+  errno = 0;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
+  if (!file) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(errno)});
+  std::string content;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
+  const int read_errno = errno;
+  if (std::ferror(file.get()) != 0) throw RunFailure(ReadError{ReadErrorKind::CannotRead, unit, name, 0, reason(read_errno)});
+  return content;
 }
 
 FreeFormReader open_for_reading(const std::string& name, int unit) {

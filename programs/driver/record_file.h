@@ -16,14 +16,26 @@ namespace zmt {
 class RecordSink {
  public:
   RecordSink(std::ostream& out, std::string_view line_end) : out_(&out), line_end_(line_end) {}
+  // A sink whose failures name the file and the unit.
+  RecordSink(std::ostream& out, std::string_view line_end, std::string file, int unit)
+      : out_(&out), line_end_(line_end), file_(std::move(file)), unit_(unit) {}
   // One free-form write statement.
   void write(const std::vector<FreeFormItem>& items);
-  // One record written as it stands (fixed layouts).
+  // One record written as it stands (fixed layouts). Throws RunFailure
+  // naming the file, the unit and the record when it cannot be written.
   void write_line(std::string_view text);
+
+ protected:
+  // The failure of the record `record` (0: none written yet).
+  [[noreturn]] void fail_to_write(int record, int error_number) const;
+  int records_written() const { return records_; }
 
  private:
   std::ostream* out_;
   std::string line_end_;
+  std::string file_;
+  int unit_ = 0;
+  int records_ = 0;
 };
 
 // A file created (or emptied) for writing. Throws RunFailure when it cannot be.
@@ -36,14 +48,14 @@ class RecordFile : public RecordSink {
  private:
   RecordFile(std::ofstream&& stream, const std::string& name, int unit);
   std::ofstream stream_;
-  std::string name_;
-  int unit_;
 };
 
 // Free-form records on the standard output.
 RecordSink& console();
 
-// The whole content of a file that must exist; throws RunFailure otherwise.
+// The whole content of a file that must exist; throws RunFailure otherwise,
+// saying when the name is a folder and giving the system's reason when the
+// file cannot be opened or read.
 std::string read_existing_file(const std::string& name, int unit);
 
 // A reader over the whole content of a file that must exist.

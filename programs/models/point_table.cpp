@@ -1,6 +1,8 @@
 #include "point_table.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,11 @@ std::string trimmed(const std::string& text) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+std::string unreadable(const std::string& path, int error_number) {
+  std::string message = "Input refused: the point table " + quoted(path) + " cannot be read";
+  return error_number != 0 ? message + ": " + std::strerror(error_number) : message;
+}
+
 // Opens an existing table for reading; never creates the file. Only a
 // regular file is read: a device or a pipe could hand out records without
 // end or never answer.
@@ -29,17 +36,26 @@ std::ifstream open_table_file(const std::string& path) {
   if (!std::filesystem::exists(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
   if (std::filesystem::is_directory(status))
-    throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+    throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
   if (!std::filesystem::is_regular_file(status))
     throw RunFailure("Input refused: the point table " + quoted(path) +
                      " is not a regular file (a device, pipe or socket is not read as a table)");
+  errno = 0;
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+  if (!stream) throw RunFailure(unreadable(path, errno));
   return stream;
 }
 
-// Every row's r above the one before: the interpolation finds a point's
-// interval from the first spacing and needs the rows in increasing order.
+// A free-form read of one double from a token that passed is_numeric; a null
+// value leaves the target as it was.
+void read_token(const std::string& token, double& target, const std::string& file_name, int record) {
+  FreeFormReader reader(token, kTableUnit, file_name);
+  reader.read(target);
+  if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
+}
+
+}  // namespace
+
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
   for (std::int32_t i = 1; i < table.ndata; ++i) {
     if (table.grid.r[i] > table.grid.r[i - 1]) continue;
@@ -53,16 +69,6 @@ void check_increasing_abscissae(const PointTable& table, const std::string& file
     throw RunFailure(message);
   }
 }
-
-// A free-form read of one double from a token that passed is_numeric; a null
-// value leaves the target as it was.
-void read_token(const std::string& token, double& target, const std::string& file_name, int record) {
-  FreeFormReader reader(token, kTableUnit, file_name);
-  reader.read(target);
-  if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
-}
-
-}  // namespace
 
 PointTable read_point_table_records(FreeFormReader& reader, const std::string& file_name) {
   PointTable table{ModelGrid(kMaxTableGrid), 0, 0};
@@ -128,8 +134,9 @@ PointTable read_point_table(const std::string& data_file, RecordSink& console) {
   // the count asks for is read.
   RecordSource records = stream_records(stream);
   FreeFormReader reader([&](std::string& record) {
+    errno = 0;
     if (records(record)) return true;
-    if (stream.bad()) throw RunFailure("Input refused: the point table " + quoted(path) + " cannot be read");
+    if (stream.bad()) throw RunFailure(unreadable(path, errno));
     return false;
   }, kTableUnit, path);
   PointTable table = read_point_table_records(reader, path);

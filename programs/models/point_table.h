@@ -39,6 +39,11 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
 // The same from the table's text.
 PointTable read_point_table_text(const std::string& content, const std::string& file_name);
 
+// Throws RunFailure unless every row's r lies above the one before: the
+// interpolation finds a point's interval from the first spacing and needs
+// the rows in increasing order.
+void check_increasing_abscissae(const PointTable& table, const std::string& file_name);
+
 // Points 1 .. ndata+1 .. kMaxTableGrid continue the grid with the first
 // spacing and zero values.
 void extend_table_grid(ModelGrid& grid, std::int32_t ndata);

@@ -178,16 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& info) { return std::string(info.param.title); });
 
-TEST_F(ProgramRun, NoIterationsAndNoEarlierScanFileStops) {
-  testing::write_file("Function.dat", exponential_job("301", "1"));
-  testing::write_file("ZMT.dat", expansion_file("3", "5", "0"));
-  const testing::ProgramRun run = run_exp(dir_);
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.console.find("file \"DATA_RES 1\""), std::string::npos);
-  EXPECT_FALSE(fs::exists("DATA_RES 1"));
-  EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
-}
-
 // A multiplier that is not a whole number puts a square-root end point into
 // the integrals at every trial centre; the search still ends.
 TEST_F(ProgramRun, FractionalMultiplierJobEnds) {

@@ -1,0 +1,68 @@
+// Fuzz entry of "Function.dat": the same bytes are read by the job-file
+// layout of every fitting program, checked against the program's limits and,
+// when accepted, tabulated on the model grid, checked as the driver checks
+// it and echoed as the report does.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+
+#include "exponential_model.h"
+#include "gaussian_model.h"
+#include "harmonic_oscillator_model.h"
+#include "model_grid_check.h"
+#include "point_table_model.h"
+#include "run_failure.h"
+#include "trimmed_exponential_model.h"
+
+namespace {
+
+void read_and_tabulate(zmt::Model& model, std::string_view content, bool tabulate) {
+  try {
+    zmt::FreeFormReader reader(content, zmt::kJobUnit, zmt::kJobFile);
+    model.read_job_file(reader);
+    zmt::check_read(reader);
+    model.check_limits();
+
+    std::ostringstream echo;
+    zmt::RecordSink sink(echo, "\r\n");
+    model.write_input_echo(sink, zmt::ExpansionParameters{});
+    // The point table is read from the file the job names: not tabulated here.
+    if (!tabulate) return;
+    zmt::ModelGrid grid = model.tabulate_model();
+    zmt::check_model_grid(grid, model.ndata());
+    model.graph_points(model.ndata());
+  } catch (const zmt::RunFailure&) {
+    // A refused job: the run ends with its message.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  {
+    zmt::ExponentialModel model;
+    read_and_tabulate(model, content, true);
+  }
+  {
+    zmt::GaussianModel model;
+    read_and_tabulate(model, content, true);
+  }
+  {
+    zmt::TrimmedExponentialModel model;
+    read_and_tabulate(model, content, true);
+  }
+  {
+    zmt::HarmonicOscillatorModel model;
+    read_and_tabulate(model, content, true);
+  }
+  {
+    std::ostringstream console;
+    zmt::RecordSink sink(console, "\n");
+    zmt::PointTableModel model(sink);
+    read_and_tabulate(model, content, false);
+  }
+  return 0;
+}

@@ -1,0 +1,40 @@
+// Fuzz entry of the user's point table: the count line and the rows, the
+// order check of the abscissae, the extension of the grid with zeros and the
+// thinning of the series written to the graph file.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "point_table.h"
+#include "run_failure.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string content(reinterpret_cast<const char*>(data), size);
+  try {
+    zmt::PointTable table = zmt::read_point_table_text(content, "table.dat");
+    check(table.ndata >= 2 && table.ndata <= zmt::kMaxTableGrid);
+    check(table.rows_read >= 0 && table.rows_read <= table.ndata);
+    zmt::check_increasing_abscissae(table, "table.dat");
+    zmt::extend_table_grid(table.grid, table.ndata);
+    check(table.grid.r.size() == static_cast<std::size_t>(zmt::kMaxTableGrid));
+
+    std::size_t previous = 0;
+    for (std::size_t index : zmt::thinned_graph_points(table.ndata)) {
+      check(index > previous && index <= static_cast<std::size_t>(table.ndata));
+      previous = index;
+    }
+  } catch (const zmt::RunFailure&) {
+    // A refused table: the run ends with its message.
+  }
+  return 0;
+}
