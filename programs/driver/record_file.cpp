@@ -13,6 +13,7 @@ void RecordSink::write(const std::vector<FreeFormItem>& items) {
 
 void RecordSink::write_line(std::string_view text) {
   *out_ << text << line_end_;
+  if (flush_each_record_) out_->flush();
   if (!*out_) throw RunFailure("Run-time error: cannot write a record");
 }
 
@@ -37,7 +38,7 @@ void RecordFile::close() {
 }
 
 RecordSink& console() {
-  static RecordSink sink(std::cout, "\n");
+  static RecordSink sink(std::cout, "\n", true);
   return sink;
 }
 

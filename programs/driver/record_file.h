@@ -15,7 +15,10 @@ namespace zmt {
 
 class RecordSink {
  public:
-  RecordSink(std::ostream& out, std::string_view line_end) : out_(&out), line_end_(line_end) {}
+  // flush_each_record: every record is handed on at once (the console, read
+  // through a pipe, would otherwise get it only when the buffer fills).
+  RecordSink(std::ostream& out, std::string_view line_end, bool flush_each_record = false)
+      : out_(&out), line_end_(line_end), flush_each_record_(flush_each_record) {}
   // One free-form write statement.
   void write(const std::vector<FreeFormItem>& items);
   // One record written as it stands (fixed layouts).
@@ -24,6 +27,7 @@ class RecordSink {
  private:
   std::ostream* out_;
   std::string line_end_;
+  bool flush_each_record_;
 };
 
 // A file created (or emptied) for writing. Throws RunFailure when it cannot be.
@@ -40,7 +44,7 @@ class RecordFile : public RecordSink {
   int unit_;
 };
 
-// Free-form records on the standard output.
+// Free-form records on the standard output, each flushed as it is written.
 RecordSink& console();
 
 // The whole content of a file that must exist; throws RunFailure otherwise.

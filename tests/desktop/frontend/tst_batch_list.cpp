@@ -6,6 +6,7 @@
 #include "batch_form.h"
 #include "fit_forms.h"
 #include "frontend_test_support.h"
+#include "platform/child_process.h"
 #include "report_viewer.h"
 #include "submit_sequence.h"
 
@@ -391,10 +392,10 @@ void TestBatchList::exitDuringABatchStopsIt() {
   QVERIFY(!QFile::exists(fixture_->path("b.res")));
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(!jobIsRunning());
-  // The abandoned job ends by itself; the next one never starts.
-  QTRY_COMPARE_WITH_TIMEOUT(fixture_->read("runs.log"), QByteArray("1\n"), 10000);
-  QTest::qWait(300);
-  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n"));
+  // The running job was ended with the program (it is gone, so it writes
+  // nothing more), and the next one never starts.
+  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(!QFile::exists(fixture_->path("runs.log")));
 }
 
 void TestBatchList::realGaussianBatchOfSavedFiles() {
