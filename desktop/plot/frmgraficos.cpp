@@ -416,6 +416,8 @@ void frmgraficos::applyLayout(const ControlsLayout& layout) {
     RectTw box = layout.txtescala[k];
     box.height = platform::sizeTwips(txtescala_[k]).height;
     setGeometryTwips(txtescala_[k], box);
+    // Moved with its caption, and still as wide as its text needs.
+    txtescala_[k]->placeOver(txtescala_[k]->geometry(), leyescala_[k]->alignment());
   }
   for (int i = 0; i < kTickCount; ++i) {
     frmgrafico_->setLineControl(lineh_[i], layout.lineh[i]);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QScrollBar>
 
 #include <cstring>
@@ -46,7 +45,10 @@ ConsoleWindow::ConsoleWindow(const QString& programName)
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setMaximumBlockCount(kScrollbackLines);
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QFont fixed(QStringLiteral("DejaVu Sans Mono"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setFixedPitch(true);
+  setFont(fixed);
   // Room for the 80 columns of a console record.
   const QFontMetrics metrics(font());
   resize(metrics.horizontalAdvance(QString(82, QLatin1Char('M'))) + verticalScrollBar()->sizeHint().width(),

@@ -10,6 +10,7 @@
 #include "platform/launcher.h"
 #include "report_viewer.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -48,7 +49,7 @@ class DuringTheRun : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] {
       if (action_()) timer_.stop();
     });
-    timer_.start(20);
+    timer_.start(0);  // once every time the wait processes events
   }
 
  private:
@@ -99,22 +100,24 @@ void TestConsoleWindow::goodRunClosesItsMinimisedWindow() {
   fixture_->write("Function.dat", gaussianJob("1001"));
   fixture_->write("ZMT.dat", expansionFile("3", "20", "2"));
   QString caption;
-  bool minimised = false, active = true, fixedPitch = false;
+  bool minimised = false, withoutFocus = false, fixedPitch = false;
   DuringTheRun look([&] {
     const auto windows = consoleWindows();
     if (windows.size() != 1) return false;
     caption = windows[0]->windowTitle();
     minimised = windows[0]->isMinimized() && windows[0]->isVisible();
-    active = windows[0]->isActiveWindow();
+    // The offscreen platform activates every window it shows; what the
+    // window asks of a real one is its attribute.
+    withoutFocus = windows[0]->testAttribute(Qt::WA_ShowWithoutActivating);
     fixedPitch = QFontInfo(windows[0]->font()).fixedPitch();
     return true;
   });
   QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 0);
   QCOMPARE(caption, QString("ZMT_GAUSS"));
   QVERIFY(minimised);
-  QVERIFY(!active);
+  QVERIFY(withoutFocus);
   QVERIFY(fixedPitch);
-  QVERIFY(fixture_->read("RESULTS").contains("NORMALIZED"));
+  QVERIFY(fixture_->read("RESULTS").contains("FIT COEFFICIENTS (NORM):"));
   QTRY_VERIFY(consoleWindows().isEmpty());
 }
 
@@ -149,10 +152,10 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
   QCOMPARE(window->windowTitle(), QString("ZMT_GAUSS - exit status 1"));
   QVERIFY(window->isVisible());
   QVERIFY(!window->isMinimized());
-  QVERIFY(!window->isActiveWindow());
+  QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
   const QString text = window->toPlainText();
   QVERIFY2(text.contains(message), qPrintable(text));
-  QCOMPARE(text.contains("*****  ITERATION:            1  *****"), iterated);
+  QCOMPARE(text.contains("*****  ITERATION:            1   *****"), iterated);
   QVERIFY(fixture_->read("RESULTS").contains("CALCULATION MALFUNCTION"));
 }
 
@@ -215,7 +218,7 @@ void TestConsoleWindow::closingTheWindowEndsTheProgram() {
   clock.start();
   QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 128 + SIGTERM);
   QVERIFY2(clock.elapsed() < 60000, "the launcher returned only when the run ended by itself");
-  QVERIFY2(textSeen.contains("*****  ITERATION:            1  *****"), qPrintable(textSeen));
+  QVERIFY2(textSeen.contains("*****  ITERATION:            1   *****"), qPrintable(textSeen));
   QVERIFY(pid > 0);
   QVERIFY(processGone(pid));
   QVERIFY(Shell32::ChildProcess::running().isEmpty());

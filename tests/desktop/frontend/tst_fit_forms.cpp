@@ -55,7 +55,7 @@ class TestFitForms : public QObject {
   void trimLastValueSetsTheUpperEnd();
   void parametersWrittenInRecordOrder();
   void submitShowsTheReportInEditor();
-  void missingProgramShowsTheEarlierReport();
+  void missingProgramIsReportedWithoutAReport();
   void secondSubmitIsRefusedWhileAJobRuns();
   void fileFailuresNameTheFileAndKeepTheValues_data();
   void fileFailuresNameTheFileAndKeepTheValues();
@@ -83,6 +83,10 @@ void TestFitForms::formsShowTheirDesign_data() {
                            << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:",
                                           "LAST VALUE OF r:", "DELTA:", "POWERS OF r:",
                                           "EXPONENTIALS COEFFICIENTS:", "EXPONENTIALS EXPONENTS:"};
+  QTest::newRow("exponential") << "name_exponential"
+                               << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:", "LAST VALUE OF r:",
+                                              "POWERS OF r:", "EXPONENTIALS COEFFICIENTS:",
+                                              "EXPONENTIALS EXPONENTS:"};
   QTest::newRow("harmonic") << "name_oscillator"
                             << QStringList{"DATA NUMBER:", "HARMONICS NUMBER:", "LAST VALUE OF r:",
                                            "REDUCED PLANCK CONSTANT:", "COEFFICIENTS:",
@@ -109,6 +113,11 @@ void TestFitForms::formsShowTheirDesign() {
   QCOMPARE(fitForm->Label7->text(), QString("Calculating...."));
   QVERIFY(fitForm->Label7->font().bold());
   QVERIFY(fitForm->Label7->isHidden());
+  // The title bar has room for the whole caption ("Combination of
+  // exponential functions" is the longest) in a bold face, beside its buttons.
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  QVERIFY(fitForm->width() >= QFontMetrics(titleFont).horizontalAdvance(fitForm->windowTitle()) + 100);
 }
 
 void TestFitForms::missingFieldMessagesInOrder_data() {
@@ -367,13 +376,19 @@ void TestFitForms::submitShowsTheReportInEditor() {
   QCOMPARE(editor->Text1->toPlainText(), QString("SECOND\n"));
 }
 
-void TestFitForms::missingProgramShowsTheEarlierReport() {
+void TestFitForms::missingProgramIsReportedWithoutAReport() {
   fixture_->write("RESULTS", "EARLIER REPORT\r\n");
   ModalCatcher catcher;
   FitForm* fitForm = openForm(main_, "name_exponential");
   QTest::mouseClick(fitForm->Command2, Qt::LeftButton);
-  QVERIFY(catcher.seen.isEmpty());
-  QCOMPARE(loadedForm<Editor>()->Text1->toPlainText(), QString("EARLIER REPORT\n"));
+  // The program is named with the folder it was looked for in; the earlier
+  // report is not shown as this run's.
+  QCOMPARE(catcher.seen.size(), 1);
+  QVERIFY2(catcher.seen[0].text.contains("\"ZMT_EXP.exe\""), qPrintable(catcher.seen[0].text));
+  QVERIFY2(catcher.seen[0].text.contains(QDir(fixture_->path("")).absolutePath() + '/'),
+           qPrintable(catcher.seen[0].text));
+  QVERIFY(!loadedForm<Editor>());
+  QVERIFY(!fitForm->Label7->isVisible());
   // The graph of an earlier run is not offered as this run's graph.
   QCOMPARE(fixture_->read("Graph.dat"), QByteArray("ERROR\r\n"));
 }

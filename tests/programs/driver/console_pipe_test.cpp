@@ -97,7 +97,7 @@ TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
                                 "200000", "Iterations number (niter):", "1"});
   PipedProgram program("ZMT_EXP", dir);
   ASSERT_TRUE(program.started());
-  ASSERT_TRUE(program.read_until("*****  ITERATION:            1  *****\n", std::chrono::seconds(120)))
+  ASSERT_TRUE(program.read_until("*****  ITERATION:            1   *****\n", std::chrono::seconds(120)))
       << program.output;
   EXPECT_TRUE(program.still_running()) << "the banner came only when the program ended";
 }
