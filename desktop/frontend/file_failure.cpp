@@ -28,10 +28,10 @@ QString FileFailure::message() const {
       return QStringLiteral("The file \"%1\" holds no number of functions where one is expected.")
           .arg(name);
     case Kind::Start:
-      return QStringLiteral("The program \"%1\" in the folder \"%2\" could not be started.")
+      return QStringLiteral("The program \"%1\" in the folder\n\"%2\"\ncould not be started.")
           .arg(programName(path), programFolder(path));
     case Kind::ProgramMissing:
-      return QStringLiteral("The program \"%1\" could not be started: it is not in the folder \"%2\".")
+      return QStringLiteral("The program \"%1\" could not be started: it is not in the folder\n\"%2\".")
           .arg(programName(path), programFolder(path));
     case Kind::OutputIsInput:
       return QStringLiteral("The file \"%1\" is both the input and the output of a job; "

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstring>
 #include <sys/wait.h>
 
@@ -53,6 +56,14 @@ ConsoleWindow::ConsoleWindow(const QString& programName)
   const QFontMetrics metrics(font());
   resize(metrics.horizontalAdvance(QString(82, QLatin1Char('M'))) + verticalScrollBar()->sizeHint().width(),
          metrics.lineSpacing() * 25);
+  // Whole on the screen, in its lower right corner, where the windows of
+  // the desktop program (centred) leave it in sight.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    constexpr int kFrameAllowance = 40;  // title bar and borders added by the window manager
+    const QRect screenArea = screen->availableGeometry();
+    move(std::max(screenArea.left(), screenArea.right() - width() - kFrameAllowance),
+         std::max(screenArea.top(), screenArea.bottom() - height() - kFrameAllowance));
+  }
 }
 
 void ConsoleWindow::append(const QByteArray& output) {

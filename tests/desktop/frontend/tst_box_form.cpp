@@ -245,7 +245,7 @@ void TestBoxForm::missingProgramIsReportedWithoutAReport() {
   QCOMPARE(catcher.seen.size(), 1);
   const QString folder = QDir(fixture_->path("")).absolutePath() + '/';
   QCOMPARE(catcher.seen[0].text, QString("The program \"ZMT_UBOX.exe\" could not be started: it is not in "
-                                         "the folder \"%1\".").arg(folder));
+                                         "the folder\n\"%1\".").arg(folder));
   QCOMPARE(catcher.seen[0].title, QString("QEN-ZMT"));
   QVERIFY(!loadedForm<Editor>());
   QVERIFY(box->isVisible());

@@ -244,6 +244,7 @@ void TestFitForms::submitWritesTheDesignJobFile() {
 
 void TestFitForms::submitWritesTypedTextAsIs() {
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_HARM", "exit 0");
   FitForm* fitForm = openForm(main_, "name_oscillator");
   fitForm->setBoxText("Text1", " ");        // one blank passes and is written
   fitForm->setBoxText("Text8", "");         // not tested: an empty record
@@ -276,6 +277,7 @@ void TestFitForms::trimBoxTypeAndDelta() {
   QFETCH(bool, deltaEnabled);
   QFETCH(QString, record);
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_TEXP", "exit 0");
   auto* trim = qobject_cast<TrimExponentials*>(openForm(main_, "name_trimexponential"));
   QVERIFY(trim);
   QVERIFY(trim->Option1[0]->isChecked());
@@ -330,6 +332,7 @@ void TestFitForms::trimLastValueSetsTheUpperEnd() {
 
   // The next Submit of any form writes it as record 3.
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_GAUSS", "exit 0");
   FitForm* gaussian = openForm(main_, "name_gaussian");
   QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("ZMT.dat").split('\n').value(2), (upperEnd + "\r").toLatin1());
@@ -337,6 +340,7 @@ void TestFitForms::trimLastValueSetsTheUpperEnd() {
 
 void TestFitForms::parametersWrittenInRecordOrder() {
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_EXP", "exit 0");
   menuAction(main_, "parametros")->trigger();
   Parameters* p = loadedForm<Parameters>();
   QVERIFY(p);

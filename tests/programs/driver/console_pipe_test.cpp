@@ -99,6 +99,8 @@ TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.read_until("*****  ITERATION:            1   *****\n", std::chrono::seconds(120)))
       << program.output;
+  // Nothing of what follows the iteration's trials has come with it.
+  EXPECT_EQ(program.output.find("ERROR IN Ropt:"), std::string::npos) << program.output;
   EXPECT_TRUE(program.still_running()) << "the banner came only when the program ended";
 }
 
