@@ -56,7 +56,7 @@ void markGraphFileUnwritten() {
 }
 
 FileFailure startFailure(const QString& commandLine, int result) {
-  QString name = QFileInfo(commandLine).fileName();
+  const QString name = QFileInfo(commandLine).fileName();
   const QString path = Shell32::lookupFolder(commandLine) + name;
   const bool missing = result == Shell32::kErrFileNotFound + Shell32::kObjectErrorBase;
   return {missing ? FileFailure::Kind::ProgramMissing : FileFailure::Kind::Start, path};

@@ -71,6 +71,7 @@ class TestConsoleWindow : public QObject {
   void windowStyles_data();
   void windowStyles();
   void closingTheWindowEndsTheProgram();
+  void programDeafToTheEndRequestIsKilled();
   void endingTheDesktopProgramEndsTheRun();
   void failedRunInTheRoadShowsItsProvisionalReport();
 
@@ -224,6 +225,25 @@ void TestConsoleWindow::closingTheWindowEndsTheProgram() {
   QVERIFY(Shell32::ChildProcess::running().isEmpty());
   QTRY_VERIFY(consoleWindows().isEmpty());
   QVERIFY(fixture_->read("RESULTS").contains("CALCULATION MALFUNCTION"));
+}
+
+void TestConsoleWindow::programDeafToTheEndRequestIsKilled() {
+  // Ignored signals stay ignored in the programs it starts, so the whole
+  // group goes on after the request to end.
+  fixture_->writeProgram("DEAF", "trap '' TERM\necho started\nwhile :; do sleep 0.1; done");
+  pid_t pid = 0;
+  DuringTheRun closeIt([&] {
+    const auto windows = consoleWindows();
+    const auto running = Shell32::ChildProcess::running();
+    if (windows.size() != 1 || running.size() != 1 || !windows[0]->toPlainText().contains("started"))
+      return false;
+    pid = running[0]->pid();
+    windows[0]->close();
+    return true;
+  });
+  QCOMPARE(Shell32::ejecutayespera("DEAF.exe"), 128 + SIGKILL);
+  QVERIFY(pid > 0);
+  QVERIFY(processGone(pid));
 }
 
 void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
