@@ -49,8 +49,7 @@ void runPair() {
   const int result = Shell32::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
-  if (Shell32::startFailed(result))
-    throw FileFailure{FileFailure::Kind::Start, QStringLiteral("ZMT_GAUSS.exe")};
+  if (Shell32::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
   copyReplacing(QStringLiteral("RESULTS"), output);
 }
 

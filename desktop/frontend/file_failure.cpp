@@ -1,6 +1,17 @@
 #include "file_failure.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString programName(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString programFolder(const QString& path) {
+  return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + '/');
+}
+
+}  // namespace
 
 QString FileFailure::message() const {
   const QString name = QDir::toNativeSeparators(path);
@@ -17,7 +28,11 @@ QString FileFailure::message() const {
       return QStringLiteral("The file \"%1\" holds no number of functions where one is expected.")
           .arg(name);
     case Kind::Start:
-      return QStringLiteral("The program \"%1\" could not be started.").arg(name);
+      return QStringLiteral("The program \"%1\" in the folder\n\"%2\"\ncould not be started.")
+          .arg(programName(path), programFolder(path));
+    case Kind::ProgramMissing:
+      return QStringLiteral("The program \"%1\" could not be started: it is not in the folder\n\"%2\".")
+          .arg(programName(path), programFolder(path));
     case Kind::OutputIsInput:
       return QStringLiteral("The file \"%1\" is both the input and the output of a job; "
                             "the job was not run.")

@@ -1,8 +1,10 @@
 #include "form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -13,6 +15,15 @@ std::set<FormWindow*>& liveForms() {
   return forms;
 }
 }  // namespace
+
+int captionFitWidth(const QString& caption) {
+  // Title bars draw their caption in a bold face of about the interface's
+  // size, beside an icon and three buttons.
+  constexpr int kTitleBarControls = 4 * 28;
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarControls;
+}
 
 void registerMainWindow(QWidget* window) { mainWindow = window; }
 
@@ -61,6 +72,9 @@ void FormWindow::showEvent(QShowEvent* event) {
   // corner where no window manager places them.
   if (!placed_ && screen()) {
     placed_ = true;
+    // Wide enough that the title bar shows the whole caption.
+    const int captionWidth = std::min(captionFitWidth(windowTitle()), screen()->availableGeometry().width());
+    if (minimumWidth() < captionWidth) setMinimumWidth(captionWidth);
     QRect frame(QPoint(), sizeHint().expandedTo(size()));
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

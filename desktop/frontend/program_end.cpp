@@ -49,8 +49,8 @@ void endProgram() {
   unloadIfLoaded<Editor2>();
   unloadIfLoaded<Editor>();
   unloadIfLoaded<Bach_Gaussianas>();
-  // A job still running goes on by itself; nobody waits for it any more.
-  Shell32::abandonWaits();
+  // No fitting program outlives the desktop program.
+  Shell32::endAllPrograms();
   endAction()();
 }
 

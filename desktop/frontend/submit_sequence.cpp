@@ -13,6 +13,7 @@
 #include "exchange/job_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -58,6 +59,13 @@ void markGraphFileUnwritten() {
   }
 }
 
+FileFailure startFailure(const QString& commandLine, int result) {
+  const QString name = QFileInfo(commandLine).fileName();
+  const QString path = Shell32::lookupFolder(commandLine) + name;
+  const bool missing = result == Shell32::kErrFileNotFound + Shell32::kObjectErrorBase;
+  return {missing ? FileFailure::Kind::ProgramMissing : FileFailure::Kind::Start, path};
+}
+
 void runSubmitSequence(const SubmitJob& job) {
   if (refuseWhileJobRuns(job.form)) return;
   QPointer<QWidget> owner = job.form;
@@ -76,12 +84,15 @@ void runSubmitSequence(const SubmitJob& job) {
 
     if (calculating) calculating->show();
     if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.program;
+    int result = 0;
     {
       JobRunGuard guard;
-      Shell32::ejecutayespera(job.program);
+      result = Shell32::ejecutayespera(job.program);
     }
     if (programIsEnding()) return;
     if (calculating) calculating->hide();
+    // "RESULTS" then holds an earlier run's report, not this one's.
+    if (Shell32::startFailed(result)) throw startFailure(job.program, result);
 
     if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.report;
     const QString report = readWholeFile(job.report);

@@ -10,6 +10,7 @@
 class QLabel;
 class QWidget;
 class RecordFile;
+struct FileFailure;
 
 struct SubmitJob {
   QWidget* form = nullptr;       // owner of the messages
@@ -41,6 +42,10 @@ class JobRunGuard {
  private:
   bool outermost_;
 };
+
+// What a launcher result that stands for a failed start means: the program
+// missing from the folder it was looked for in, or there and not startable.
+FileFailure startFailure(const QString& commandLine, int result);
 
 // Steps 2 to 9; the missing-field check is the form's own step 1. A file
 // that cannot be written or read stops the sequence with a message naming it.

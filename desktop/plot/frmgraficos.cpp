@@ -18,6 +18,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <bit>
 #include <cmath>
@@ -328,6 +329,16 @@ void frmgraficos::resizeEvent(QResizeEvent* event) {
   if (!applyingEnlargement_) Form_Resize();
 }
 
+void frmgraficos::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // The window manager adds its title bar and borders once the window is
+  // shown: the outer size the layout depends on changes without a resize.
+  if (frameGeometry().size() == laidOutFrameSize_) return;
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible() && !isMinimized() && frameGeometry().size() != laidOutFrameSize_) Form_Resize();
+  });
+}
+
 void frmgraficos::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   // Restoring a minimised window is a resize too, even at the same size.
@@ -379,6 +390,7 @@ void frmgraficos::colocacontroles() {
   lby_->setCaption(st.etiquetay);
   lbx_->setCaption(st.etiquetax);
 
+  laidOutFrameSize_ = frameGeometry().size();
   LayoutInputs in;
   in.window = platform::outerGeometryTwips(this);
   in.lby = platform::sizeTwips(lby_);
@@ -416,6 +428,8 @@ void frmgraficos::applyLayout(const ControlsLayout& layout) {
     RectTw box = layout.txtescala[k];
     box.height = platform::sizeTwips(txtescala_[k]).height;
     setGeometryTwips(txtescala_[k], box);
+    // Moved with its caption, and still as wide as its text needs.
+    txtescala_[k]->placeOver(txtescala_[k]->geometry(), leyescala_[k]->alignment());
   }
   for (int i = 0; i < kTickCount; ++i) {
     frmgrafico_->setLineControl(lineh_[i], layout.lineh[i]);

@@ -60,6 +60,7 @@ class frmgraficos : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -105,6 +106,7 @@ class frmgraficos : public QDialog {
   QString graphFile_;
   int enlargementDepth_ = 0;
   bool applyingEnlargement_ = false;
+  QSize laidOutFrameSize_;  // the outer size of the last layout
 
   QPushButton* command1_ = nullptr;
   QPushButton* btclipb_ = nullptr;

@@ -18,7 +18,7 @@ using platform::ScaleEditBox;
 void frmgraficos::leyescala_DblClick(int index) {
   ScaleEditBox* box = txtescala(index);
   const CaptionLabel* caption = leyescala(index);
-  box->setGeometry(caption->geometry());  // both lie in the frame
+  box->placeOver(caption->geometry(), caption->alignment());  // both lie in the frame
   box->setText(caption->text());
   box->show();
   box->setFocus();

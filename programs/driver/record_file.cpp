@@ -19,6 +19,7 @@ void RecordSink::write_line(std::string_view text) {
   errno = 0;
   *out_ << text << line_end_;
   ++records_;
+  if (flush_each_record_) out_->flush();
   // A buffered stream fails when it hands earlier records on: the record
   // named is the one being written then.
   if (!*out_) fail_to_write(records_, errno);
@@ -55,7 +56,7 @@ void RecordFile::close() {
 }
 
 RecordSink& console() {
-  static RecordSink sink(std::cout, "\n");
+  static RecordSink sink(std::cout, "\n", true);
   return sink;
 }
 

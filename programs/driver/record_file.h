@@ -15,7 +15,10 @@ namespace zmt {
 
 class RecordSink {
  public:
-  RecordSink(std::ostream& out, std::string_view line_end) : out_(&out), line_end_(line_end) {}
+  // flush_each_record: every record is handed on at once (the console, read
+  // through a pipe, would otherwise get it only when the buffer fills).
+  RecordSink(std::ostream& out, std::string_view line_end, bool flush_each_record = false)
+      : out_(&out), line_end_(line_end), flush_each_record_(flush_each_record) {}
   // A sink whose failures name the file and the unit.
   RecordSink(std::ostream& out, std::string_view line_end, std::string file, int unit)
       : out_(&out), line_end_(line_end), file_(std::move(file)), unit_(unit) {}
@@ -33,6 +36,7 @@ class RecordSink {
  private:
   std::ostream* out_;
   std::string line_end_;
+  bool flush_each_record_ = false;
   std::string file_;
   int unit_ = 0;
   int records_ = 0;
@@ -50,7 +54,7 @@ class RecordFile : public RecordSink {
   std::ofstream stream_;
 };
 
-// Free-form records on the standard output.
+// Free-form records on the standard output, each flushed as it is written.
 RecordSink& console();
 
 // The whole content of a file that must exist; throws RunFailure otherwise,

@@ -1,24 +1,22 @@
 #include "launcher.h"
 
+#include "child_process.h"
+#include "console_window.h"
 #include "program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
-#include <spawn.h>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 
-extern char** environ;
-
 namespace Shell32 {
 namespace {
-
-bool waitsAbandoned = false;
 
 int errorNumberForErrno(int error) {
   switch (error) {
@@ -39,16 +37,19 @@ int exitCodeOf(int status) {
   return 0;
 }
 
-// Starts the program with /dev/null as standard input; returns 0 or errno.
-int spawnProgram(const QString& path, pid_t* pid) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  const QByteArray file = QFile::encodeName(path);
-  char* argv[] = {const_cast<char*>(file.constData()), nullptr};
-  const int error = posix_spawn(pid, file.constData(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error;
+QString programName(const QString& commandLine) {
+  QString name = commandLine;
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) name.chop(4);
+  return name;
+}
+
+// Programs still running when the application quits by another road than
+// the program's own end are not left behind.
+void endProgramsWhenTheApplicationQuits() {
+  static bool connected = false;
+  if (connected || !QCoreApplication::instance()) return;
+  connected = true;
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { endAllPrograms(); });
 }
 
 }  // namespace
@@ -59,8 +60,7 @@ int effectiveWindowStyle(std::optional<int> windowStyle) {
 }
 
 QString resolveCommandLine(const QString& commandLine) {
-  QString name = commandLine;
-  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) name.chop(4);
+  const QString name = programName(commandLine);
   if (name.isEmpty()) return {};
   if (QDir::isAbsolutePath(name)) return QFileInfo(name).isFile() ? name : QString();
   for (const QString& folder : {zmt::platform::programFolder(), QDir::currentPath() + '/'}) {
@@ -70,40 +70,45 @@ QString resolveCommandLine(const QString& commandLine) {
   return {};
 }
 
-int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
-  // Without a console window of its own the style changes nothing here; it
-  // is still settled as the callers expect.
-  (void)effectiveWindowStyle(windowStyle);
-  waitsAbandoned = false;
+QString lookupFolder(const QString& commandLine) {
+  if (QDir::isAbsolutePath(commandLine)) return QFileInfo(commandLine).absolutePath() + '/';
+  return zmt::platform::programFolder();
+}
 
+int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
+  const int style = effectiveWindowStyle(windowStyle);
   const QString program = resolveCommandLine(commandLine);
   if (program.isEmpty()) return kErrFileNotFound + kObjectErrorBase;
-  pid_t pid = 0;
-  if (const int error = spawnProgram(program, &pid); error != 0)
-    return errorNumberForErrno(error) + kObjectErrorBase;
+  int error = 0;
+  std::unique_ptr<ChildProcess> child(ChildProcess::start(program, &error));
+  if (!child) return errorNumberForErrno(error) + kObjectErrorBase;
+  endProgramsWhenTheApplicationQuits();
 
-  int exitCode = 0;
+  QPointer<ConsoleWindow> console = new ConsoleWindow(QFileInfo(program).fileName());
+  QObject::connect(console, &ConsoleWindow::closedWhileRunning, child.get(), &ChildProcess::terminate);
+  console->showWithStyle(style);
+
   bool running = true;
   while (running) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) {
-      exitCode = exitCodeOf(status);
-      running = false;
-    } else if (done < 0) {
-      running = false;  // nothing left to wait for
-    }
+    running = !child->poll();
+    if (console) console->append(child->readAvailable());
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (running && waitsAbandoned) return kStillActive;
   }
-  return exitCode;
+  if (console) {
+    console->append(child->readAvailable());
+    console->programEnded(child->waitStatus());
+  }
+  return exitCodeOf(child->waitStatus());
 }
 
 bool startFailed(int result) {
   return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000;
 }
 
-void abandonWaits() { waitsAbandoned = true; }
+void endAllPrograms() {
+  for (ChildProcess* child : ChildProcess::running()) child->endNow();
+  closeAllConsoleWindows();
+}
 
 }  // namespace Shell32

@@ -25,18 +25,26 @@ int effectiveWindowStyle(std::optional<int> windowStyle);
 // Empty when no such file exists.
 QString resolveCommandLine(const QString& commandLine);
 
+// The folder a command line's program is looked for in first: its own
+// folder for a path, the program directory for a bare name.
+QString lookupFolder(const QString& commandLine);
+
 // Starts the program of the command line (no arguments, standard input from
-// /dev/null), then polls its end every 100 ms, processing the pending window
-// events between polls. Returns its exit code, or at once the error number
-// of a failed start plus kObjectErrorBase.
+// /dev/null) with a console window of its own shown in the window style,
+// then polls its end every 100 ms, showing its output and processing the
+// pending window events between polls. Returns its exit code (128 plus the
+// signal for a program ended by one), or at once the error number of a
+// failed start plus kObjectErrorBase. Closing the console window while the
+// program runs ends the program.
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt);
 
 // Whether a result of ejecutayespera stands for a program that was never
 // started (an error number on the object-defined base) rather than an exit code.
 bool startFailed(int result);
 
-// Makes every running wait return kStillActive at its next poll; used when
-// the desktop program ends while a job runs (the job itself goes on).
-void abandonWaits();
+// Ends every started program that still runs, and returns when they are
+// gone; the waits for them return at their next poll. Used when the desktop
+// program ends.
+void endAllPrograms();
 
 }  // namespace Shell32

@@ -62,13 +62,12 @@ void CompositionSurface::box(double x1, double y1, double x2, double y2) {
 
 void CompositionSurface::printText(double x, double y, const QString& text) {
   if (image_.isNull() || text.isEmpty()) return;
-  // Plain pixels in the pen colour, as in a bitmap.
-  QFont plain = font();
-  plain.setStyleStrategy(QFont::NoAntialias);
+  // Smoothed as the window's own labels draw their text.
   QPainter painter(&image_);
-  painter.setFont(plain);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setFont(font());
   painter.setPen(foreColor_);
-  const QFontMetrics metrics(plain, &image_);
+  const QFontMetrics metrics(font(), &image_);
   painter.drawText(toPixels(x, y) + QPoint(0, metrics.ascent()), text);
 }
 

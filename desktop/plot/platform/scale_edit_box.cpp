@@ -2,6 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace zmt_plot::platform {
 
@@ -15,7 +19,41 @@ bool leavesForAnotherControl(Qt::FocusReason reason) {
 
 }  // namespace
 
-ScaleEditBox::ScaleEditBox(QWidget* parent) : QLineEdit(parent) {}
+ScaleEditBox::ScaleEditBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &ScaleEditBox::fitText);
+}
+
+QSize ScaleEditBox::sizeFor(const QString& text) const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QFontMetrics metrics(font());
+  const QMargins margins = textMargins();
+  // The line edit keeps 2 pixels free on either side of its text, and one
+  // more for the caret after the last character.
+  constexpr int kInnerMargins = 2 * 2 + 1;
+  const QSize contents(metrics.horizontalAdvance(text) + kInnerMargins + margins.left() + margins.right(),
+                       metrics.height() + margins.top() + margins.bottom());
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
+}
+
+void ScaleEditBox::placeOver(const QRect& area, Qt::Alignment textSide) {
+  area_ = area;
+  textSide_ = textSide;
+  fitText();
+}
+
+void ScaleEditBox::fitText() {
+  if (area_.isNull()) return;
+  QRect rect = area_;
+  const QSize needed = sizeFor(text());
+  if (needed.height() > rect.height()) rect.setHeight(needed.height());
+  if (needed.width() > rect.width()) {
+    if (textSide_ & Qt::AlignRight)
+      rect.setLeft(std::max(0, rect.right() + 1 - needed.width()));
+    rect.setWidth(needed.width());
+  }
+  setGeometry(rect);
+}
 
 void ScaleEditBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);

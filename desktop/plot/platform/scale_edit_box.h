@@ -14,6 +14,13 @@ class ScaleEditBox : public QLineEdit {
  public:
   explicit ScaleEditBox(QWidget* parent = nullptr);
 
+  // Places the box over `area` (in its parent), wider or taller where its
+  // text needs more room in this platform's font; a box over right-aligned
+  // text grows to the left. The box keeps fitting its text as it changes.
+  void placeOver(const QRect& area, Qt::Alignment textSide);
+  // The size that shows `text` whole.
+  QSize sizeFor(const QString& text) const;
+
  signals:
   void gotFocus();
   void keyPress(int keyAscii);
@@ -23,6 +30,12 @@ class ScaleEditBox : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fitText();
+
+  QRect area_;
+  Qt::Alignment textSide_ = Qt::AlignLeft;
 };
 
 constexpr int kKeyEnter = 13;

@@ -26,6 +26,14 @@ QPoint clientOrigin(const QWidget* container) {
   return {0, 0};
 }
 
+// Whole pixels that hold `twips`: 819.2 pixels' worth (80 % of a 1024-pixel
+// screen) needs 820, or the size stays below its minimum and is enlarged
+// again at every layout.
+int pixelsAtLeast(double twips, float twipsPerPixel) {
+  const int nearest = twipsToPixels(twips, twipsPerPixel);
+  return nearest * static_cast<double>(twipsPerPixel) < twips ? nearest + 1 : nearest;
+}
+
 }  // namespace
 
 ScreenMetrics screenMetrics(const QWidget* widget) {
@@ -89,13 +97,13 @@ RectTw outerGeometryTwips(const QWidget* window) {
 void setOuterHeightTwips(QWidget* window, float height) {
   const ScreenMetrics m = screenMetrics(window);
   const int frameExtra = window->frameGeometry().height() - window->height();
-  window->resize(window->width(), twipsToPixels(height, m.twipsPerPixelY) - frameExtra);
+  window->resize(window->width(), pixelsAtLeast(height, m.twipsPerPixelY) - frameExtra);
 }
 
 void setOuterWidthTwips(QWidget* window, float width) {
   const ScreenMetrics m = screenMetrics(window);
   const int frameExtra = window->frameGeometry().width() - window->width();
-  window->resize(twipsToPixels(width, m.twipsPerPixelX) - frameExtra, window->height());
+  window->resize(pixelsAtLeast(width, m.twipsPerPixelX) - frameExtra, window->height());
 }
 
 QPoint cursorPosition() { return QCursor::pos(); }

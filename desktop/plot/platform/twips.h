@@ -33,6 +33,8 @@ RectTw geometryTwips(const QWidget* control);
 
 // A top-level window's outer rectangle (title bar and borders included).
 RectTw outerGeometryTwips(const QWidget* window);
+// Sets the outer height or width to at least the given size: a size between
+// two whole pixels takes the larger, so that the window then meets it.
 void setOuterHeightTwips(QWidget* window, float height);
 void setOuterWidthTwips(QWidget* window, float width);
 

@@ -6,6 +6,8 @@
 #include "batch_form.h"
 #include "fit_forms.h"
 #include "frontend_test_support.h"
+#include "platform/child_process.h"
+#include "platform/console_window.h"
 #include "report_viewer.h"
 #include "submit_sequence.h"
 
@@ -53,6 +55,7 @@ class TestBatchList : public QObject {
   void retainKeepsTheListsAndCloseBoxLosesThem();
   void shorterOutputListRunsNoJob();
   void pairsThatCannotRunAreSkippedAndNamed();
+  void failedJobKeepsItsConsoleWindowAndTheBatchGoesOn();
   void missingProgramKeepsNoEarlierReport();
   void otherSubmitsAreRefusedWhileTheBatchRuns();
   void exitDuringABatchStopsIt();
@@ -331,6 +334,33 @@ void TestBatchList::pairsThatCannotRunAreSkippedAndNamed() {
   QVERIFY2(!text.contains("good.res"), qPrintable(text));
 }
 
+void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
+  // Job 2 fails after its provisional report, with a message on its console.
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram +
+                                          "\nif [ \"$n\" = 2 ]; then echo \"bad value in job $n\"; exit 2; fi");
+  for (const QByteArray n : {"1", "2", "3"}) fixture_->write(n + ".dat", gaussianJob(n));
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat") + "\n" +
+                             fixture_->path("3.dat"));
+  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res") + "\n" +
+                             fixture_->path("3.res"));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n3\n"));
+  QCOMPARE(fixture_->read("2.res"), QByteArray("REPORT 2\r\n"));
+  QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
+  QVERIFY(catcher.seen.isEmpty());
+  QTest::qWait(50);  // windows of good runs are gone by now
+  QList<Shell32::ConsoleWindow*> left;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* console = qobject_cast<Shell32::ConsoleWindow*>(window); console && console->isVisible())
+      left << console;
+  QCOMPARE(left.size(), 1);
+  QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS - exit status 2"));
+  QCOMPARE(left[0]->toPlainText(), QString("bad value in job 2\n"));
+  delete left[0];
+}
+
 void TestBatchList::missingProgramKeepsNoEarlierReport() {
   fixture_->write("RESULTS", "EARLIER REPORT\r\n");
   fixture_->write("g.dat", gaussianJob("4"));
@@ -391,10 +421,10 @@ void TestBatchList::exitDuringABatchStopsIt() {
   QVERIFY(!QFile::exists(fixture_->path("b.res")));
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(!jobIsRunning());
-  // The abandoned job ends by itself; the next one never starts.
-  QTRY_COMPARE_WITH_TIMEOUT(fixture_->read("runs.log"), QByteArray("1\n"), 10000);
-  QTest::qWait(300);
-  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n"));
+  // The running job was ended with the program (it is gone, so it writes
+  // nothing more), and the next one never starts.
+  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(!QFile::exists(fixture_->path("runs.log")));
 }
 
 void TestBatchList::realGaussianBatchOfSavedFiles() {

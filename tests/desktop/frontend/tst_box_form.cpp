@@ -49,8 +49,8 @@ class TestBoxForm : public QObject {
   void timeAndPartDecideTheSubmit();
   void timeFollowsTheUsersDecimalSeparator();
   void runsItsProgramInTheProgramDirectory();
-  void missingProgramShowsTheEarlierReport();
-  void missingProgramAndNoReportGivesAMessage();
+  void missingProgramIsReportedWithoutAReport_data();
+  void missingProgramIsReportedWithoutAReport();
 
  private:
   Ubox* openBox();
@@ -224,37 +224,37 @@ void TestBoxForm::runsItsProgramInTheProgramDirectory() {
   QVERIFY(!main_->isEnabled());
 }
 
-void TestBoxForm::missingProgramShowsTheEarlierReport() {
-  fixture_->write("RESULTS", "EARLIER REPORT\r\n");
-  fixture_->write("Graph.dat", " ZMT fit\r\n");
+void TestBoxForm::missingProgramIsReportedWithoutAReport_data() {
+  QTest::addColumn<bool>("earlierReport");
+  QTest::newRow("an earlier run's report on disk") << true;
+  QTest::newRow("no report on disk") << false;
+}
+
+void TestBoxForm::missingProgramIsReportedWithoutAReport() {
+  QFETCH(bool, earlierReport);
+  if (earlierReport) fixture_->write("RESULTS", "EARLIER REPORT\r\n");
   Ubox* box = openBox();
+  box->setBoxText("Text6", "8");
   ModalCatcher catcher;
   QElapsedTimer clock;
   clock.start();
   QTest::mouseClick(box->Command2, Qt::LeftButton);
   QVERIFY(clock.elapsed() < 5000);
-  QVERIFY(catcher.seen.isEmpty());
-  QCOMPARE(loadedForm<Editor>()->Text1->toPlainText(), QString("EARLIER REPORT\n"));
-  QCOMPARE(fixture_->read("Function.dat"), boxJobFile(kDesignValues, "R"));
-  // No graph of this run: "Show graph" reports it instead of plotting the old one.
-  QCOMPARE(fixture_->read("Graph.dat"), QByteArray("ERROR\r\n"));
-  QTest::mouseClick(loadedForm<Editor>()->Command2, Qt::LeftButton);
+  // The message names the program and the folder it was looked for in; an
+  // earlier run's report is not shown as if it were this one's.
   QCOMPARE(catcher.seen.size(), 1);
-  QCOMPARE(catcher.seen[0].text, QString("Error: It was not possible to generate the graph."));
-  QVERIFY(!jobIsRunning());
-}
-
-void TestBoxForm::missingProgramAndNoReportGivesAMessage() {
-  Ubox* box = openBox();
-  box->setBoxText("Text6", "8");
-  ModalCatcher catcher;
-  QTest::mouseClick(box->Command2, Qt::LeftButton);
-  QCOMPARE(catcher.seen.size(), 1);
-  QVERIFY2(catcher.seen[0].text.contains("RESULTS"), qPrintable(catcher.seen[0].text));
+  const QString folder = QDir(fixture_->path("")).absolutePath() + '/';
+  QCOMPARE(catcher.seen[0].text, QString("The program \"ZMT_UBOX.exe\" could not be started: it is not in "
+                                         "the folder\n\"%1\".").arg(folder));
+  QCOMPARE(catcher.seen[0].title, QString("QEN-ZMT"));
   QVERIFY(!loadedForm<Editor>());
   QVERIFY(box->isVisible());
   QVERIFY(!box->Label7->isVisible());
   QCOMPARE(box->boxText("Text6"), QString("8"));
+  QStringList values = kDesignValues;
+  values[5] = "8";
+  QCOMPARE(fixture_->read("Function.dat"), boxJobFile(values, "R"));
+  QVERIFY(!jobIsRunning());
 }
 
 QTEST_MAIN(TestBoxForm)

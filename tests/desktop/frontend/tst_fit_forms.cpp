@@ -55,7 +55,7 @@ class TestFitForms : public QObject {
   void trimLastValueSetsTheUpperEnd();
   void parametersWrittenInRecordOrder();
   void submitShowsTheReportInEditor();
-  void missingProgramShowsTheEarlierReport();
+  void missingProgramIsReportedWithoutAReport();
   void secondSubmitIsRefusedWhileAJobRuns();
   void fileFailuresNameTheFileAndKeepTheValues_data();
   void fileFailuresNameTheFileAndKeepTheValues();
@@ -83,6 +83,10 @@ void TestFitForms::formsShowTheirDesign_data() {
                            << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:",
                                           "LAST VALUE OF r:", "DELTA:", "POWERS OF r:",
                                           "EXPONENTIALS COEFFICIENTS:", "EXPONENTIALS EXPONENTS:"};
+  QTest::newRow("exponential") << "name_exponential"
+                               << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:", "LAST VALUE OF r:",
+                                              "POWERS OF r:", "EXPONENTIALS COEFFICIENTS:",
+                                              "EXPONENTIALS EXPONENTS:"};
   QTest::newRow("harmonic") << "name_oscillator"
                             << QStringList{"DATA NUMBER:", "HARMONICS NUMBER:", "LAST VALUE OF r:",
                                            "REDUCED PLANCK CONSTANT:", "COEFFICIENTS:",
@@ -109,6 +113,11 @@ void TestFitForms::formsShowTheirDesign() {
   QCOMPARE(fitForm->Label7->text(), QString("Calculating...."));
   QVERIFY(fitForm->Label7->font().bold());
   QVERIFY(fitForm->Label7->isHidden());
+  // The title bar has room for the whole caption ("Combination of
+  // exponential functions" is the longest) in a bold face, beside its buttons.
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  QVERIFY(fitForm->width() >= QFontMetrics(titleFont).horizontalAdvance(fitForm->windowTitle()) + 100);
 }
 
 void TestFitForms::missingFieldMessagesInOrder_data() {
@@ -235,6 +244,7 @@ void TestFitForms::submitWritesTheDesignJobFile() {
 
 void TestFitForms::submitWritesTypedTextAsIs() {
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_HARM", "exit 0");
   FitForm* fitForm = openForm(main_, "name_oscillator");
   fitForm->setBoxText("Text1", " ");        // one blank passes and is written
   fitForm->setBoxText("Text8", "");         // not tested: an empty record
@@ -267,6 +277,7 @@ void TestFitForms::trimBoxTypeAndDelta() {
   QFETCH(bool, deltaEnabled);
   QFETCH(QString, record);
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_TEXP", "exit 0");
   auto* trim = qobject_cast<TrimExponentials*>(openForm(main_, "name_trimexponential"));
   QVERIFY(trim);
   QVERIFY(trim->Option1[0]->isChecked());
@@ -321,6 +332,7 @@ void TestFitForms::trimLastValueSetsTheUpperEnd() {
 
   // The next Submit of any form writes it as record 3.
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_GAUSS", "exit 0");
   FitForm* gaussian = openForm(main_, "name_gaussian");
   QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("ZMT.dat").split('\n').value(2), (upperEnd + "\r").toLatin1());
@@ -328,6 +340,7 @@ void TestFitForms::trimLastValueSetsTheUpperEnd() {
 
 void TestFitForms::parametersWrittenInRecordOrder() {
   fixture_->write("RESULTS", "old\r\n");
+  fixture_->writeProgram("ZMT_EXP", "exit 0");
   menuAction(main_, "parametros")->trigger();
   Parameters* p = loadedForm<Parameters>();
   QVERIFY(p);
@@ -367,13 +380,19 @@ void TestFitForms::submitShowsTheReportInEditor() {
   QCOMPARE(editor->Text1->toPlainText(), QString("SECOND\n"));
 }
 
-void TestFitForms::missingProgramShowsTheEarlierReport() {
+void TestFitForms::missingProgramIsReportedWithoutAReport() {
   fixture_->write("RESULTS", "EARLIER REPORT\r\n");
   ModalCatcher catcher;
   FitForm* fitForm = openForm(main_, "name_exponential");
   QTest::mouseClick(fitForm->Command2, Qt::LeftButton);
-  QVERIFY(catcher.seen.isEmpty());
-  QCOMPARE(loadedForm<Editor>()->Text1->toPlainText(), QString("EARLIER REPORT\n"));
+  // The program is named with the folder it was looked for in; the earlier
+  // report is not shown as this run's.
+  QCOMPARE(catcher.seen.size(), 1);
+  QVERIFY2(catcher.seen[0].text.contains("\"ZMT_EXP.exe\""), qPrintable(catcher.seen[0].text));
+  QVERIFY2(catcher.seen[0].text.contains(QDir(fixture_->path("")).absolutePath() + '/'),
+           qPrintable(catcher.seen[0].text));
+  QVERIFY(!loadedForm<Editor>());
+  QVERIFY(!fitForm->Label7->isVisible());
   // The graph of an earlier run is not offered as this run's graph.
   QCOMPARE(fixture_->read("Graph.dat"), QByteArray("ERROR\r\n"));
 }

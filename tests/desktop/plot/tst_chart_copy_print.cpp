@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zmt_plot;
@@ -58,6 +59,24 @@ QRect pixelsOf(const QImage& image, QRgb colour) {
   return box;
 }
 
+// The pixels of a text drawn smoothed in `colour`: its own pixels and its
+// blends into a grey or white background, told by which channels stand out.
+QRect pixelsTintedBy(const QImage& image, QRgb colour) {
+  const auto strongChannels = [](int r, int g, int b, int tolerance) {
+    const int top = std::max({r, g, b});
+    return (r >= top - tolerance ? 4 : 0) | (g >= top - tolerance ? 2 : 0) | (b >= top - tolerance ? 1 : 0);
+  };
+  const int wanted = strongChannels(qRed(colour), qGreen(colour), qBlue(colour), 0);
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+      if (spread > 24 && strongChannels(qRed(p), qGreen(p), qBlue(p), 12) == wanted) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+
 QImage clipboardImage() { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
 
 // The plot area's outer corner in the frame's client area, in pixels.
@@ -87,6 +106,7 @@ class TestChartCopyPrint : public QObject {
   void copyPutsTheChartOnTheClipboard();
   void legendsInThePicture();
   void secondCopyTakesTheCaptionColour();
+  void textsAreSmoothedAsInTheWindow();
   void pictureHasTheFrameSizeOfTheMoment();
   void printsOnePage();
   void printFailureIsReported_data();
@@ -147,16 +167,16 @@ void TestChartCopyPrint::legendsInThePicture() {
   QVERIFY(picture.save(QDir(ZMT_PICTURE_DIR).filePath("chart_copy_legends.png")));
 
   // A hidden legend is not in the picture.
-  QCOMPARE(pixelsOf(picture, kGreen), QRect());
+  QCOMPARE(pixelsTintedBy(picture, kGreen), QRect());
   // A placed legend lands where its label stands on the plot area.
   const QPoint corner = plotCornerInFrame(w);
   const QPoint label = corner + w->lbleyenda(3)->pos();
-  const QRect placed = pixelsOf(picture, kMagenta);
+  const QRect placed = pixelsTintedBy(picture, kMagenta);
   QVERIFY(placed.isValid());
   QVERIFY2(std::abs(placed.left() - label.x()) <= 3, qPrintable(QString("%1 %2").arg(placed.left()).arg(label.x())));
   QVERIFY(placed.top() >= label.y() - 1 && placed.bottom() <= label.y() + w->lbleyenda(3)->height());
   // One left of the plot area is drawn there, outside the box.
-  const QRect outside = pixelsOf(picture, kCyan);
+  const QRect outside = pixelsTintedBy(picture, kCyan);
   QVERIFY(outside.isValid());
   QVERIFY(outside.left() < corner.x());
 }
@@ -175,6 +195,25 @@ void TestChartCopyPrint::secondCopyTakesTheCaptionColour() {
   // Otherwise the same picture: the plot image is untouched by the colour.
   const QRect plotArea(plotCornerInFrame(w) + QPoint(1, 1), w.plot()->image().size());
   QCOMPARE(first.copy(plotArea), second.copy(plotArea));
+}
+
+void TestChartCopyPrint::textsAreSmoothedAsInTheWindow() {
+  OpenWindow w(rampWithoutLegend());
+  QTest::mouseClick(w->btclipb(), Qt::LeftButton);
+  const QImage picture = clipboardImage();
+  // The x-axis caption's edges blend ink into the background, as the
+  // window's own labels draw their text; plain pixels have only the two.
+  const QRgb ink = w->palette().color(QPalette::WindowText).rgb() & 0xffffff;
+  const QRgb paper = w->palette().color(QPalette::Window).rgb() & 0xffffff;
+  const QRect caption = w->lbx()->geometry().translated(-w->frmgrafico()->clientOrigin());
+  int inks = 0, blends = 0;
+  for (int y = caption.top(); y <= caption.bottom(); ++y)
+    for (int x = caption.left(); x <= caption.right(); ++x) {
+      const QRgb pixel = picture.pixel(x, y) & 0xffffff;
+      if (pixel == ink) ++inks;
+      else if (pixel != paper) ++blends;
+    }
+  QVERIFY2(blends > 0, qPrintable(QString("%1 ink pixels, no blended one").arg(inks)));
 }
 
 void TestChartCopyPrint::pictureHasTheFrameSizeOfTheMoment() {

@@ -13,6 +13,8 @@
 #include "scale_edit.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 using namespace zmt_plot;
@@ -51,6 +53,18 @@ struct EditWindow : OpenWindow {
     QTest::keyClick(box(index), Qt::Key_Return);
   }
 };
+
+// Whether the box's text area holds its whole text, so that nothing of it
+// (such as a leading "0") scrolls out of sight.
+bool showsWholeText(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                         .marginsRemoved(box->textMargins());
+  constexpr int kLineEditSideMargins = 2 * 2;
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) + kLineEditSideMargins <= area.width();
+}
 
 QList<double> corners() {
   const PlotState& st = plotState();
@@ -112,7 +126,15 @@ void TestScaleEditing::doubleClickOpensTheBoxOverItsCaption() {
   QVERIFY(!box->isVisible());
   QTest::mouseDClick(w->leyescala(index), Qt::LeftButton);
   QVERIFY(box->isVisible());
-  QCOMPARE(box->geometry(), w->leyescala(index)->geometry());
+  // Over its caption, on the caption's side, and wide enough for its text.
+  const QRect captionPlace = w->leyescala(index)->geometry();
+  QVERIFY(box->geometry().contains(captionPlace));
+  // It grows away from the caption's text side, as far as the frame allows.
+  if (index == 3)
+    QCOMPARE(box->geometry().left(), captionPlace.left());
+  else
+    QVERIFY(box->geometry().right() == captionPlace.right() || box->geometry().left() == 0);
+  QVERIFY2(showsWholeText(box), qPrintable(box->text()));
   QCOMPARE(box->text(), caption);
   QVERIFY(box->hasFocus());
   QCOMPARE(box->selectedText(), caption);
@@ -121,6 +143,9 @@ void TestScaleEditing::doubleClickOpensTheBoxOverItsCaption() {
   // The first key replaces the whole text.
   QTest::keyClicks(box, "7");
   QCOMPARE(box->text(), QString("7"));
+  // A longer value widens the box as it is typed.
+  QTest::keyClicks(box, "12345678.0000125");
+  QVERIFY2(showsWholeText(box), qPrintable(box->text()));
   QCOMPARE(w.boxes.seen.size(), 0);
 }
 

@@ -1,0 +1,135 @@
+#include "child_process.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Shell32 {
+namespace {
+
+constexpr int kKillGraceMs = 2000;
+constexpr auto kEndNowGrace = std::chrono::milliseconds(1000);
+
+QList<ChildProcess*>& registry() {
+  static QList<ChildProcess*> children;
+  return children;
+}
+
+}  // namespace
+
+ChildProcess* ChildProcess::start(const QString& path, int* error) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    *error = errno;
+    return nullptr;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+  // Its own group, so that ending it ends whatever it started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const QByteArray file = QFile::encodeName(path);
+  char* argv[] = {const_cast<char*>(file.constData()), nullptr};
+  pid_t pid = 0;
+  *error = posix_spawn(&pid, file.constData(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (*error != 0) {
+    close(fds[0]);
+    return nullptr;
+  }
+  fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+  return new ChildProcess(pid, fds[0]);
+}
+
+ChildProcess::ChildProcess(pid_t pid, int output) : pid_(pid), output_(output) { registry().append(this); }
+
+ChildProcess::~ChildProcess() {
+  if (!ended()) endNow();
+  registry().removeAll(this);
+  close(output_);
+}
+
+QByteArray ChildProcess::readAvailable() {
+  QByteArray bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(output_, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // nothing more now, or the end of the output
+    }
+  }
+  return bytes;
+}
+
+bool ChildProcess::poll() {
+  if (ended()) return true;
+  int status = 0;
+  const pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == pid_) {
+    status_ = status;
+  } else if (done < 0 && errno != EINTR) {
+    status_ = 0;  // nothing left to wait for
+  }
+  if (ended()) {
+    registry().removeAll(this);
+    if (killTimer_) killTimer_->stop();
+  }
+  return ended();
+}
+
+void ChildProcess::signalGroup(int signal) {
+  if (ended()) return;
+  // The group's leader still exists (it is not reaped), so the group does too.
+  if (::kill(-pid_, signal) != 0) ::kill(pid_, signal);
+}
+
+void ChildProcess::terminate() {
+  if (ended()) return;
+  signalGroup(SIGTERM);
+  if (!killTimer_) {
+    killTimer_ = new QTimer(this);
+    killTimer_->setSingleShot(true);
+    connect(killTimer_, &QTimer::timeout, this, [this] { signalGroup(SIGKILL); });
+  }
+  if (!killTimer_->isActive()) killTimer_->start(kKillGraceMs);
+}
+
+void ChildProcess::endNow() {
+  if (poll()) return;
+  signalGroup(SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + kEndNowGrace;
+  while (!poll() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (ended()) return;
+  signalGroup(SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  status_ = status;
+  registry().removeAll(this);
+}
+
+QList<ChildProcess*> ChildProcess::running() { return registry(); }
+
+}  // namespace Shell32

@@ -1,0 +1,45 @@
+#pragma once
+// The console window of a started program: what it writes, as it comes, in
+// a fixed-width font, under a caption that names the program. Closing it
+// while the program runs asks for the program's end.
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+
+namespace Shell32 {
+
+class ConsoleWindow : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit ConsoleWindow(const QString& programName);
+
+  const QString& programName() const { return programName_; }
+  void append(const QByteArray& output);
+  // Shows the window as a program-start window style says (0 to 6).
+  void showWithStyle(int windowStyle);
+  // The program has ended; exit status 0 closes the window, any other end
+  // keeps it on screen, shown normal, with the way it ended in its caption.
+  void programEnded(int waitStatus);
+  bool programRunning() const { return running_; }
+
+ signals:
+  // The user closed the window while its program runs.
+  void closedWhileRunning();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QString programName_;
+  QStringDecoder decoder_;
+  bool running_ = true;
+  bool closed_ = false;
+};
+
+// Closes every console window, those kept open after a failed run included.
+void closeAllConsoleWindows();
+
+// The caption of a console window whose program ended with that wait status;
+// the bare program name for exit status 0.
+QString endedCaption(const QString& programName, int waitStatus);
+
+}  // namespace Shell32

@@ -1,0 +1,298 @@
+// The console window of every program the launcher starts, with the real
+// fitting programs: records shown as they come, a window that closes after a
+// good run and stays after a failed one, closing it ends its program, and
+// ending the desktop program ends every program still running.
+#include "fit_forms.h"
+#include "frontend_test_support.h"
+#include "parameters_form.h"
+#include "platform/child_process.h"
+#include "platform/console_window.h"
+#include "platform/launcher.h"
+#include "report_viewer.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+using Shell32::ConsoleWindow;
+
+QList<ConsoleWindow*> consoleWindows() {
+  QList<ConsoleWindow*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* console = qobject_cast<ConsoleWindow*>(window)) windows << console;
+  return windows;
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+QByteArray expansionFile(const QByteArray& nterms, const QByteArray& nsearch, const QByteArray& niter) {
+  return crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
+                      "Multiplier N:", "3.0", "ZMT terms number (kmax):", nterms, "Searching points:", nsearch,
+                      "Iterations number (niter):", niter});
+}
+
+QByteArray gaussianJob(const QByteArray& dataNumber) {
+  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
+                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:",
+                      "1"});
+}
+
+// Runs `action` on every pump of the launcher's wait until it returns true.
+class DuringTheRun : public QObject {
+ public:
+  explicit DuringTheRun(std::function<bool()> action) : action_(std::move(action)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (action_()) timer_.stop();
+    });
+    timer_.start(0);  // once every time the wait processes events
+  }
+
+ private:
+  std::function<bool()> action_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class TestConsoleWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+
+  void goodRunClosesItsMinimisedWindow();
+  void failedRunKeepsItsWindowWithTheReason_data();
+  void failedRunKeepsItsWindowWithTheReason();
+  void windowStyles_data();
+  void windowStyles();
+  void closingTheWindowEndsTheProgram();
+  void programDeafToTheEndRequestIsKilled();
+  void endingTheDesktopProgramEndsTheRun();
+  void failedRunInTheRoadShowsItsProvisionalReport();
+
+ private:
+  void linkProgram(const QString& name);
+  std::unique_ptr<ProgramDirFixture> fixture_;
+};
+
+void TestConsoleWindow::init() {
+  fixture_ = std::make_unique<ProgramDirFixture>();
+  QVERIFY(QDir::setCurrent(fixture_->path("")));
+}
+
+void TestConsoleWindow::cleanup() {
+  for (ConsoleWindow* window : consoleWindows()) delete window;
+  fixture_.reset();
+}
+
+void TestConsoleWindow::linkProgram(const QString& name) {
+  const QString program = QStringLiteral(ZMT_PROGRAM_BIN_DIR) + "/" + name;
+  if (!QFileInfo(program).isExecutable()) QSKIP("the fitting program is not built in the program directory");
+  QVERIFY(QFile::link(program, fixture_->path(name)));
+}
+
+void TestConsoleWindow::goodRunClosesItsMinimisedWindow() {
+  linkProgram("ZMT_GAUSS");
+  fixture_->write("Function.dat", gaussianJob("1001"));
+  fixture_->write("ZMT.dat", expansionFile("3", "20", "2"));
+  QString caption;
+  bool minimised = false, withoutFocus = false, fixedPitch = false;
+  DuringTheRun look([&] {
+    const auto windows = consoleWindows();
+    if (windows.size() != 1) return false;
+    caption = windows[0]->windowTitle();
+    minimised = windows[0]->isMinimized() && windows[0]->isVisible();
+    // The offscreen platform activates every window it shows; what the
+    // window asks of a real one is its attribute.
+    withoutFocus = windows[0]->testAttribute(Qt::WA_ShowWithoutActivating);
+    fixedPitch = QFontInfo(windows[0]->font()).fixedPitch();
+    return true;
+  });
+  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 0);
+  QCOMPARE(caption, QString("ZMT_GAUSS"));
+  QVERIFY(minimised);
+  QVERIFY(withoutFocus);
+  QVERIFY(fixedPitch);
+  QVERIFY(fixture_->read("RESULTS").contains("FIT COEFFICIENTS (NORM):"));
+  QTRY_VERIFY(consoleWindows().isEmpty());
+}
+
+void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason_data() {
+  QTest::addColumn<QByteArray>("dataNumber");
+  QTest::addColumn<QByteArray>("nterms");
+  QTest::addColumn<QByteArray>("nsearch");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<bool>("iterated");
+  QTest::newRow("a data number that is not a number") << QByteArray("many") << QByteArray("3") << QByteArray("20")
+                                                       << "many" << false;
+  QTest::newRow("a limit refused") << QByteArray("1001") << QByteArray("11") << QByteArray("20") << "Input refused"
+                                   << false;
+  QTest::newRow("too few searching points to list the extrema")
+      << QByteArray("1001") << QByteArray("3") << QByteArray("2") << "DATA_RES 1" << true;
+}
+
+void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
+  QFETCH(QByteArray, dataNumber);
+  QFETCH(QByteArray, nterms);
+  QFETCH(QByteArray, nsearch);
+  QFETCH(QString, message);
+  QFETCH(bool, iterated);
+  linkProgram("ZMT_GAUSS");
+  fixture_->write("Function.dat", gaussianJob(dataNumber));
+  fixture_->write("ZMT.dat", expansionFile(nterms, nsearch, "2"));
+  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 1);
+  QTest::qWait(50);  // a window that closes would be gone now
+  const auto windows = consoleWindows();
+  QCOMPARE(windows.size(), 1);
+  ConsoleWindow* window = windows[0];
+  QCOMPARE(window->windowTitle(), QString("ZMT_GAUSS - exit status 1"));
+  QVERIFY(window->isVisible());
+  QVERIFY(!window->isMinimized());
+  QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+  const QString text = window->toPlainText();
+  QVERIFY2(text.contains(message), qPrintable(text));
+  QCOMPARE(text.contains("*****  ITERATION:            1   *****"), iterated);
+  QVERIFY(fixture_->read("RESULTS").contains("CALCULATION MALFUNCTION"));
+}
+
+void TestConsoleWindow::windowStyles_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<bool>("visible");
+  QTest::addColumn<int>("state");
+  QTest::newRow("0 hidden") << 0 << false << int(Qt::WindowNoState);
+  QTest::newRow("1 normal") << 1 << true << int(Qt::WindowNoState);
+  QTest::newRow("3 maximised") << 3 << true << int(Qt::WindowMaximized);
+  QTest::newRow("4 normal without the focus") << 4 << true << int(Qt::WindowNoState);
+  QTest::newRow("6 minimised without the focus") << 6 << true << int(Qt::WindowMinimized);
+  QTest::newRow("7 as 6") << 7 << true << int(Qt::WindowMinimized);
+}
+
+void TestConsoleWindow::windowStyles() {
+  QFETCH(int, style);
+  QFETCH(bool, visible);
+  QFETCH(int, state);
+  fixture_->writeProgram("FAKE", "echo one record\necho to the errors >&2\nexit 3");
+  bool seenVisible = !visible;
+  int seenState = -1;
+  DuringTheRun look([&] {
+    const auto windows = consoleWindows();
+    if (windows.size() != 1) return false;
+    seenVisible = windows[0]->isVisible();
+    seenState = int(windows[0]->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    return true;
+  });
+  QCOMPARE(Shell32::ejecutayespera("FAKE.exe", style), 3);
+  QCOMPARE(seenVisible, visible);
+  QCOMPARE(seenState, state);
+  // A failed run is shown normal, whatever its style, with what it wrote.
+  const auto windows = consoleWindows();
+  QCOMPARE(windows.size(), 1);
+  QVERIFY(windows[0]->isVisible());
+  QVERIFY(!windows[0]->isMinimized());
+  QCOMPARE(windows[0]->toPlainText(), QString("one record\nto the errors\n"));
+  QCOMPARE(windows[0]->windowTitle(), QString("FAKE - exit status 3"));
+}
+
+void TestConsoleWindow::closingTheWindowEndsTheProgram() {
+  linkProgram("ZMT_GAUSS");
+  fixture_->write("Function.dat", gaussianJob("1001"));
+  // One iteration of very many trials: far longer than the test waits.
+  fixture_->write("ZMT.dat", expansionFile("3", "1000000", "1"));
+  pid_t pid = 0;
+  QString textSeen;
+  DuringTheRun closeIt([&] {
+    const auto windows = consoleWindows();
+    const auto running = Shell32::ChildProcess::running();
+    if (windows.size() != 1 || running.size() != 1) return false;
+    if (!windows[0]->toPlainText().contains("ITERATION")) return false;
+    textSeen = windows[0]->toPlainText();
+    pid = running[0]->pid();
+    windows[0]->close();
+    return true;
+  });
+  QElapsedTimer clock;
+  clock.start();
+  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 128 + SIGTERM);
+  QVERIFY2(clock.elapsed() < 60000, "the launcher returned only when the run ended by itself");
+  QVERIFY2(textSeen.contains("*****  ITERATION:            1   *****"), qPrintable(textSeen));
+  QVERIFY(pid > 0);
+  QVERIFY(processGone(pid));
+  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QTRY_VERIFY(consoleWindows().isEmpty());
+  QVERIFY(fixture_->read("RESULTS").contains("CALCULATION MALFUNCTION"));
+}
+
+void TestConsoleWindow::programDeafToTheEndRequestIsKilled() {
+  // Ignored signals stay ignored in the programs it starts, so the whole
+  // group goes on after the request to end.
+  fixture_->writeProgram("DEAF", "trap '' TERM\necho started\nwhile :; do sleep 0.1; done");
+  pid_t pid = 0;
+  DuringTheRun closeIt([&] {
+    const auto windows = consoleWindows();
+    const auto running = Shell32::ChildProcess::running();
+    if (windows.size() != 1 || running.size() != 1 || !windows[0]->toPlainText().contains("started"))
+      return false;
+    pid = running[0]->pid();
+    windows[0]->close();
+    return true;
+  });
+  QCOMPARE(Shell32::ejecutayespera("DEAF.exe"), 128 + SIGKILL);
+  QVERIFY(pid > 0);
+  QVERIFY(processGone(pid));
+}
+
+void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
+  linkProgram("ZMT_GAUSS");
+  frmPrincipal* main = fixture_->mainWindow();
+  main->show();
+  menuAction(main, "name_gaussian")->trigger();
+  Gaussian* gaussian = loadedForm<Gaussian>();
+  QVERIFY(gaussian);
+  // The Submit rewrites "ZMT.dat" from the parameters window.
+  form<Parameters>()->Text5->setText("1000000");
+  form<Parameters>()->Text6->setText("1");
+  pid_t pid = 0;
+  DuringTheRun endIt([&] {
+    const auto running = Shell32::ChildProcess::running();
+    const auto windows = consoleWindows();
+    if (running.size() != 1 || windows.size() != 1 || !windows[0]->toPlainText().contains("ITERATION"))
+      return false;
+    pid = running[0]->pid();
+    menuAction(main, "name_exit")->trigger();
+    return true;
+  });
+  ModalCatcher catcher;
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->endCount, 1);
+  QVERIFY(pid > 0);
+  QVERIFY(processGone(pid));
+  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(!loadedForm<Editor>());
+  QVERIFY(catcher.seen.isEmpty());
+  QTRY_VERIFY(consoleWindows().isEmpty());
+}
+
+void TestConsoleWindow::failedRunInTheRoadShowsItsProvisionalReport() {
+  linkProgram("ZMT_GAUSS");
+  frmPrincipal* main = fixture_->mainWindow();
+  main->show();
+  menuAction(main, "name_gaussian")->trigger();
+  Gaussian* gaussian = loadedForm<Gaussian>();
+  gaussian->setBoxText("Text2", "one");
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  Editor* editor = loadedForm<Editor>();
+  QVERIFY(editor && editor->isVisible());
+  QVERIFY(editor->Text1->toPlainText().contains("CALCULATION MALFUNCTION"));
+  const auto windows = consoleWindows();
+  QCOMPARE(windows.size(), 1);
+  QCOMPARE(windows[0]->windowTitle(), QString("ZMT_GAUSS - exit status 1"));
+  QVERIFY2(windows[0]->toPlainText().contains("one"), qPrintable(windows[0]->toPlainText()));
+}
+
+QTEST_MAIN(TestConsoleWindow)
+#include "tst_console_window.moc"
