@@ -5,6 +5,7 @@
 #include "expansion_parameters.h"
 #include "graph_file.h"
 #include "model_grid_check.h"
+#include "numeric_prompts.h"
 #include "plot_tables.h"
 #include "process_environment.h"
 #include "r0_search.h"
@@ -46,9 +47,11 @@ void run_fit(Model& model) {
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();
   const OverlapTable overlaps(params);
+  show_numeric_status(overlaps.status());
 
   // The initial fit at the lower end counts as the earliest trial.
   const TrialFit initial = fit_at_r0(grid, params, overlaps, range, params.r0_min, true);
+  show_numeric_status(initial.status);
   SearchState state{initial.error, params.r0_min, 0.0, 0.0};
   state.r0_step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
   state.trial_r0 = params.r0_min + state.r0_step;
@@ -63,6 +66,7 @@ void run_fit(Model& model) {
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
   TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
+  show_numeric_status(final_fit.status);
   const double end_time = process_cpu_seconds();
 
   // The outputs use the values of "ZMT.dat" as it stands now.
@@ -106,7 +110,7 @@ int run_fitting_program(Model& model) {
   } catch (const RunFailure& failure) {
     std::cout << std::flush;
     console().write({std::string(failure.what())});
-    return 1;
+    return failure.exit_status();
   }
 }
 
