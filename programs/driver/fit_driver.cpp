@@ -39,8 +39,9 @@ void run_fit(Model& model) {
   write_provisional_graph_file();
 
   read_model(model);
-  ModelGrid grid = model.tabulate_model();
-  const std::size_t ndata = model.ndata();
+  Tabulation tabulation = model.tabulate_model();
+  ModelGrid& grid = tabulation.grid;
+  const std::size_t ndata = tabulation.ndata;
   check_model_grid(grid, ndata);
   ExpansionParameters params = read_checked_parameters();
 
@@ -65,7 +66,7 @@ void run_fit(Model& model) {
   check_expansion_limits(params);
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
-  TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
+  const TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
   show_numeric_status(final_fit.status);
   const double end_time = process_cpu_seconds();
 
@@ -79,22 +80,30 @@ void run_fit(Model& model) {
     sum_s += expansion_value(grid.r[i], params, r0_opt, final_fit.coef);
   }
 
+  // Values below the single-precision range are written as zeros: some
+  // programs flush every point before "GRAPHIC.TXT", the others only the
+  // points of "Graph.dat", after it; the later files see the flushed grid.
+  const std::vector<std::size_t> graph_points = model.graph_points(ndata);
+  if (!profile.flush_in_graph_file) flush_tiny_values(grid, ndata);
   const PlotTableContent tables{profile, grid, ndata, sum_f, sum_s, r0_opt, params, final_fit.coef};
   write_graphic_table(tables);
-  std::optional<double> plot_ymin = model.plot_ymin();
+  if (profile.flush_in_graph_file) flush_tiny_values(grid, graph_points);
+
+  std::optional<double> plot_ymin = tabulation.plot_ymin;
   if (plot_ymin) *plot_ymin /= sum_f;
 
-  write_graph_file({profile, grid, model.graph_points(ndata), sum_f, sum_s, r0_opt, params, final_fit.coef,
-                    model.original_as_segments(), model.cut_step()});
+  write_graph_file({profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
+                    model.original_as_segments(), tabulation.cut_step});
 
   const std::vector<Extremum> extrema = scan_extrema(scan_file_name(1), params.nsearch);
 
   write_gnu_data(tables);
   write_plot_script(tables, plot_ymin);
 
+  const Coefficients normalised = normalised_coefficients(final_fit.coef, params, r0_opt);
   RecordFile report(kReportFile, kReportUnit);
   write_final_report(report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef,
-                              extrema});
+                              normalised, extrema});
 
   console().write({std::string("Time = "), end_time - start_time, std::string(" s")});
   console().write({});

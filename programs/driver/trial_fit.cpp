@@ -88,4 +88,11 @@ double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, 
   return coef / std::sqrt(f1 / (r * f2 * f3));
 }
 
+Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0) {
+  Coefficients normalised = coef;
+  for (std::int32_t k = 1; k <= params.nterms; ++k)
+    normalised[k - 1] = normalised_coefficient(coef[k - 1], k, params.npower, r0);
+  return normalised;
+}
+
 }  // namespace zmt

@@ -53,5 +53,7 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
 
 // c_k times the r^2-weighted norm over [0, r0] of r^n (r0 - r)^(3k).
 double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, double r0);
+// The first N coefficients normalised so; the others stay as they are.
+Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0);
 
 }  // namespace zmt

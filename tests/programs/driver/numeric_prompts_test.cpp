@@ -79,11 +79,10 @@ class StoppingModel : public Model {
   Program program() const override { return Program::Exponential; }
   void read_job_file(FreeFormReader&) override {}
   void check_limits() const override {}
-  ModelGrid tabulate_model() override {
+  Tabulation tabulate_model() const override {
     show_numeric_status(status_of({kPolintFailure}));
-    return ModelGrid(2);
+    return {ModelGrid(2), 2, std::nullopt, std::nullopt};
   }
-  std::size_t ndata() const override { return 2; }
   void write_model_block(RecordSink&) const override {}
 };
 
