@@ -22,9 +22,9 @@ OverlapTable::OverlapTable(const ExpansionParameters& params) {
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
                    bool with_error) {
   const OverlapTable overlaps(params);
-  if (overlaps.status().stopped()) return {{}, 0.0, overlaps.status()};
+  if (overlaps.status().stopped()) return {.status = overlaps.status()};
   TrialFit fit = fit_at_r0(grid, params, overlaps, range, r0, with_error);
-  NumericStatus status = overlaps.status();
+  NumericStatus status = overlaps.status();  // the table's integrals came first
   status.append(fit.status);
   fit.status = status;
   return fit;

@@ -148,5 +148,21 @@ TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
   EXPECT_EQ(console.str(), "");
 }
 
+// With n = -2 every overlap integrand x^(2n+2) is infinite at x = 0: each of
+// the table's integrals pauses, and a fit with a table of its own tells those
+// pauses before its own.
+TEST(TrialFit, OverlapTablePausesComeFirst) {
+  ModelGrid grid(301);
+  for (std::size_t i = 0; i < grid.size(); ++i) grid.r[i] = 0.05 * static_cast<double>(i);
+  const ExpansionParameters params{0.5, 10.0, -2, 3.0, 2, 5, 1};
+  const OverlapTable overlaps(params);
+  EXPECT_EQ(overlaps.status().notices(), std::vector<NumericNotice>(3, kTooManySteps));  // k + l = 2, 3, 4
+  const TrialFit own = fit_at_r0(grid, params, overlaps, {0.0, 15.0}, 5.0, false);
+  const TrialFit with_table = fit_at_r0(grid, params, {0.0, 15.0}, 5.0, false);
+  std::vector<NumericNotice> expected = overlaps.status().notices();
+  expected.insert(expected.end(), own.status.notices().begin(), own.status.notices().end());
+  EXPECT_EQ(with_table.status.notices(), expected);
+}
+
 }  // namespace
 }  // namespace zmt
