@@ -86,7 +86,8 @@ TEST(OverlapIntegral, ClosedFormIsTheBetaFunction) {
 TEST(OverlapIntegral, WholeExponentsAndOtherLimitsRefineTheIntegrand) {
   EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 3.0, 1, 1, 2).value, refined_overlap(3.0, 1, 1, 2)));
   EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 0.5, 0, 1, 1).value, refined_overlap(0.5, 0, 1, 1)));  // e = 1
-  const double half = qromb([](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0, 0.5, kMatrixTolerance).value;
+  const double half =
+      qromb([](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0, 0.5, kMatrixTolerance).value;
   EXPECT_TRUE(same_bits(overlap_integral(0.0, 0.5, 0.5, 0, 1, 2).value, half));
 }
 

@@ -191,10 +191,11 @@ TEST_F(ProgramRun, NoIterationsAndNoEarlierScanFileStops) {
 // every grid point before "GRAPHIC.TXT", so the table and "Graph.GNU" both
 // show them as zeros: F = exp(-10 r) falls below 1.0E-30 from r = 6.91 on.
 TEST_F(ProgramRun, TinyValuesAreZerosInTheTableAndThePlotData) {
-  testing::write_file("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
-                                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
+  testing::write_file("Function.dat",
+                      testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
   testing::write_file("ZMT.dat", expansion_file("3", "5", "1"));
   ASSERT_EQ(run_exp(dir_).status, 0);
   FreeFormReader table(testing::read_file("GRAPHIC.TXT"), 2, "GRAPHIC.TXT");

@@ -114,7 +114,8 @@ TEST(FinalReport, RecordsInOrder) {
   // c_1 * sqrt(r0^9 2! 6! / 9!), beyond N as it was.
   EXPECT_NEAR(normalised[0], 2.0 * std::sqrt(std::pow(8.5, 9) * 2.0 * 720.0 / 362880.0), 1e-9);
   EXPECT_EQ(normalised[3], 0.0);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(lines[expected.size() + k], free_form_records({normalised[k]}).front()) << k;
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_EQ(lines[expected.size() + k], free_form_records({normalised[k]}).front()) << k;
   const std::vector<std::string> tail = {
       " ", star, "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ", star, " ",
       "  MAXIMUN AND MINIMUM VALUES=            2", " ", " ************           1            *************", " ",
