@@ -1,6 +1,5 @@
 #include "console.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -22,13 +21,5 @@ void console_pause(std::string_view message, std::istream& in, std::ostream& out
 }
 
 void console_pause(std::string_view message) { console_pause(message, std::cin, std::cout); }
-
-void console_stop(std::string_view message) {
-  {
-    std::lock_guard lock(console_mutex);
-    std::cout << ' ' << message << '\n' << std::flush;
-  }
-  std::exit(2);
-}
 
 }  // namespace zmt

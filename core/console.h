@@ -1,6 +1,6 @@
 #pragma once
-// The console pause and stop on which the numerical routines' failure
-// handling relies.
+// The console pause: a numerical routine's trouble told to the user, who
+// answers before the program goes on.
 
 #include <iosfwd>
 #include <string_view>
@@ -11,8 +11,5 @@ namespace zmt {
 // input also ends the wait, so that a run nobody can answer goes on.
 void console_pause(std::string_view message, std::istream& in, std::ostream& out);
 void console_pause(std::string_view message);  // standard input and output
-
-// Writes the message on the console and ends the program with a failure status.
-[[noreturn]] void console_stop(std::string_view message);
 
 }  // namespace zmt

@@ -30,7 +30,7 @@ double overlap_closed_form(double exponent, std::int32_t npower) {
 // u^(4(1+e)-1), smooth enough for the extrapolation to zero step. Both
 // integrals return only once two successive levels pass the tolerance test.
 
-double substituted_projection_integral(double a, const ModelGrid& grid, double multiplier, double r0,
+Integral substituted_projection_integral(double a, const ModelGrid& grid, double multiplier, double r0,
                                        std::int32_t npower, std::int32_t i) {
   const double exponent = static_cast<double>(i) * multiplier;
   const double length = r0 - a;
@@ -45,13 +45,13 @@ double substituted_projection_integral(double a, const ModelGrid& grid, double m
       0.0, 1.0, kMatrixTolerance, RombergExit::ConfirmedPass);
 }
 
-double substituted_fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0,
+Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0,
                              std::int32_t npower, std::int32_t nterms, const double* coef) {
   const double top = std::min(r0, b);
   const double length = top - a;
   const double jacobian = 4.0 * length;
   const double t_top = r0 - top;
-  const double below_r0 = qromb(
+  Integral below_r0 = qromb(
       [&](double u) {
         const double t = t_top + length * integer_power(u, 4);
         const double r = r0 - t;
@@ -63,11 +63,12 @@ double substituted_fit_error(double a, double b, const ModelGrid& grid, double m
         return (r * r) * (difference * difference) * (jacobian * integer_power(u, 3));
       },
       0.0, 1.0, kFitErrorTolerance, RombergExit::ConfirmedPass);
-  if (!(b > r0)) return below_r0;
-  const double above_r0 = qromb(
+  if (!(b > r0) || below_r0.status.stopped()) return below_r0;
+  const Integral above_r0 = qromb(
       [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, r0, b,
       kFitErrorTolerance, RombergExit::ConfirmedPass);
-  return below_r0 + above_r0;
+  below_r0.status.append(above_r0.status);
+  return {below_r0.value + above_r0.value, below_r0.status};
 }
 
 }  // namespace zmt

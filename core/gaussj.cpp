@@ -2,14 +2,14 @@
 #include <utility>
 #include <vector>
 
-#include "console.h"
 #include "least_squares.h"
 
 namespace zmt {
 
-void gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
+NumericStatus gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
   (void)mp;
-  if (n <= 0) return;
+  NumericStatus status;
+  if (n <= 0) return status;
   // Column-by-column storage, 1-based indices.
   auto a = [&](int row, int col) -> double& { return a_data[(col - 1) * np + (row - 1)]; };
   auto b = [&](int row, int col) -> double& { return b_data[(col - 1) * np + (row - 1)]; };
@@ -32,17 +32,17 @@ void gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
             icol = k;
           }
         } else if (pivot_use[k] > 1) {
-          console_pause("singular matrix in gaussj");
+          status.add(kSingularMatrix);
         }
       }
     }
     if (icol == 0) {
       // Every remaining candidate is not a number: there is no pivot and no
       // solution.
-      console_pause("singular matrix in gaussj");
+      status.add(kSingularMatrix);
       for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= m; ++col) b(row, col) = std::nan("");
-      return;
+      return status;
     }
     ++pivot_use[icol];
     if (irow != icol) {
@@ -51,7 +51,7 @@ void gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
     }
     pivot_row[i] = irow;
     pivot_col[i] = icol;
-    if (a(icol, icol) == 0.0) console_pause("singular matrix in gaussj");
+    if (a(icol, icol) == 0.0) status.add(kSingularMatrix);
     const double pivinv = 1.0 / a(icol, icol);
     a(icol, icol) = 1.0;
     for (int l = 1; l <= n; ++l) a(icol, l) *= pivinv;
@@ -68,6 +68,7 @@ void gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
     if (pivot_row[l] != pivot_col[l])
       for (int k = 1; k <= n; ++k) std::swap(a(k, pivot_row[l]), a(k, pivot_col[l]));
   }
+  return status;
 }
 
 }  // namespace zmt

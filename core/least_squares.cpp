@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "console.h"
 #include "fractional_integrals.h"
 #include "integer_power.h"
 #include "romberg.h"
@@ -58,7 +57,7 @@ double projection_integrand(const ModelGrid& grid, double r, double multiplier, 
          std::pow(r0 - r, static_cast<double>(i) * multiplier);
 }
 
-void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy) {
+NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy) {
   // 1-based work tables as in Neville's scheme.
   double c[kRombergPoints + 1];
   double d[kRombergPoints + 1];
@@ -76,13 +75,17 @@ void polint(const double* xa, const double* ya, int n, double x, double& y, doub
   y = ya[ns - 1];
   --ns;
   dy = 0.0;
+  NumericStatus status;
   for (int m = 1; m < n; ++m) {
     for (int i = 1; i <= n - m; ++i) {
       const double ho = xa[i - 1] - x;
       const double hp = xa[i + m - 1] - x;
       const double w = c[i + 1] - d[i];
       double den = ho - hp;
-      if (den == 0.0) console_stop("failure in polint");
+      if (den == 0.0) {
+        status.add(kPolintFailure);
+        return status;
+      }
       den = w / den;
       d[i] = hp * den;
       c[i] = ho * den;
@@ -95,13 +98,14 @@ void polint(const double* xa, const double* ya, int n, double x, double& y, doub
     }
     y += dy;
   }
+  return status;
 }
 
 // An exponent of (r0 - r) that is not a whole number makes the integrand
 // singular at r0; such integrals go to their substituted or closed forms, the
 // others refine the integrand as it stands.
 
-double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
+Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
                  std::int32_t nterms, const double* coef) {
   if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
     return substituted_fit_error(a, b, grid, multiplier, r0, npower, nterms, coef);
@@ -109,16 +113,16 @@ double fit_error(double a, double b, const ModelGrid& grid, double multiplier, d
                kFitErrorTolerance);
 }
 
-double overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
+Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
                         std::int32_t j) {
   const double exponent = static_cast<double>(i + j) * multiplier;
   if (a == 0.0 && b == 1.0 && npower >= -1 && is_fractional_exponent(exponent))
-    return overlap_closed_form(exponent, npower);
+    return {overlap_closed_form(exponent, npower), {}};
   return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b,
                kMatrixTolerance);
 }
 
-double projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
+Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
                            std::int32_t npower, std::int32_t i) {
   if (r0 > a && b == r0 && is_fractional_exponent(static_cast<double>(i) * multiplier))
     return substituted_projection_integral(a, grid, multiplier, r0, npower, i);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model_grid.h"
+#include "numeric_status.h"
 
 namespace zmt {
 
@@ -35,25 +36,30 @@ double projection_integrand(const ModelGrid& grid, double r, double multiplier, 
                             std::int32_t npower, std::int32_t i);
 
 // Neville extrapolation of n points to x; dy receives the last correction.
-void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
+// Two equal abscissae stop it with "failure in polint".
+NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
 // The three integrals. Where an exponent of (r0 - r) is not a whole number
 // they take the closed or substituted forms of fractional_integrals.h;
-// otherwise they refine the integrand below as it stands.
+// otherwise they refine the integrand below as it stands. Each hands back
+// what its refinements met (qromb, romberg.h).
 
 // E = integral of r^2 (F - S)^2 from a to b.
-double fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
+Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
                  std::int32_t nterms, const double* coef);
 // I(i,j) = integral of x^(2n+2) (1 - x)^((i+j) m) from a to b.
-double overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
+Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
                         std::int32_t j);
 // b(i) = integral of F r^(n+2) (r0 - r)^(i m) from a to b (0 beyond r0).
-double projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
+Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
                            std::int32_t npower, std::int32_t i);
 
 // Solves a x = b for n unknowns and m right-hand sides by Gauss-Jordan
 // elimination with full pivoting. a (np x np) and b (np x mp) are stored
-// column by column; a is replaced by its inverse, b by the solutions.
-void gaussj(double* a, int n, int np, double* b, int m, int mp);
+// column by column; a is replaced by its inverse, b by the solutions. A zero
+// pivot, or a column met again in the pivot search, gives the pause
+// "singular matrix in gaussj" each time and the elimination goes on; with no
+// pivot at all (every candidate not a number) the solutions are not numbers.
+NumericStatus gaussj(double* a, int n, int np, double* b, int m, int mp);
 
 }  // namespace zmt

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "abscissa_sum.h"
-#include "console.h"
 #include "evaluation_count.h"
+#include "numeric_status.h"
 
 namespace zmt {
 
-void polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
+NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
 // No integral refines past this level (2^28 new points, seconds): one that
 // has not converged by then ends with its latest estimate. Every integral of
@@ -42,15 +42,16 @@ double trapzd(Integrand&& f, double a, double b, int level, double previous) {
   return 0.5 * (previous + (b - a) * sum / count);
 }
 
-// Once an estimate is not finite every later level is not finite either, so
-// the integral ends at once, with the same pause and result as when it does
-// not converge.
+// An integral that does not converge ends with its latest estimate and the
+// pause "Too many steps in qromb". Once an estimate is not finite every later
+// level is not finite either, so the integral ends at once, with the same
+// pause and result. A failed extrapolation ends it with that stop.
 template <class Integrand>
-double qromb(Integrand&& f, double a, double b, double tolerance, RombergExit exit = RombergExit::FirstPass) {
+Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit exit = RombergExit::FirstPass) {
   const int passes_needed = exit == RombergExit::ConfirmedPass ? 2 : 1;
   double s[kMaxRombergLevels + 1] = {};
   double h[kMaxRombergLevels + 1] = {};
-  double result = 0.0;
+  Integral result;
   std::int64_t evaluations = 0;
   int passes = 0;
   h[0] = 1.0;
@@ -61,9 +62,13 @@ double qromb(Integrand&& f, double a, double b, double tolerance, RombergExit ex
     if (j >= kRombergPoints) {
       double estimate = 0.0;
       double correction = 0.0;
-      polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0, estimate,
-             correction);
-      result = estimate;
+      result.status = polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0,
+                             estimate, correction);
+      if (result.status.stopped()) {
+        add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
+        return result;
+      }
+      result.value = estimate;
       if (!std::isfinite(estimate)) break;
       passes = std::fabs(correction) <= tolerance * std::fabs(estimate) ? passes + 1 : 0;
       if (passes == passes_needed) {
@@ -75,7 +80,7 @@ double qromb(Integrand&& f, double a, double b, double tolerance, RombergExit ex
     h[i + 1] = 0.25 * h[i];
   }
   add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
-  console_pause("Too many steps in qromb");
+  result.status.add(kTooManySteps);
   return result;
 }
 

@@ -34,10 +34,9 @@ int default_thread_count() {
 }
 
 ThreadPool& ThreadPool::shared() {
-  // Never destroyed: a run that ends from inside a worker (a console stop)
-  // must not wait at exit for the workers to be joined.
-  static ThreadPool* const pool = new ThreadPool(default_thread_count());
-  return *pool;
+  // Its workers are joined at exit: no item ends the program from a worker.
+  static ThreadPool pool(default_thread_count());
+  return pool;
 }
 
 ThreadPool::ThreadPool(int thread_count) { start_workers(thread_count - 1); }

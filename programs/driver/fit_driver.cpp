@@ -6,6 +6,7 @@
 #include "expansion_parameters.h"
 #include "graph_file.h"
 #include "model_grid_check.h"
+#include "numeric_prompts.h"
 #include "plot_tables.h"
 #include "process_environment.h"
 #include "r0_search.h"
@@ -39,17 +40,20 @@ void run_fit(Model& model) {
   write_provisional_graph_file();
 
   read_model(model);
-  ModelGrid grid = model.tabulate_model();
-  const std::size_t ndata = model.ndata();
+  Tabulation tabulation = model.tabulate_model();
+  ModelGrid& grid = tabulation.grid;
+  const std::size_t ndata = tabulation.ndata;
   check_model_grid(grid, ndata);
   ExpansionParameters params = read_checked_parameters();
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();
   const OverlapTable overlaps(params);
+  show_numeric_status(overlaps.status());
 
   // The initial fit at the lower end counts as the earliest trial.
   const TrialFit initial = fit_at_r0(grid, params, overlaps, range, params.r0_min, true);
+  show_numeric_status(initial.status);
   SearchState state{initial.error, params.r0_min, 0.0, 0.0};
   state.r0_step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
   state.trial_r0 = params.r0_min + state.r0_step;
@@ -63,7 +67,8 @@ void run_fit(Model& model) {
   check_expansion_limits(params);
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
-  TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
+  const TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
+  show_numeric_status(final_fit.status);
   const double end_time = process_cpu_seconds();
 
   // The outputs use the values of "ZMT.dat" as it stands now.
@@ -76,13 +81,20 @@ void run_fit(Model& model) {
     sum_s += expansion_value(grid.r[i], params, r0_opt, final_fit.coef);
   }
 
+  // Values below the single-precision range are written as zeros: some
+  // programs flush every point before "GRAPHIC.TXT", the others only the
+  // points of "Graph.dat", after it; the later files see the flushed grid.
+  const std::vector<std::size_t> graph_points = model.graph_points(ndata);
+  if (!profile.flush_in_graph_file) flush_tiny_values(grid, ndata);
   const PlotTableContent tables{profile, grid, ndata, sum_f, sum_s, r0_opt, params, final_fit.coef};
   write_graphic_table(tables);
-  std::optional<double> plot_ymin = model.plot_ymin();
+  if (profile.flush_in_graph_file) flush_tiny_values(grid, graph_points);
+
+  std::optional<double> plot_ymin = tabulation.plot_ymin;
   if (plot_ymin) *plot_ymin /= sum_f;
 
-  write_graph_file({profile, grid, model.graph_points(ndata), sum_f, sum_s, r0_opt, params, final_fit.coef,
-                    model.original_as_segments(), model.cut_step()});
+  write_graph_file({profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
+                    model.original_as_segments(), tabulation.cut_step});
 
   // Without an iteration this run wrote no first scan file: one left by an
   // earlier job would report that job's extrema as this run's.
@@ -92,9 +104,10 @@ void run_fit(Model& model) {
   write_gnu_data(tables);
   write_plot_script(tables, plot_ymin);
 
+  const Coefficients normalised = normalised_coefficients(final_fit.coef, params, r0_opt);
   RecordFile report(kReportFile, kReportUnit);
   write_final_report(report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef,
-                              extrema});
+                              normalised, extrema});
 
   console().write({std::string("Time = "), end_time - start_time, std::string(" s")});
   console().write({});
@@ -110,7 +123,7 @@ int run_fitting_program(Model& model) {
   } catch (const RunFailure& failure) {
     std::cout << std::flush;
     console().write({std::string(failure.what())});
-    return 1;
+    return failure.exit_status();
   } catch (const std::bad_alloc&) {
     // Any allocation of the run, on any thread of the pool, ends here.
     std::cout << std::flush;

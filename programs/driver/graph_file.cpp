@@ -35,17 +35,27 @@ void write_provisional_graph_file() {
   file.close();
 }
 
+namespace {
 void flush_point(ModelGrid& grid, std::size_t index) {
   double& r = grid.r[index - 1];
   double& f = grid.f[index - 1];
   if (std::fabs(r) < kFlushThreshold) r = 0.0;
   if (std::fabs(f) < kFlushThreshold) f = 0.0;
 }
+}  // namespace
+
+void flush_tiny_values(ModelGrid& grid, const std::vector<std::size_t>& points) {
+  for (std::size_t i : points) flush_point(grid, i);
+}
+
+void flush_tiny_values(ModelGrid& grid, std::size_t count) {
+  for (std::size_t i = 1; i <= count; ++i) flush_point(grid, i);
+}
 
 void write_graph_file(const GraphContent& content) {
   RecordFile file(kGraphFile, kGraphUnit);
   const ProgramProfile& profile = content.profile;
-  ModelGrid& grid = content.grid;
+  const ModelGrid& grid = content.grid;
   file.write_line(exchange::text_record(exchange::kGraphTitle));
   file.write_line(exchange::text_record(exchange::kXLabel));
   file.write_line(exchange::text_record(profile.graph_y_label));
@@ -54,7 +64,6 @@ void write_graph_file(const GraphContent& content) {
   write_series_head(file, profile.original_series_name, count,
                     content.original_as_segments ? exchange::kStyleOriginalSegments : exchange::kStyleOriginal);
   for (std::size_t i : content.points) {
-    if (profile.flush_in_graph_file) flush_point(grid, i);
     double x = grid.r[i - 1];
     double y = grid.f[i - 1] / content.sum_f;
     if (const auto& cut = content.cut_step; cut && i >= cut->cut_index && i <= cut->cut_index + 3) {

@@ -40,7 +40,7 @@ void write_provisional_graph_file();
 // Everything "Graph.dat" shows of a finished run.
 struct GraphContent {
   const ProgramProfile& profile;
-  ModelGrid& grid;                  // the flush writes its zeros into it
+  const ModelGrid& grid;
   std::vector<std::size_t> points;  // 1-based indices written
   double sum_f;
   double sum_s;
@@ -53,7 +53,9 @@ struct GraphContent {
 
 void write_graph_file(const GraphContent& content);
 
-// Sets |r| and |F| below 1.0E-30 (single precision) to zero at grid point i.
-void flush_point(ModelGrid& grid, std::size_t index);
+// Sets |r| and |F| below 1.0E-30 (single precision) to zero at the grid
+// points with the given 1-based indices, or at the first `count` points.
+void flush_tiny_values(ModelGrid& grid, const std::vector<std::size_t>& points);
+void flush_tiny_values(ModelGrid& grid, std::size_t count);
 
 }  // namespace zmt

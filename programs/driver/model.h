@@ -29,6 +29,17 @@ struct CutStep {
   double cut_value;
 };
 
+// Everything a model's tabulation gives the driver.
+struct Tabulation {
+  // It may hold more points than ndata: the integrals see them all, the
+  // outputs only the first ndata.
+  ModelGrid grid;
+  std::size_t ndata = 0;
+  // Lower y limit of the plot script, before it is divided by sum_f.
+  std::optional<double> plot_ymin;
+  std::optional<CutStep> cut_step;
+};
+
 class Model {
  public:
   virtual ~Model() = default;
@@ -41,10 +52,8 @@ class Model {
   // Throws RunFailure when the job lies beyond the model's limits.
   virtual void check_limits() const = 0;
 
-  // Fills the model grid. It may hold more points than ndata(): the
-  // integrals see them all, the outputs only the first ndata().
-  virtual ModelGrid tabulate_model() = 0;
-  virtual std::size_t ndata() const = 0;
+  // Tabulates the model's function on the model grid.
+  virtual Tabulation tabulate_model() const = 0;
 
   // The input echo of the report: the common expansion echo followed by
   // the model's block; a model may replace it whole.
@@ -56,10 +65,6 @@ class Model {
 
   // Series 1 of "Graph.dat" drawn with straight segments instead of a spline.
   virtual bool original_as_segments() const { return false; }
-  virtual std::optional<CutStep> cut_step() const { return std::nullopt; }
-
-  // Lower y limit of the plot script, before it is divided by sum_f.
-  virtual std::optional<double> plot_ymin() const { return std::nullopt; }
 };
 
 // Writes items 1 to 6 of the common input echo.

@@ -21,7 +21,6 @@ void write_graphic_table(const PlotTableContent& c) {
   RecordFile file("GRAPHIC.TXT", kGraphUnit);
   file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
   for (std::size_t i = 1; i <= c.ndata; ++i) {
-    if (!c.profile.flush_in_graph_file) flush_point(c.grid, i);
     const double r = c.grid.r[i - 1];
     file.write({r, c.grid.f[i - 1] / c.sum_f, fitted_column(c, r)});
   }

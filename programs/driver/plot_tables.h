@@ -14,7 +14,7 @@ namespace zmt {
 
 struct PlotTableContent {
   const ProgramProfile& profile;
-  ModelGrid& grid;  // the flush writes its zeros into it
+  const ModelGrid& grid;
   std::size_t ndata;
   double sum_f;
   double sum_s;

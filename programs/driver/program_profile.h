@@ -16,7 +16,7 @@ struct ProgramProfile {
   std::string iterations_label;                    // report echo
   std::string graph_y_label;                       // "Graph.dat"
   std::string original_series_name;                // series 1 of "Graph.dat"
-  bool flush_in_graph_file;                        // else while "GRAPHIC.TXT" is written
+  bool flush_in_graph_file;                        // after "GRAPHIC.TXT", else before it
   bool zero_line;                                  // a third series at y = 0
   std::string plot_title;                          // "Graph.PLT"
   std::string plot_y_label;

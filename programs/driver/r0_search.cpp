@@ -3,24 +3,39 @@
 #include <cmath>
 
 #include "graph_file.h"
+#include "numeric_prompts.h"
 #include "record_file.h"
 #include "thread_pool.h"
 
 namespace zmt {
 
+std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params,
+                                 const OverlapTable& overlaps, const FitRange& range,
+                                 const std::vector<double>& r0_values) {
+  std::vector<TrialFit> fits(r0_values.size());
+  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
+    fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true);
+  });
+  return fits;
+}
+
 std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values) {
-  std::vector<double> errors(r0_values.size());
-  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
-    errors[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true).error;
-  });
+  std::vector<double> errors;
+  for (const TrialFit& fit : trial_fits(grid, params, overlaps, range, r0_values)) {
+    // In trial order: what one trial after the other would have shown.
+    show_numeric_status(fit.status);
+    errors.push_back(fit.error);
+  }
   return errors;
 }
 
 std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                                  const std::vector<double>& r0_values) {
-  return trial_errors(grid, params, OverlapTable(params), range, r0_values);
+  const OverlapTable overlaps(params);
+  show_numeric_status(overlaps.status());
+  return trial_errors(grid, params, overlaps, range, r0_values);
 }
 
 namespace {
@@ -32,7 +47,9 @@ void write_banner(std::int32_t iteration) {
 
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                        const ProgramProfile& profile, SearchState state) {
-  return search_r0(grid, params, OverlapTable(params), range, profile, state);
+  const OverlapTable overlaps(params);
+  show_numeric_status(overlaps.status());
+  return search_r0(grid, params, overlaps, range, profile, state);
 }
 
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,

@@ -67,10 +67,7 @@ void write_final_report(RecordSink& out, const ReportContent& c) {
   out.write({});
 
   out.write({std::string("FIT COEFFICIENTS (NORM):")});
-  for (std::int32_t k = 1; k <= c.params.nterms; ++k) {
-    c.coef[k - 1] = normalised_coefficient(c.coef[k - 1], k, c.params.npower, c.r0_opt);
-    out.write({c.coef[k - 1]});
-  }
+  for (std::int32_t k = 1; k <= c.params.nterms; ++k) out.write({c.normalised_coef[k - 1]});
   out.write({});
 
   write_box(out, " *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ");

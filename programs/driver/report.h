@@ -32,7 +32,8 @@ struct ReportContent {
   double best_error;
   double r0_opt;
   double r0_uncertainty;
-  Coefficients& coef;  // raw on entry; normalised on return
+  const Coefficients& coef;             // as the fit gives them
+  const Coefficients& normalised_coef;  // normalised_coefficients of them
   const std::vector<Extremum>& extrema;
 };
 

@@ -12,13 +12,22 @@ OverlapTable::OverlapTable(const ExpansionParameters& params) {
   // the same bits.
   for (std::int32_t sum = 2; sum <= 2 * std::min(params.nterms, kMaxTerms); ++sum) {
     const std::int32_t l = sum / 2;
-    by_sum_[static_cast<std::size_t>(sum)] = overlap_integral(0.0, 1.0, params.multiplier, params.npower, sum - l, l);
+    const Integral overlap = overlap_integral(0.0, 1.0, params.multiplier, params.npower, sum - l, l);
+    by_sum_[static_cast<std::size_t>(sum)] = overlap.value;
+    status_.append(overlap.status);
+    if (status_.stopped()) return;
   }
 }
 
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
                    bool with_error) {
-  return fit_at_r0(grid, params, OverlapTable(params), range, r0, with_error);
+  const OverlapTable overlaps(params);
+  if (overlaps.status().stopped()) return {.status = overlaps.status()};
+  TrialFit fit = fit_at_r0(grid, params, overlaps, range, r0, with_error);
+  NumericStatus status = overlaps.status();  // the table's integrals came first
+  status.append(fit.status);
+  fit.status = status;
+  return fit;
 }
 
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
@@ -38,10 +47,18 @@ TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, con
     }
   }
   TrialFit fit;
-  for (std::int32_t k = 1; k <= terms; ++k)
-    fit.coef[k - 1] = projection_integral(range.a, r0, grid, m, r0, n, k);
-  gaussj(normal_matrix.data(), terms, kMaxTerms, fit.coef.data(), 1, 1);
-  if (with_error) fit.error = fit_error(range.a, range.b, grid, m, r0, n, terms, fit.coef.data());
+  for (std::int32_t k = 1; k <= terms; ++k) {
+    const Integral projection = projection_integral(range.a, r0, grid, m, r0, n, k);
+    fit.coef[k - 1] = projection.value;
+    fit.status.append(projection.status);
+    if (fit.status.stopped()) return fit;
+  }
+  fit.status.append(gaussj(normal_matrix.data(), terms, kMaxTerms, fit.coef.data(), 1, 1));
+  if (with_error) {
+    const Integral error = fit_error(range.a, range.b, grid, m, r0, n, terms, fit.coef.data());
+    fit.error = error.value;
+    fit.status.append(error.status);
+  }
   return fit;
 }
 
@@ -69,6 +86,13 @@ double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, 
   const double f3 = factorial(6 * k);
   const double r = integer_power(r0, p);
   return coef / std::sqrt(f1 / (r * f2 * f3));
+}
+
+Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0) {
+  Coefficients normalised = coef;
+  for (std::int32_t k = 1; k <= params.nterms; ++k)
+    normalised[k - 1] = normalised_coefficient(coef[k - 1], k, params.npower, r0);
+  return normalised;
 }
 
 }  // namespace zmt

@@ -19,26 +19,32 @@ struct FitRange {
 
 struct TrialFit {
   Coefficients coef{};
-  double error = 0.0;  // set only when asked for
+  double error = 0.0;    // set only when asked for
+  NumericStatus status;  // what the integrals and the solve met, in the order they met it
 };
 
 // The overlap integrals of the normal matrix, I(k, l) over [0, 1]. They
 // depend on k + l, m and n but not on r0, so one table serves a whole run.
+// A stop leaves the later entries undone.
 class OverlapTable {
  public:
   explicit OverlapTable(const ExpansionParameters& params);
   double operator()(std::int32_t k, std::int32_t l) const { return by_sum_[static_cast<std::size_t>(k + l)]; }
+  // What the integrals met, in the order they were made.
+  const NumericStatus& status() const { return status_; }
 
  private:
   std::array<double, 2 * kMaxTerms + 1> by_sum_{};
+  NumericStatus status_;
 };
 
 // Builds and solves the normal equations at r0; with `with_error` also
 // integrates the r^2-weighted fit error over the fit range. The integrals
-// use every thread of the shared pool that is free.
+// use every thread of the shared pool that is free. Nothing is shown of what
+// they meet: the status holds it, and a stop ends the fit where it happens.
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                    const FitRange& range, double r0, bool with_error);
-// The same with an overlap table of its own.
+// The same with an overlap table of its own, whose status comes first.
 TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
                    bool with_error);
 
@@ -47,5 +53,7 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
 
 // c_k times the r^2-weighted norm over [0, r0] of r^n (r0 - r)^(3k).
 double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, double r0);
+// The first N coefficients normalised so; the others stay as they are.
+Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0);
 
 }  // namespace zmt

@@ -1,6 +1,7 @@
 #include "exponential_model.h"
 
 #include <cmath>
+#include <utility>
 
 #include "integer_power.h"
 
@@ -25,8 +26,9 @@ void ExponentialModel::sums_at_zero(double& f, double& df) const {
   }
 }
 
-ModelGrid ExponentialModel::tabulate_model() {
-  ModelGrid grid(ndata());
+Tabulation ExponentialModel::tabulate_model() const {
+  const std::size_t ndata = static_cast<std::size_t>(ndata_);
+  ModelGrid grid(ndata);
   const double h = grid_step();
   grid.r[0] = 0.0;
   sums_at_zero(grid.f[0], grid.df[0]);
@@ -43,7 +45,7 @@ ModelGrid ExponentialModel::tabulate_model() {
     grid.f[v - 1] = f;
     grid.df[v - 1] = df;
   }
-  return grid;
+  return {std::move(grid), ndata, std::nullopt, std::nullopt};
 }
 
 void ExponentialModel::write_model_block(RecordSink& out) const {

@@ -10,7 +10,7 @@ namespace zmt {
 class ExponentialModel : public RadialTermsModel {
  public:
   Program program() const override { return Program::Exponential; }
-  ModelGrid tabulate_model() override;
+  Tabulation tabulate_model() const override;
   void write_model_block(RecordSink& out) const override;
 
  protected:

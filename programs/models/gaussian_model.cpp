@@ -1,13 +1,15 @@
 #include "gaussian_model.h"
 
 #include <cmath>
+#include <utility>
 
 #include "integer_power.h"
 
 namespace zmt {
 
-ModelGrid GaussianModel::tabulate_model() {
-  ModelGrid grid(ndata());
+Tabulation GaussianModel::tabulate_model() const {
+  const std::size_t ndata = static_cast<std::size_t>(ndata_);
+  ModelGrid grid(ndata);
   const double h = grid_step();
   const std::size_t functions = model_rpow.size();
 
@@ -39,7 +41,7 @@ ModelGrid GaussianModel::tabulate_model() {
     grid.f[v - 1] = f;
     grid.df[v - 1] = df;
   }
-  return grid;
+  return {std::move(grid), ndata, std::nullopt, std::nullopt};
 }
 
 void GaussianModel::write_model_block(RecordSink& out) const {

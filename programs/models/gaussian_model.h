@@ -9,7 +9,7 @@ namespace zmt {
 class GaussianModel : public RadialTermsModel {
  public:
   Program program() const override { return Program::Gaussian; }
-  ModelGrid tabulate_model() override;
+  Tabulation tabulate_model() const override;
   void write_model_block(RecordSink& out) const override;
 
  protected:

@@ -1,6 +1,7 @@
 #include "harmonic_oscillator_model.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analytic_job.h"
 #include "exchange/job_file.h"
@@ -47,10 +48,11 @@ void HarmonicOscillatorModel::check_limits() const {
   check_last_r(r_last);
 }
 
-ModelGrid HarmonicOscillatorModel::tabulate_model() {
-  ModelGrid grid(ndata());
+Tabulation HarmonicOscillatorModel::tabulate_model() const {
+  const std::size_t ndata = static_cast<std::size_t>(ndata_);
+  ModelGrid grid(ndata);
   const double h = (r_last + 5.0) / (static_cast<double>(ndata_) - 1.0);
-  plot_ymin_ = 0.0;
+  double plot_ymin = 0.0;
   double r = 0.0;
   for (std::int32_t v = 1; v <= ndata_; ++v) {
     if (v > 1) r += h;  // accumulated abscissae
@@ -60,14 +62,14 @@ ModelGrid HarmonicOscillatorModel::tabulate_model() {
       for (std::size_t i = 0; i < model_coef.size(); ++i) {
         add_wave_function(model_coef[i], model_force[i], model_mass[i], model_nquant[i], hbar, r, f, df);
         // Every partial sum counts, not only the full one.
-        if (v == 1 || f < plot_ymin_) plot_ymin_ = f;
+        if (v == 1 || f < plot_ymin) plot_ymin = f;
       }
     }
     grid.r[v - 1] = r;
     grid.f[v - 1] = f;
     grid.df[v - 1] = df;
   }
-  return grid;
+  return {std::move(grid), ndata, plot_ymin, std::nullopt};
 }
 
 void HarmonicOscillatorModel::write_model_block(RecordSink& out) const {

@@ -16,10 +16,10 @@ class HarmonicOscillatorModel : public Model {
   Program program() const override { return Program::HarmonicOscillator; }
   void read_job_file(FreeFormReader& reader) override;
   void check_limits() const override;
-  ModelGrid tabulate_model() override;
-  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
+  // The plot minimum is the lowest partial sum met by the tabulation; 0 when
+  // nothing is tabulated.
+  Tabulation tabulate_model() const override;
   void write_model_block(RecordSink& out) const override;
-  std::optional<double> plot_ymin() const override { return plot_ymin_; }
 
   std::int32_t ndata_ = 0;
   std::int32_t nfun = 0;
@@ -29,8 +29,6 @@ class HarmonicOscillatorModel : public Model {
   std::vector<double> model_force;
   std::vector<double> model_mass;
   std::vector<std::int32_t> model_nquant;
-  // The lowest partial sum met by the tabulation; 0 when nothing is tabulated.
-  double plot_ymin_ = 0.0;
 };
 
 }  // namespace zmt

@@ -1,5 +1,7 @@
 #include "point_table_model.h"
 
+#include <utility>
+
 #include "exchange/job_file.h"
 #include "point_table.h"
 
@@ -15,10 +17,9 @@ void PointTableModel::read_job_text(std::string_view job_text) {
   check_read(reader);
 }
 
-ModelGrid PointTableModel::tabulate_model() {
+Tabulation PointTableModel::tabulate_model() const {
   PointTable table = read_point_table(data_file, *console_);
-  ndata_ = table.ndata;
-  return std::move(table.grid);
+  return {std::move(table.grid), static_cast<std::size_t>(table.ndata), std::nullopt, std::nullopt};
 }
 
 void PointTableModel::write_input_echo(RecordSink& out, const ExpansionParameters&) const {

@@ -25,9 +25,9 @@ class PointTableModel : public Model {
   // The same over a job file's text; throws RunFailure on a read error.
   void read_job_text(std::string_view job_text);
   void check_limits() const override {}
-  // Reads the table (read_point_table) and extends the grid.
-  ModelGrid tabulate_model() override;
-  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
+  // Reads the table (read_point_table) and extends the grid; ndata is the
+  // table's row count.
+  Tabulation tabulate_model() const override;
 
   // The report echoes the file name in place of the expansion parameters.
   void write_input_echo(RecordSink& out, const ExpansionParameters& params) const override;
@@ -35,7 +35,6 @@ class PointTableModel : public Model {
   std::vector<std::size_t> graph_points(std::size_t ndata) const override;
 
   std::string data_file;  // 200 characters, blank-padded
-  std::int32_t ndata_ = 0;
 
  private:
   RecordSink* console_;

@@ -20,7 +20,6 @@ class RadialTermsModel : public Model {
   // Grid size and number of functions within the limits, a last r above 0
   // and no negative power, since every grid starts at r = 0.
   void check_limits() const override;
-  std::size_t ndata() const override { return static_cast<std::size_t>(ndata_); }
 
   std::int32_t ndata_ = 0;
   std::int32_t nfun = 0;

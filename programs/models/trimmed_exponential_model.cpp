@@ -1,6 +1,7 @@
 #include "trimmed_exponential_model.h"
 
 #include <cmath>
+#include <utility>
 
 #include "integer_power.h"
 
@@ -33,15 +34,16 @@ void TrimmedExponentialModel::take_job(const exchange::AnalyticJob& job) {
   box_type = job.box_type;
 }
 
-ModelGrid TrimmedExponentialModel::tabulate_model() {
-  ModelGrid grid(ndata());
+Tabulation TrimmedExponentialModel::tabulate_model() const {
+  const std::size_t ndata = static_cast<std::size_t>(ndata_);
+  ModelGrid grid(ndata);
   const SwitchingCoefficients coefficients = SwitchingCoefficients::for_box(box_type, delta);
   // A hard cut has no switching zone.
   const double zone = box_type == 0 ? 1.0 : delta;
   const double h = grid_step();
   const std::size_t functions = model_rpow.size();
-  cut_index = 0;
-  cut_value = 0.0;
+  std::int32_t cut_index = 0;  // none found yet
+  double cut_value = 0.0;
 
   // r = 0 is never switched or cut.
   grid.r[0] = 0.0;
@@ -80,14 +82,9 @@ ModelGrid TrimmedExponentialModel::tabulate_model() {
     grid.f[v - 1] = f;
     grid.df[v - 1] = df;
   }
-  return grid;
-}
-
-std::optional<CutStep> TrimmedExponentialModel::cut_step() const {
-  // Without a cut index (no function, or no point beyond r = 0) there is no
-  // step to draw.
-  if (box_type != 0 || cut_index == 0) return std::nullopt;
-  return CutStep{static_cast<std::size_t>(cut_index), r_last, cut_value};
+  std::optional<CutStep> cut_step;
+  if (box_type == 0 && cut_index != 0) cut_step = CutStep{static_cast<std::size_t>(cut_index), r_last, cut_value};
+  return {std::move(grid), ndata, std::nullopt, cut_step};
 }
 
 }  // namespace zmt

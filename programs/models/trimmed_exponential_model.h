@@ -30,18 +30,16 @@ struct SwitchingCoefficients {
 class TrimmedExponentialModel : public ExponentialModel {
  public:
   Program program() const override { return Program::TrimmedExponential; }
-  ModelGrid tabulate_model() override;
+  // Box type 0 gives the cut step: the first grid index at or beyond r_last
+  // and the model's value at r_last. Without such an index (no function, or
+  // no point beyond r = 0) there is no step to draw.
+  Tabulation tabulate_model() const override;
 
   // Box type 0 draws the cut as a vertical step of straight segments.
   bool original_as_segments() const override { return box_type == 0; }
-  std::optional<CutStep> cut_step() const override;
 
   double delta = 0.0;
   std::int32_t box_type = 0;
-  // Box type 0: the first grid index at or beyond r_last (0 while none is
-  // found) and the model's value at r_last.
-  std::int32_t cut_index = 0;
-  double cut_value = 0.0;
 
  protected:
   // The exponential layout with DELTA VALUE and BOX TYPE after r_last.

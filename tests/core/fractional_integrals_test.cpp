@@ -38,15 +38,15 @@ double relative_difference(double value, long double reference) {
 
 // The integrals as plain Romberg refinement of the integrand computes them.
 double refined_overlap(double m, std::int32_t n, std::int32_t i, std::int32_t j) {
-  return qromb([&](double x) { return overlap_integrand(x, m, n, i, j); }, 0.0, 1.0, kMatrixTolerance);
+  return qromb([&](double x) { return overlap_integrand(x, m, n, i, j); }, 0.0, 1.0, kMatrixTolerance).value;
 }
 double refined_projection(const ModelGrid& grid, double a, double m, double r0, std::int32_t n, std::int32_t i) {
-  return qromb([&](double r) { return projection_integrand(grid, r, m, r0, n, i); }, a, r0, kMatrixTolerance);
+  return qromb([&](double r) { return projection_integrand(grid, r, m, r0, n, i); }, a, r0, kMatrixTolerance).value;
 }
 double refined_fit_error(const ModelGrid& grid, double a, double b, double m, double r0, std::int32_t n,
                          std::int32_t terms, const double* coef) {
   return qromb([&](double r) { return error_integrand(grid, r, m, r0, n, terms, coef); }, a, b,
-               kFitErrorTolerance);
+               kFitErrorTolerance).value;
 }
 
 TEST(FractionalExponent, OnlyPositiveNonWholeExponents) {
@@ -72,22 +72,23 @@ TEST(OverlapIntegral, ClosedFormIsTheBetaFunction) {
   for (const Case& c : {Case{0.5, 0, 1, 2}, Case{0.5, 2, 2, 3}, Case{0.75, -1, 1, 2}, Case{1.5, 1, 1, 1},
                         Case{0.25, 3, 5, 5}}) {
     const double e = static_cast<double>(c.i + c.j) * c.m;
-    const double closed = overlap_integral(0.0, 1.0, c.m, c.n, c.i, c.j);
+    const double closed = overlap_integral(0.0, 1.0, c.m, c.n, c.i, c.j).value;
     EXPECT_NEAR(closed, beta_reference(c.n, e), 1e-15 * closed) << e;
     EXPECT_NEAR(closed, refined_overlap(c.m, c.n, c.i, c.j), 1e-10 * closed) << e;
   }
   // Other fractions: only the closed form is checked.
   for (double m : {0.1, 0.3, 1.0 / 3.0}) {
-    const double closed = overlap_integral(0.0, 1.0, m, 1, 1, 1);
+    const double closed = overlap_integral(0.0, 1.0, m, 1, 1, 1).value;
     EXPECT_NEAR(closed, beta_reference(1, 2.0 * m), 1e-15 * closed) << m;
   }
 }
 
 TEST(OverlapIntegral, WholeExponentsAndOtherLimitsRefineTheIntegrand) {
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 3.0, 1, 1, 2), refined_overlap(3.0, 1, 1, 2)));
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 0.5, 0, 1, 1), refined_overlap(0.5, 0, 1, 1)));  // e = 1
-  const double half = qromb([](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0, 0.5, kMatrixTolerance);
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 0.5, 0.5, 0, 1, 2), half));
+  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 3.0, 1, 1, 2).value, refined_overlap(3.0, 1, 1, 2)));
+  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 0.5, 0, 1, 1).value, refined_overlap(0.5, 0, 1, 1)));  // e = 1
+  const double half =
+      qromb([](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0, 0.5, kMatrixTolerance).value;
+  EXPECT_TRUE(same_bits(overlap_integral(0.0, 0.5, 0.5, 0, 1, 2).value, half));
 }
 
 struct ProjectionCase {
@@ -101,7 +102,7 @@ TEST(ProjectionIntegral, FractionalExponentsMatchTheExactIntegral) {
                                   ProjectionCase{0.25, 4.0, 2, 1}, ProjectionCase{0.3, 11.7, 1, 2},
                                   ProjectionCase{0.1, 2.35, -1, 1}, ProjectionCase{1.5, 15.55, 2, 1},
                                   ProjectionCase{0.75, 0.013, 0, 2}}) {
-    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i);
+    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, testing::exact_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-11)
         << "m " << c.m << " r0 " << c.r0 << " n " << c.n << " i " << c.i;
   }
@@ -111,7 +112,7 @@ TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionC
   const ModelGrid grid = exponential_grid();
   for (const ProjectionCase& c : {ProjectionCase{0.5, 4.0, 2, 3}, ProjectionCase{0.5, 4.5, 0, 3},
                                   ProjectionCase{0.75, 6.0, 1, 2}}) {
-    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i);
+    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, refined_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-9)
         << "m " << c.m << " r0 " << c.r0;
   }
@@ -119,10 +120,10 @@ TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionC
 
 TEST(ProjectionIntegral, WholeExponentsAndCentresAtTheGridStartRefineTheIntegrand) {
   const ModelGrid grid = exponential_grid();
-  EXPECT_TRUE(same_bits(projection_integral(0.0, 4.3, grid, 1.0, 4.3, 2, 2),
+  EXPECT_TRUE(same_bits(projection_integral(0.0, 4.3, grid, 1.0, 4.3, 2, 2).value,
                         refined_projection(grid, 0.0, 1.0, 4.3, 2, 2)));
-  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 0.5, 0.5, 0, 1), 0.0);
-  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 0.5, 1.0, 0, 1), 0.0);
+  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 0.5, 0.5, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 0.5, 1.0, 0, 1).value, 0.0);
 }
 
 // The coefficients of the least-squares fit at r0.
@@ -132,9 +133,9 @@ std::vector<double> fitted_coefficients(const ModelGrid& grid, double m, std::in
   for (std::int32_t k = 1; k <= terms; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
       matrix[(l - 1) * kMaxTerms + (k - 1)] = matrix[(k - 1) * kMaxTerms + (l - 1)] =
-          std::pow(r0, (k + l) * m + (3 + n + n)) * overlap_integral(0.0, 1.0, m, n, k, l);
-  for (std::int32_t k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k);
-  gaussj(matrix.data(), terms, kMaxTerms, coef.data(), 1, 1);
+          std::pow(r0, (k + l) * m + (3 + n + n)) * overlap_integral(0.0, 1.0, m, n, k, l).value;
+  for (std::int32_t k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k).value;
+  EXPECT_TRUE(gaussj(matrix.data(), terms, kMaxTerms, coef.data(), 1, 1).ok());
   return coef;
 }
 
@@ -155,7 +156,7 @@ TEST(FitError, FractionalExponentsMatchTheExactIntegral) {
                                 // the tolerance of the fit error itself.
                                 FitErrorCase{"range ending below the centre", 0.5, 4.3, 3.1, 2, 3, 1e-10}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
-    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data());
+    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
     const long double exact = testing::exact_fit_error(grid, 0.0, c.b, c.m, c.r0, c.n, c.terms, coef.data());
     EXPECT_LT(relative_difference(value, exact), c.tolerance) << c.title;
   }
@@ -169,7 +170,7 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
                                 FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
                                 FitErrorCase{"", 1.5, 4.0, 20.0, 2, 3, 1e-9}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
-    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data());
+    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
     EXPECT_LT(relative_difference(value, refined_fit_error(grid, 0.0, c.b, c.m, c.r0, c.n, c.terms, coef.data())),
               c.tolerance)
         << "m " << c.m << " r0 " << c.r0;
@@ -179,11 +180,11 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
 TEST(FitError, WholeExponentsRefineTheIntegrand) {
   const ModelGrid grid = exponential_grid();
   const double coef[3] = {0.02, -0.004, 3e-4};
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 3.0, 4.3, 2, 3, coef),
+  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 3.0, 4.3, 2, 3, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 3.0, 4.3, 2, 3, coef)));
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 4.3, 2, 0, coef),
+  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 4.3, 2, 0, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 0.5, 4.3, 2, 0, coef)));  // no terms
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 0.0, 2, 3, coef),
+  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 0.0, 2, 3, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 0.5, 0.0, 2, 3, coef)));  // r0 at the grid start
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 #include "console.h"
 #include "least_squares.h"
@@ -73,7 +75,7 @@ TEST(ProjectionIntegral, ConvergesForACentrePastTheLastPoint) {
   const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.5, 11);  // 0 .. 5
   // F = 1 up to 5, then 1 - 3 u^2 + 2 u^3 (u = (r - 5)/0.5) to 5.5, then 0;
   // with n = -2 and m = 0 the integrand is F itself: 5 + 0.5 * 0.5.
-  EXPECT_NEAR(projection_integral(0.0, 8.0, grid, 0.0, 8.0, -2, 1), 5.25, 1e-12);
+  EXPECT_NEAR(projection_integral(0.0, 8.0, grid, 0.0, 8.0, -2, 1).value, 5.25, 1e-12);
 }
 
 TEST(Integrands, ExpansionIsZeroBeyondR0) {
@@ -87,16 +89,16 @@ TEST(Integrands, ExpansionIsZeroBeyondR0) {
 }
 
 TEST(OverlapIntegral, MatchesTheBetaFunction) {
-  EXPECT_NEAR(overlap_integral(0.0, 1.0, 1.0, 0, 1, 1), 1.0 / 30.0, 1e-13);
+  EXPECT_NEAR(overlap_integral(0.0, 1.0, 1.0, 0, 1, 1).value, 1.0 / 30.0, 1e-13);
   // x^4 (1-x)^6 with n = 1, m = 3, i = j = 1: B(5, 7) = 4! 6! / 11!
-  EXPECT_NEAR(overlap_integral(0.0, 1.0, 3.0, 1, 1, 1), 24.0 * 720.0 / 39916800.0, 1e-15);
+  EXPECT_NEAR(overlap_integral(0.0, 1.0, 3.0, 1, 1, 1).value, 24.0 * 720.0 / 39916800.0, 1e-15);
 }
 
 TEST(ProjectionIntegral, IsZeroWhenR0LiesAtOrBelowTheGrid) {
   const ModelGrid grid = tabulate([](double r) { return std::exp(-r); }, [](double r) { return -std::exp(-r); },
                                   1.0, 0.01, 501);
-  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 3.0, 0.5, 0, 1), 0.0);
-  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 3.0, 1.0, 0, 1), 0.0);
+  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 3.0, 0.5, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 3.0, 1.0, 0, 1).value, 0.0);
 }
 
 TEST(Gaussj, SolvesWithFullPivotingAndInverts) {
@@ -107,7 +109,7 @@ TEST(Gaussj, SolvesWithFullPivotingAndInverts) {
   at(2, 1) = 1.0, at(2, 2) = 1.0, at(2, 3) = 0.0;
   at(3, 1) = 4.0, at(3, 2) = -1.0, at(3, 3) = 3.0;
   double b[10] = {5.0, 3.0, 5.0};  // solution (1, 2, 1)
-  gaussj(a, 3, 10, b, 1, 1);
+  EXPECT_TRUE(gaussj(a, 3, 10, b, 1, 1).ok());
   EXPECT_NEAR(b[0], 1.0, 1e-14);
   EXPECT_NEAR(b[1], 2.0, 1e-14);
   EXPECT_NEAR(b[2], 1.0, 1e-14);
@@ -119,10 +121,51 @@ TEST(Gaussj, SolvesWithFullPivotingAndInverts) {
 TEST(Gaussj, NoUnknownsReturnsAtOnce) {
   double a[100] = {7.0};
   double b[10] = {3.0};
-  gaussj(a, 0, 10, b, 1, 1);
+  EXPECT_TRUE(gaussj(a, 0, 10, b, 1, 1).ok());
   EXPECT_EQ(a[0], 7.0);
   EXPECT_EQ(b[0], 3.0);
 }
+
+// Singular systems: each zero pivot, and a pass that finds no pivot at all,
+// is one pause; the solve goes on and its solutions are not finite.
+struct SingularCase {
+  const char* title;
+  std::vector<double> rows;  // n x n, row by row
+  std::size_t pauses;
+};
+void PrintTo(const SingularCase& c, std::ostream* out) { *out << c.title; }
+
+class SingularMatrix : public ::testing::TestWithParam<SingularCase> {};
+
+TEST_P(SingularMatrix, PausesOncePerFailedPivotAndGoesOn) {
+  const SingularCase& c = GetParam();
+  const int n = static_cast<int>(std::sqrt(static_cast<double>(c.rows.size())));
+  double a[100] = {};
+  for (int row = 0; row < n; ++row)
+    for (int col = 0; col < n; ++col) a[col * 10 + row] = c.rows[static_cast<std::size_t>(row * n + col)];
+  double b[10] = {1.0, 2.0, 3.0};
+  std::ostringstream console;
+  std::streambuf* saved = std::cout.rdbuf(console.rdbuf());
+  const NumericStatus status = gaussj(a, n, 10, b, 1, 1);
+  std::cout.rdbuf(saved);
+  EXPECT_EQ(status.notices(), std::vector<NumericNotice>(c.pauses, kSingularMatrix));
+  EXPECT_FALSE(status.stopped());
+  for (int i = 0; i < n; ++i) EXPECT_FALSE(std::isfinite(b[i])) << i;
+  EXPECT_EQ(console.str(), "");  // the caller tells the user
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingularMatrix,
+    ::testing::Values(
+        // Two equal rows: the second pass meets a zero pivot.
+        SingularCase{"EqualRows", {1.0, 1.0, 1.0, 1.0}, 1},
+        // All zero (a search from r0 = 0): a zero pivot, then only
+        // not-a-number candidates, so no pivot at all.
+        SingularCase{"AllZero", std::vector<double>(9, 0.0), 2},
+        SingularCase{"NotANumber", {kNaN, kNaN, kNaN, kNaN}, 1}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 TEST(LeastSquares, RecoversABasisFunction) {
   // F = phi_2 = r (r0 - r)^(2m) with n = 1, m = 3, r0 = 4 on a fine grid from 0.
@@ -138,25 +181,25 @@ TEST(LeastSquares, RecoversABasisFunction) {
   for (int k = 1; k <= terms; ++k)
     for (int l = 1; l <= k; ++l) {
       const double p = std::pow(r0, (k + l) * m + (3 + n + n));
-      matrix[(l - 1) * 10 + (k - 1)] = matrix[(k - 1) * 10 + (l - 1)] = p * overlap_integral(0, 1, m, n, k, l);
+      matrix[(l - 1) * 10 + (k - 1)] = matrix[(k - 1) * 10 + (l - 1)] = p * overlap_integral(0, 1, m, n, k, l).value;
     }
-  for (int k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k);
-  gaussj(matrix, terms, 10, coef, 1, 1);
+  for (int k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k).value;
+  EXPECT_TRUE(gaussj(matrix, terms, 10, coef, 1, 1).ok());
   EXPECT_NEAR(coef[0], 0.0, 1e-6);
   EXPECT_NEAR(coef[1], 1.0, 1e-6);
   EXPECT_NEAR(coef[2], 0.0, 1e-6);
-  EXPECT_NEAR(fit_error(0.0, 6.0, grid, m, r0, n, terms, coef), 0.0, 1e-9);
+  EXPECT_NEAR(fit_error(0.0, 6.0, grid, m, r0, n, terms, coef).value, 0.0, 1e-9);
 }
 
 TEST(FitError, WithoutTermsIntegratesTheSquaredFunction) {
   // F = 1 on [0, 3]: the integral of r^2 is 9.
   const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.01, 301);
-  EXPECT_NEAR(fit_error(0.0, 3.0, grid, 3.0, 2.0, 0, 0, nullptr), 9.0, 1e-9);
+  EXPECT_NEAR(fit_error(0.0, 3.0, grid, 3.0, 2.0, 0, 0, nullptr).value, 9.0, 1e-9);
 }
 
 TEST(Romberg, AllZeroRefinementsConvergeToZero) {
   int calls = 0;
-  const double value = qromb([&](double) { ++calls; return 0.0; }, 0.0, 1.0, kFitErrorTolerance);
+  const double value = qromb([&](double) { ++calls; return 0.0; }, 0.0, 1.0, kFitErrorTolerance).value;
   EXPECT_EQ(value, 0.0);
   EXPECT_EQ(calls, 2 + 1 + 2 + 4 + 8);  // five levels
 }
@@ -171,9 +214,19 @@ TEST(Polint, ExtrapolatesAPolynomialExactly) {
   double ya[5];
   for (int i = 0; i < 5; ++i) ya[i] = 3.0 + 2.0 * xa[i] - xa[i] * xa[i];
   double y = 0, dy = 0;
-  polint(xa, ya, 5, 0.0, y, dy);
+  EXPECT_TRUE(polint(xa, ya, 5, 0.0, y, dy).ok());
   EXPECT_NEAR(y, 3.0, 1e-13);
   EXPECT_NEAR(dy, 0.0, 1e-12);
+}
+
+TEST(Polint, EqualAbscissaeStop) {
+  const double xa[3] = {1.0, 0.5, 0.5};
+  const double ya[3] = {1.0, 2.0, 3.0};
+  double y = 0, dy = 0;
+  const NumericStatus status = polint(xa, ya, 3, 0.0, y, dy);
+  EXPECT_EQ(status.notices(), std::vector<NumericNotice>{kPolintFailure});
+  EXPECT_TRUE(status.stopped());
+  EXPECT_EQ(kPolintFailure.message, "failure in polint");
 }
 
 TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {

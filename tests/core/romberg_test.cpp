@@ -1,5 +1,5 @@
 // When a Romberg integral returns: the two exits, an estimate that is not
-// finite, and the last level.
+// finite, and the last level; and what it hands back of its trouble.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "evaluation_count.h"
 #include "least_squares.h"
@@ -34,7 +35,7 @@ std::function<double(double)> with_level_sums(std::function<double(int)> sums) {
   };
 }
 
-// Runs qromb with no console input, keeping what it writes.
+// Runs qromb with no console input, keeping what it writes: it never should.
 class RombergExit : public ::testing::Test {
  protected:
   RombergExit() : saved_in_(std::cin.rdbuf(no_input_.rdbuf())), saved_out_(std::cout.rdbuf(console_.rdbuf())) {}
@@ -44,10 +45,13 @@ class RombergExit : public ::testing::Test {
     std::cout.rdbuf(saved_out_);
   }
 
-  // The result; `levels` receives the number of levels refined.
+  // The result; `levels` receives the number of levels refined, status_
+  // what the integral met.
   double integrate(const std::function<double(double)>& f, zmt::RombergExit exit, int& levels) {
     const std::uint64_t before = integrand_evaluations();
-    const double value = qromb(f, 0.0, 1.0, kMatrixTolerance, exit);
+    const Integral integral = qromb(f, 0.0, 1.0, kMatrixTolerance, exit);
+    const double value = integral.value;
+    status_ = integral.status;
     const std::uint64_t count = integrand_evaluations() - before;
     levels = 0;
     while (evaluations_up_to(levels + 1) <= count) ++levels;
@@ -55,6 +59,7 @@ class RombergExit : public ::testing::Test {
     return value;
   }
 
+  NumericStatus status_;
   std::istringstream no_input_;
   std::ostringstream console_;
   std::streambuf* saved_in_;
@@ -74,6 +79,7 @@ TEST_F(RombergExit, ConfirmedExitWaitsForTwoSuccessivePassingLevels) {
   // A smooth integrand: the first pass is confirmed on the next level.
   EXPECT_NEAR(integrate([](double x) { return x * x * x; }, zmt::RombergExit::ConfirmedPass, levels), 0.25, 1e-16);
   EXPECT_EQ(levels, 6);
+  EXPECT_TRUE(status_.ok());
   EXPECT_EQ(console_.str(), "");
 }
 
@@ -91,13 +97,14 @@ TEST_F(RombergExit, AnEstimateThatIsNotFiniteEndsTheIntegralAtOnce) {
   };
   for (const Case& c : cases) {
     for (auto exit : {zmt::RombergExit::FirstPass, zmt::RombergExit::ConfirmedPass}) {
-      console_.str("");
       int levels = 0;
       EXPECT_FALSE(std::isfinite(integrate(c.f, exit, levels))) << c.title;
       EXPECT_EQ(levels, c.levels) << c.title;
-      EXPECT_EQ(console_.str(), " Too many steps in qromb\n") << c.title;
+      EXPECT_EQ(status_.notices(), std::vector<NumericNotice>{kTooManySteps}) << c.title;
+      EXPECT_FALSE(status_.stopped()) << c.title;
     }
   }
+  EXPECT_EQ(console_.str(), "");
 }
 
 TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
@@ -109,7 +116,8 @@ TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
   EXPECT_EQ(levels, kMaxRombergLevels);
   EXPECT_EQ(kMaxRombergLevels, 30);
   EXPECT_NEAR(value, 1.0 / 3.0, 1e-7);  // the latest estimate
-  EXPECT_EQ(console_.str(), " Too many steps in qromb\n");
+  EXPECT_EQ(status_.notices(), std::vector<NumericNotice>{kTooManySteps});
+  EXPECT_EQ(console_.str(), "");  // told by the caller, not here
 }
 
 }  // namespace

@@ -59,20 +59,38 @@ TEST(GraphFile, SeriesOfAFinishedRun) {
             " fiN\r\n");
 }
 
-TEST(GraphFile, FlushInSeriesOneAndZeroLine) {
+TEST(GraphFile, FlushedSeriesOneAndZeroLine) {
   testing::CurrentTempDir dir;
   ModelGrid grid(2);
   grid.r = {0.0, 1.0};
   grid.f = {1.0, -1e-31};
   ExpansionParameters params;
   const Coefficients coef{};
-  write_graph_file({profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef, false,
-                    std::nullopt});
+  const GraphContent content{profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef,
+                             false, std::nullopt};
+  write_graph_file(content);
+  EXPECT_NE(testing::read_file("Graph.dat").find("   0.10000E+01  -0.10000E-30\r\n FITTING"), std::string::npos);
+  flush_tiny_values(grid, content.points);  // as the program does before it
+  write_graph_file(content);
   const std::string text = testing::read_file("Graph.dat");
-  EXPECT_EQ(grid.f[1], 0.0);  // flushed in the grid itself
   EXPECT_NE(text.find(" H(r)\r\n ORIGINAL FUNCTION H(r)\r\n"), std::string::npos);
   EXPECT_NE(text.find("   0.10000E+01   0.00000E+00\r\n FITTING"), std::string::npos);
   EXPECT_NE(text.find(" \r\n  -1   -1\r\n           2   0  1  1  0  0\r\n"), std::string::npos);
+}
+
+TEST(FlushTinyValues, ZeroesRAndFBelowSinglePrecisionAtTheGivenPointsOnly) {
+  ModelGrid grid(4);
+  grid.r = {1e-31, -2e-31, 1e-29, 3e-31};
+  grid.f = {-1e-31, 2e-31, 2e-30, 3e-31};
+  grid.df = {1e-31, 1e-31, 1e-31, 1e-31};
+  flush_tiny_values(grid, std::vector<std::size_t>{2, 3});
+  EXPECT_EQ(grid.r, (std::vector<double>{1e-31, 0.0, 1e-29, 3e-31}));
+  EXPECT_EQ(grid.f, (std::vector<double>{-1e-31, 0.0, 2e-30, 3e-31}));
+  flush_tiny_values(grid, std::size_t{1});
+  EXPECT_EQ(grid.r[0], 0.0);
+  EXPECT_EQ(grid.f[0], 0.0);
+  EXPECT_EQ(grid.r[3], 3e-31);
+  EXPECT_EQ(grid.df, std::vector<double>(4, 1e-31));  // the slopes stay
 }
 
 TEST(GraphFile, CutStepStaysInsideTheSeries) {

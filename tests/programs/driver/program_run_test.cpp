@@ -178,6 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// Values too small for single precision are written as zeros. ZMT_EXP flushes
+// every grid point before "GRAPHIC.TXT", so the table and "Graph.GNU" both
+// show them as zeros: F = exp(-10 r) falls below 1.0E-30 from r = 6.91 on.
+TEST_F(ProgramRun, TinyValuesAreZerosInTheTableAndThePlotData) {
+  testing::write_file("Function.dat",
+                      testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
+  testing::write_file("ZMT.dat", expansion_file("3", "5", "1"));
+  ASSERT_EQ(run_exp(dir_).status, 0);
+  FreeFormReader table(testing::read_file("GRAPHIC.TXT"), 2, "GRAPHIC.TXT");
+  table.skip_record();
+  const std::vector<std::string> gnu = dir_.lines("Graph.GNU");
+  ASSERT_EQ(gnu.size(), 301u);
+  for (std::size_t i = 0; i < 301; ++i) {
+    double r = 0.0, f = 0.0, fitted = 0.0;
+    table.read_items({&r, &f, &fitted});
+    ASSERT_TRUE(table.ok()) << i;
+    const double gnu_f = std::strtod(gnu[i].c_str() + gnu[i].find("   ") + 3, nullptr);
+    if (r > 6.95) {
+      EXPECT_EQ(f, 0.0) << r;
+      EXPECT_EQ(gnu_f, 0.0) << r;
+    } else if (r < 6.85) {
+      EXPECT_GT(f, 0.0) << r;
+      EXPECT_GT(gnu_f, 0.0) << r;
+    }
+  }
+}
+
 // A multiplier that is not a whole number puts a square-root end point into
 // the integrals at every trial centre; the search still ends.
 TEST_F(ProgramRun, FractionalMultiplierJobEnds) {

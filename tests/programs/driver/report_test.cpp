@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "free_form_writer.h"
 #include "graph_file.h"
 #include "report.h"
 #include "program_test_support.h"
@@ -77,8 +78,7 @@ class EchoModel : public Model {
   Program program() const override { return Program::Exponential; }
   void read_job_file(FreeFormReader&) override {}
   void check_limits() const override {}
-  ModelGrid tabulate_model() override { return ModelGrid(2); }
-  std::size_t ndata() const override { return 2; }
+  Tabulation tabulate_model() const override { return {ModelGrid(2), 2, std::nullopt, std::nullopt}; }
   void write_model_block(RecordSink& out) const override { out.write({std::string("MODEL BLOCK")}); }
 };
 
@@ -95,9 +95,10 @@ std::vector<std::string> report_lines(const ReportContent& content) {
 TEST(FinalReport, RecordsInOrder) {
   EchoModel model;
   ExpansionParameters params{0.5, 10.0, 0, 3.0, 3, 200, 10};
-  Coefficients coef{2.0, -1.0, 0.5};
+  const Coefficients coef{2.0, -1.0, 0.5};
+  const Coefficients normalised = normalised_coefficients(coef, params, 8.5);
   const std::vector<Extremum> extrema = {{8.6633, -1}, {9.5, 1}};
-  const auto lines = report_lines({model, params, 2.5e-5, 8.5, 4.77e-9, coef, extrema});
+  const auto lines = report_lines({model, params, 2.5e-5, 8.5, 4.77e-9, coef, normalised, extrema});
   const std::string star = "  ******************************************************* ";
   const std::vector<std::string> expected = {
       star, "  *                       INPUT DATA                    * ", star, " ",
@@ -110,8 +111,11 @@ TEST(FinalReport, RecordsInOrder) {
       "  -1.00000000000000     ", "  0.500000000000000     ", " ", " FIT COEFFICIENTS (NORM):"};
   ASSERT_GE(lines.size(), expected.size() + 3);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "record " << i + 1;
-  // The normalised values replace the raw ones: c_1 * sqrt(r0^9 2! 6! / 9!).
-  EXPECT_NEAR(coef[0], 2.0 * std::sqrt(std::pow(8.5, 9) * 2.0 * 720.0 / 362880.0), 1e-9);
+  // c_1 * sqrt(r0^9 2! 6! / 9!), beyond N as it was.
+  EXPECT_NEAR(normalised[0], 2.0 * std::sqrt(std::pow(8.5, 9) * 2.0 * 720.0 / 362880.0), 1e-9);
+  EXPECT_EQ(normalised[3], 0.0);
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_EQ(lines[expected.size() + k], free_form_records({normalised[k]}).front()) << k;
   const std::vector<std::string> tail = {
       " ", star, "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ", star, " ",
       "  MAXIMUN AND MINIMUM VALUES=            2", " ", " ************           1            *************", " ",
@@ -125,8 +129,8 @@ TEST(FinalReport, RecordsInOrder) {
 TEST(FinalReport, NoTermsAndNoExtrema) {
   EchoModel model;
   ExpansionParameters params{0.5, 10.0, 0, 3.0, 0, 200, 10};
-  Coefficients coef{};
-  const auto lines = report_lines({model, params, 1.0, 0.5, 0.0, coef, {}});
+  const Coefficients coef{};
+  const auto lines = report_lines({model, params, 1.0, 0.5, 0.0, coef, coef, {}});
   const std::vector<std::string> last = {" FIT COEFFICIENTS (RAW):", " ", " FIT COEFFICIENTS (NORM):", " ",
                                          "  ******************************************************* ",
                                          "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ",

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <vector>
 
 #include "free_form_reader.h"
 #include "graph_file.h"
@@ -117,6 +120,49 @@ TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {
   const std::vector<double> errors = trial_errors(grid, params, range, {0.5, 8.0});
   EXPECT_EQ(errors[0], near_zero);  // the same bits as a single fit
   EXPECT_EQ(errors[1], inside);
+}
+
+// A trial keeps what its integrals and its solve met, in the order it met
+// them, and shows none of it. n = -1 makes S infinite at r = 0, so the fit
+// error is not a number; at r0 = 0 the matrix is all zero as well.
+TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
+  ModelGrid grid(301);
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    grid.r[i] = 0.05 * static_cast<double>(i);
+    grid.f[i] = std::exp(-grid.r[i]);
+    grid.df[i] = -grid.f[i];
+  }
+  const ExpansionParameters params{-2.0, 2.0, -1, 3.0, 3, 5, 2};
+  const FitRange range{0.0, 15.0};
+  std::ostringstream console;
+  std::streambuf* saved = std::cout.rdbuf(console.rdbuf());
+  const TrialFit below = fit_at_r0(grid, params, range, -1.0, true);
+  const TrialFit at_zero = fit_at_r0(grid, params, range, 0.0, true);
+  const TrialFit above = fit_at_r0(grid, params, range, 1.0, true);
+  const TrialFit without_error = fit_at_r0(grid, params, range, 1.0, false);
+  std::cout.rdbuf(saved);
+  EXPECT_TRUE(below.status.ok());
+  EXPECT_EQ(at_zero.status.notices(),
+            (std::vector<NumericNotice>{kSingularMatrix, kSingularMatrix, kTooManySteps}));
+  EXPECT_EQ(above.status.notices(), std::vector<NumericNotice>{kTooManySteps});
+  EXPECT_TRUE(without_error.status.ok());
+  EXPECT_EQ(console.str(), "");
+}
+
+// With n = -2 every overlap integrand x^(2n+2) is infinite at x = 0: each of
+// the table's integrals pauses, and a fit with a table of its own tells those
+// pauses before its own.
+TEST(TrialFit, OverlapTablePausesComeFirst) {
+  ModelGrid grid(301);
+  for (std::size_t i = 0; i < grid.size(); ++i) grid.r[i] = 0.05 * static_cast<double>(i);
+  const ExpansionParameters params{0.5, 10.0, -2, 3.0, 2, 5, 1};
+  const OverlapTable overlaps(params);
+  EXPECT_EQ(overlaps.status().notices(), std::vector<NumericNotice>(3, kTooManySteps));  // k + l = 2, 3, 4
+  const TrialFit own = fit_at_r0(grid, params, overlaps, {0.0, 15.0}, 5.0, false);
+  const TrialFit with_table = fit_at_r0(grid, params, {0.0, 15.0}, 5.0, false);
+  std::vector<NumericNotice> expected = overlaps.status().notices();
+  expected.insert(expected.end(), own.status.notices().begin(), own.status.notices().end());
+  EXPECT_EQ(with_table.status.notices(), expected);
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ std::string exponential_job() {
                                                    {JobField::Exponents, {"1.2", "0.7", "0.5"}}}));
 }
 
-std::string expansion_file(const RunCase& c) {
+std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
   return testing::crlf_text(
-      exchange::expansion_records({c.r0_min, c.r0_max, "2", c.multiplier, c.nterms, c.nsearch, c.niter}));
+      exchange::expansion_records({c.r0_min, c.r0_max, npower, c.multiplier, c.nterms, c.nsearch, c.niter}));
 }
 
 // Runs ZMT_EXP in `dir` with OMP_NUM_THREADS = threads; returns its status.
@@ -75,6 +75,31 @@ std::string without_time_line(std::string console) {
   return console;
 }
 
+// Runs the job in the current directory's subdirectories "1" and `many`, on
+// one and on `many` threads, and compares every file the runs leave.
+void expect_same_runs(const fs::path& dir, const std::string& expansion, int many) {
+  const std::string other = std::to_string(many);
+  for (const std::string& name : {std::string("1"), other}) {
+    fs::create_directory(name);
+    testing::write_file(fs::path(name) / "Function.dat", exponential_job());
+    testing::write_file(fs::path(name) / "ZMT.dat", expansion);
+  }
+  ASSERT_EQ(run_with_threads(dir / "1", 1), 0) << testing::read_file("1/console.txt");
+  ASSERT_EQ(run_with_threads(dir / other, many), 0) << testing::read_file(fs::path(other) / "console.txt");
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("1")) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator(other), {})));
+  for (const std::string& name : names) {
+    const std::string one = testing::read_file(fs::path("1") / name);
+    const std::string others = testing::read_file(fs::path(other) / name);
+    if (name == "console.txt")
+      EXPECT_EQ(without_time_line(one), without_time_line(others));
+    else
+      EXPECT_EQ(one, others) << name;
+  }
+}
+
 class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
  protected:
   testing::CurrentTempDir dir_;
@@ -82,26 +107,8 @@ class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
 
 TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {
   const RunCase& c = GetParam();
-  for (const char* name : {"1", "4"}) {
-    fs::create_directory(name);
-    testing::write_file(fs::path(name) / "Function.dat", exponential_job());
-    testing::write_file(fs::path(name) / "ZMT.dat", expansion_file(c));
-  }
-  ASSERT_EQ(run_with_threads(dir_.path() / "1", 1), 0) << testing::read_file("1/console.txt");
-  ASSERT_EQ(run_with_threads(dir_.path() / "4", 4), 0) << testing::read_file("4/console.txt");
-
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("1")) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator("4"), {})));
+  expect_same_runs(dir_.path(), expansion_file(c), 4);
   EXPECT_TRUE(fs::exists(fs::path("1") / scan_file_name(std::stoi(c.niter)))) << "last scan file";
-  for (const std::string& name : names) {
-    const std::string one = testing::read_file(fs::path("1") / name);
-    const std::string four = testing::read_file(fs::path("4") / name);
-    if (name == "console.txt")
-      EXPECT_EQ(without_time_line(one), without_time_line(four));
-    else
-      EXPECT_EQ(one, four) << name;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
         // trial order.
         RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
     [](const auto& info) { return std::string(info.param.title); });
+
+// Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
+// a fit error that is not a number (S is infinite at r = 0): one pause. The
+// centre r0 = 0 gives an all-zero matrix: two singular-matrix pauses, then
+// that same fit error. Centres below 0 fit without trouble. The pauses come
+// in trial order, whichever thread ran which trial.
+TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
+  testing::CurrentTempDir dir;
+  const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
+  expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
+  const std::string console = testing::read_file("1/console.txt");
+  const std::string iteration_1 =
+      " *****  ITERATION:            1   *****\n  \n"
+      " singular matrix in gaussj\n singular matrix in gaussj\n Too many steps in qromb\n"  // r0 = 0
+      " Too many steps in qromb\n Too many steps in qromb\n Too many steps in qromb\n"     // r0 = 1, 2, 3
+      " ERROR IN Ropt:    1.00000000000000     \n";
+  EXPECT_EQ(console.rfind(iteration_1, 0), 0u) << console;
+}
 
 // --- the parallel sum of a refinement level ------------------------------
 

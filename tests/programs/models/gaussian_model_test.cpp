@@ -26,7 +26,7 @@ std::vector<std::string> gaussian_job(const std::string& ndata, const std::strin
 TEST(GaussianModel, ReadsTheLayoutOfTheGaussianWindow) {
   GaussianModel model;
   read_job(model, gaussian_job("1001", "20.0", {{"0", "1", "1"}, {"2", "-0.5", "2.5"}}));
-  EXPECT_EQ(model.ndata(), 1001u);
+  EXPECT_EQ(model.ndata_, 1001);
   EXPECT_EQ(model.nfun, 2);
   EXPECT_DOUBLE_EQ(model.r_last, 20.0);
   EXPECT_EQ(model.model_rpow, (std::vector<std::int32_t>{0, 2}));
@@ -44,7 +44,7 @@ TEST(GaussianModel, ReadsASavedExponentialFileTheSameWay) {
   ExponentialModel exponential;
   read_job(gaussian, job);
   read_job(exponential, job);
-  EXPECT_EQ(gaussian.ndata(), exponential.ndata());
+  EXPECT_EQ(gaussian.ndata_, exponential.ndata_);
   EXPECT_EQ(gaussian.r_last, exponential.r_last);
   EXPECT_EQ(gaussian.model_rpow, exponential.model_rpow);
   EXPECT_EQ(gaussian.model_coef, exponential.model_coef);
@@ -72,8 +72,10 @@ TEST_P(GaussianPoints, Tabulation) {
   // tabulation itself still follows its rules.
   if (std::stod(p.r_last) > 0.0) model.check_limits();
   else EXPECT_THROW(model.check_limits(), RunFailure);
-  const ModelGrid grid = model.tabulate_model();
+  const Tabulation tabulation = model.tabulate_model();
+  const ModelGrid& grid = tabulation.grid;
   ASSERT_EQ(grid.size(), 101u);
+  EXPECT_EQ(tabulation.ndata, 101u);
   EXPECT_DOUBLE_EQ(grid.r[p.index - 1], p.r);
   EXPECT_NEAR(grid.f[p.index - 1], p.f, 1e-14);
   EXPECT_NEAR(grid.df[p.index - 1], p.df, 1e-14);
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GaussianModel, EveryPointFromTheCutOnIsZero) {
   GaussianModel model;
   read_job(model, gaussian_job("101", "5.0", {{"0", "1", "0.01"}}));
-  const ModelGrid grid = model.tabulate_model();
+  const ModelGrid grid = model.tabulate_model().grid;
   for (std::size_t i = 0; i < grid.size(); ++i) {
     if (grid.r[i] < 5.0) {
       EXPECT_GT(grid.f[i], 0.0) << "point " << i + 1;

@@ -88,7 +88,7 @@ TEST(Hermite, Factorial) {
 TEST(HarmonicOscillatorModel, ReadsTheListsInTheirOrder) {
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("1001", "20.0", "1.5", {{"1", "2", "3", "0"}, {"-0.5", "4", "5", "2"}}));
-  EXPECT_EQ(model.ndata(), 1001u);
+  EXPECT_EQ(model.ndata_, 1001);
   EXPECT_EQ(model.nfun, 2);
   EXPECT_DOUBLE_EQ(model.r_last, 20.0);
   EXPECT_DOUBLE_EQ(model.hbar, 1.5);
@@ -104,7 +104,7 @@ TEST(HarmonicOscillatorModel, TabulatesNormalisedWaveFunctions) {
     HarmonicOscillatorModel model;
     read_job(model, harmonic_job("201", "15.0", "2.0", {{"1.5", "8", "2", std::to_string(n)}}));
     model.check_limits();
-    const ModelGrid grid = model.tabulate_model();
+    const ModelGrid grid = model.tabulate_model().grid;
     const double alpha = 2.0;
     for (int v : {1, 2, 17, 40, 101}) {
       const double r = grid.r[v - 1];
@@ -121,7 +121,7 @@ TEST(HarmonicOscillatorModel, TabulatesNormalisedWaveFunctions) {
 TEST(HarmonicOscillatorModel, OriginTakesEvenValuesAndOddSlopes) {
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", "0"}, {"2", "1", "1", "1"}, {"3", "1", "1", "2"}}));
-  const ModelGrid grid = model.tabulate_model();
+  const ModelGrid grid = model.tabulate_model().grid;
   // alpha = 1: even n give c N H_n(0), odd n the slope c N H_n'(0).
   EXPECT_NEAR(grid.f[0], 1 * norm(1, 0) * 1.0 + 3 * norm(1, 2) * -2.0, 1e-15);
   EXPECT_NEAR(grid.df[0], 2 * norm(1, 1) * 2.0, 1e-15);
@@ -132,12 +132,13 @@ TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableContributeNothing) {
     HarmonicOscillatorModel model;
     read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", n}}));
     EXPECT_NO_THROW(model.check_limits());
-    const ModelGrid grid = model.tabulate_model();
+    const Tabulation tabulation = model.tabulate_model();
+    const ModelGrid& grid = tabulation.grid;
     for (std::size_t i = 0; i < grid.size(); ++i) {
       EXPECT_EQ(grid.f[i], 0.0) << n << " " << i;
       EXPECT_EQ(grid.df[i], 0.0) << n << " " << i;
     }
-    EXPECT_EQ(model.plot_ymin(), 0.0) << n;
+    EXPECT_EQ(tabulation.plot_ymin, 0.0) << n;
   }
 }
 
@@ -145,7 +146,9 @@ TEST(HarmonicOscillatorModel, AccumulatedGridAndCutAtTheLastRadius) {
   // h = 1: the points 0, 1, 2, 3 are exact, and the one at r_last = 3 is 0.
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("9", "3.0", "1", {{"1", "1", "1", "0"}}));
-  const ModelGrid grid = model.tabulate_model();
+  const Tabulation tabulation = model.tabulate_model();
+  const ModelGrid& grid = tabulation.grid;
+  EXPECT_EQ(tabulation.ndata, 9u);
   for (int v = 1; v <= 9; ++v) EXPECT_DOUBLE_EQ(grid.r[v - 1], v - 1.0);
   EXPECT_GT(grid.f[2], 0.0);
   for (int v = 4; v <= 9; ++v) {
@@ -157,13 +160,14 @@ TEST(HarmonicOscillatorModel, AccumulatedGridAndCutAtTheLastRadius) {
 TEST(HarmonicOscillatorModel, PlotMinimumOfAPositiveFunction) {
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", "0"}}));
-  const ModelGrid grid = model.tabulate_model();
+  const Tabulation tabulation = model.tabulate_model();
+  const ModelGrid& grid = tabulation.grid;
   double lowest = grid.f[0];
   for (std::size_t i = 0; i < grid.size(); ++i)
     if (grid.r[i] < 5.0) lowest = std::min(lowest, grid.f[i]);
-  ASSERT_TRUE(model.plot_ymin().has_value());
-  EXPECT_GT(*model.plot_ymin(), 0.0);
-  EXPECT_DOUBLE_EQ(*model.plot_ymin(), lowest);
+  ASSERT_TRUE(tabulation.plot_ymin.has_value());
+  EXPECT_GT(*tabulation.plot_ymin, 0.0);
+  EXPECT_DOUBLE_EQ(*tabulation.plot_ymin, lowest);
 }
 
 TEST(HarmonicOscillatorModel, PlotMinimumCountsEveryPartialSum) {
@@ -171,10 +175,11 @@ TEST(HarmonicOscillatorModel, PlotMinimumCountsEveryPartialSum) {
   // the full sum never does; at r = 0 only the full sum counts.
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("101", "5.0", "1", {{"-1", "1", "1", "0"}, {"2", "1", "1", "0"}}));
-  const ModelGrid grid = model.tabulate_model();
+  const Tabulation tabulation = model.tabulate_model();
+  const ModelGrid& grid = tabulation.grid;
   for (std::size_t i = 0; i < grid.size(); ++i) EXPECT_GE(grid.f[i], 0.0);
   const double h = grid.r[1];
-  EXPECT_DOUBLE_EQ(*model.plot_ymin(), -norm(1, 0) * std::exp(-0.5 * h * h));
+  EXPECT_DOUBLE_EQ(*tabulation.plot_ymin, -norm(1, 0) * std::exp(-0.5 * h * h));
 }
 
 TEST(HarmonicOscillatorModel, PlotMinimumIsZeroWithoutTabulatedValues) {
@@ -186,8 +191,7 @@ TEST(HarmonicOscillatorModel, PlotMinimumIsZeroWithoutTabulatedValues) {
                         Case{"5.0", {}}}) {
     HarmonicOscillatorModel model;
     read_job(model, harmonic_job("101", c.r_last, "1", c.waves));
-    model.tabulate_model();
-    EXPECT_EQ(model.plot_ymin(), 0.0) << c.r_last;
+    EXPECT_EQ(model.tabulate_model().plot_ymin, 0.0) << c.r_last;
   }
 }
 

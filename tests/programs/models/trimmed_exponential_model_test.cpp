@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "program_test_support.h"
 #include "run_failure.h"
@@ -21,11 +23,17 @@ std::vector<std::string> trimmed_job(const std::string& ndata, const std::string
   return job;
 }
 
-TrimmedExponentialModel tabulated(const std::vector<std::string>& job, ModelGrid& grid) {
+// The model of the job; `grid` and `cut_step` receive its tabulation's.
+TrimmedExponentialModel tabulated(const std::vector<std::string>& job, ModelGrid& grid,
+                                  std::optional<CutStep>* cut_step = nullptr) {
   TrimmedExponentialModel model;
   read_job(model, job);
   model.check_limits();
-  grid = model.tabulate_model();
+  Tabulation tabulation = model.tabulate_model();
+  EXPECT_EQ(tabulation.ndata, static_cast<std::size_t>(model.ndata_));
+  EXPECT_FALSE(tabulation.plot_ymin.has_value());
+  grid = std::move(tabulation.grid);
+  if (cut_step) *cut_step = tabulation.cut_step;
   return model;
 }
 
@@ -34,7 +42,7 @@ double plain(double c, int m, double a, double r) { return c * std::pow(r, m) * 
 TEST(TrimmedExponentialModel, ReadsDeltaAndBoxTypeBeforeTheLists) {
   TrimmedExponentialModel model;
   read_job(model, trimmed_job("1001", "20.0", "5.0", "2", {{"1", "2.5", "0.5"}}));
-  EXPECT_EQ(model.ndata(), 1001u);
+  EXPECT_EQ(model.ndata_, 1001);
   EXPECT_DOUBLE_EQ(model.r_last, 20.0);
   EXPECT_DOUBLE_EQ(model.delta, 5.0);
   EXPECT_EQ(model.box_type, 2);
@@ -46,7 +54,9 @@ TEST(TrimmedExponentialModel, ReadsDeltaAndBoxTypeBeforeTheLists) {
 TEST(TrimmedExponentialModel, HardCutAtTheFirstPointAtOrBeyondTheLastRadius) {
   // h = 0.1: r_last = 5 is point 51 itself.
   ModelGrid grid;
-  const auto model = tabulated(trimmed_job("101", "5.0", "5.0", "0", {{"0", "2", "1"}, {"1", "1", "0.5"}}), grid);
+  std::optional<CutStep> step;
+  const auto model =
+      tabulated(trimmed_job("101", "5.0", "5.0", "0", {{"0", "2", "1"}, {"1", "1", "0.5"}}), grid, &step);
   for (int v = 2; v <= 101; ++v) {
     const double r = grid.r[v - 1];
     if (v < 51) {
@@ -56,40 +66,40 @@ TEST(TrimmedExponentialModel, HardCutAtTheFirstPointAtOrBeyondTheLastRadius) {
       EXPECT_EQ(grid.df[v - 1], 0.0) << v;
     }
   }
-  EXPECT_EQ(model.cut_index, 51);
-  // The value at the cut is the sum of every function at r_last.
-  EXPECT_NEAR(model.cut_value, plain(2, 0, 1, 5.0) + plain(1, 1, 0.5, 5.0), 1e-15);
-  const auto step = model.cut_step();
   ASSERT_TRUE(step.has_value());
   EXPECT_EQ(step->cut_index, 51u);
   EXPECT_DOUBLE_EQ(step->r_last, 5.0);
-  EXPECT_DOUBLE_EQ(step->cut_value, model.cut_value);
+  // The value at the cut is the sum of every function at r_last.
+  EXPECT_NEAR(step->cut_value, plain(2, 0, 1, 5.0) + plain(1, 1, 0.5, 5.0), 1e-15);
   EXPECT_TRUE(model.original_as_segments());
 }
 
 TEST(TrimmedExponentialModel, CutBetweenTwoPoints) {
   // h = 0.1: the first point beyond r_last = 4.95 is point 51 (r = 5.0).
   ModelGrid grid;
-  const auto model = tabulated(trimmed_job("101", "4.95", "1.0", "0", {{"0", "1", "1"}}), grid);
-  EXPECT_EQ(model.cut_index, 51);
+  std::optional<CutStep> step;
+  tabulated(trimmed_job("101", "4.95", "1.0", "0", {{"0", "1", "1"}}), grid, &step);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->cut_index, 51u);
   EXPECT_GT(grid.f[49], 0.0);
   EXPECT_EQ(grid.f[50], 0.0);
-  EXPECT_NEAR(model.cut_value, std::exp(-4.95), 1e-15);
+  EXPECT_NEAR(step->cut_value, std::exp(-4.95), 1e-15);
 }
 
 TEST(TrimmedExponentialModel, NoFunctionMeansNoCutStep) {
   ModelGrid grid;
-  const auto model = tabulated(trimmed_job("101", "5.0", "5.0", "0", {}), grid);
-  EXPECT_EQ(model.cut_index, 0);
-  EXPECT_FALSE(model.cut_step().has_value());
+  std::optional<CutStep> step;
+  const auto model = tabulated(trimmed_job("101", "5.0", "5.0", "0", {}), grid, &step);
+  EXPECT_FALSE(step.has_value());
   EXPECT_TRUE(model.original_as_segments());
 }
 
 TEST(TrimmedExponentialModel, SwitchedBoxesHaveNoCutStep) {
   for (const char* box : {"1", "2", "3"}) {
     ModelGrid grid;
-    const auto model = tabulated(trimmed_job("101", "5.0", "1.0", box, {{"0", "1", "1"}}), grid);
-    EXPECT_FALSE(model.cut_step().has_value()) << box;
+    std::optional<CutStep> step;
+    const auto model = tabulated(trimmed_job("101", "5.0", "1.0", box, {{"0", "1", "1"}}), grid, &step);
+    EXPECT_FALSE(step.has_value()) << box;
     EXPECT_FALSE(model.original_as_segments()) << box;
   }
 }

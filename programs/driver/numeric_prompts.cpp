@@ -1,0 +1,17 @@
+#include "numeric_prompts.h"
+
+#include <string>
+
+#include "console.h"
+#include "run_failure.h"
+
+namespace zmt {
+
+void show_numeric_status(const NumericStatus& status) {
+  for (const NumericNotice& notice : status.notices()) {
+    if (notice.kind == NoticeKind::Stop) throw RunFailure(std::string(notice.message), kNumericStopStatus);
+    console_pause(notice.message);
+  }
+}
+
+}  // namespace zmt

@@ -1,0 +1,18 @@
+#pragma once
+// What the numerical routines met, told to the user by the driver's own
+// thread once their work is done, so that the console does not depend on
+// which thread ran which integral.
+
+#include "numeric_status.h"
+
+namespace zmt {
+
+// A stop of a numerical routine ends the program with this status.
+inline constexpr int kNumericStopStatus = 2;
+
+// Shows the notices in their order: each pause writes its message and waits
+// for an empty line on the standard input (console_pause). A stop throws
+// RunFailure with its message and kNumericStopStatus.
+void show_numeric_status(const NumericStatus& status);
+
+}  // namespace zmt
