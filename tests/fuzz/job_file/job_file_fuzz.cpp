@@ -30,9 +30,9 @@ void read_and_tabulate(zmt::Model& model, std::string_view content, bool tabulat
     model.write_input_echo(sink, zmt::ExpansionParameters{});
     // The point table is read from the file the job names: not tabulated here.
     if (!tabulate) return;
-    zmt::ModelGrid grid = model.tabulate_model();
-    zmt::check_model_grid(grid, model.ndata());
-    model.graph_points(model.ndata());
+    const zmt::Tabulation tabulation = model.tabulate_model();
+    zmt::check_model_grid(tabulation.grid, tabulation.ndata);
+    model.graph_points(tabulation.ndata);
   } catch (const zmt::RunFailure&) {
     // A refused job: the run ends with its message.
   }
