@@ -39,11 +39,6 @@ constexpr double kMarkerRadiusFactor = 0.003;
 
 QColor paletteQColor(int index) { return platform::toQColor(paletteColour(index)); }
 
-Punto pointAt(const std::vector<Punto>& puntos, int k) {
-  if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
-  return puntos[static_cast<std::size_t>(k)];
-}
-
 QPushButton* designButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);

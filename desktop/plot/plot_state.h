@@ -34,10 +34,11 @@ struct Serie {
   double leyenday = 0.0;
   Punto minimo;
   Punto maximo;
-
-  // Point k (1-based); a series never read has no points and yields (0, 0).
-  Punto punto(int k) const;
 };
+
+// Point k (1-based) of a series' points; a series never read has no points
+// and yields (0, 0), as does an index outside them.
+Punto pointAt(const std::vector<Punto>& puntos, int k);
 
 using DataTable = std::array<std::array<double, kMaxPoints + 1>, kMaxSeries + 1>;
 
