@@ -13,6 +13,7 @@
 #include "platform/scale_edit_box.h"
 #include "platform/twips.h"
 #include "scale_check.h"
+#include "scale_map.h"
 #include "series_modes.h"
 #include "spline.h"
 
@@ -308,10 +309,8 @@ void frmgraficos::colocaleyenda(int i) {
   LegendLabel* label = lbleyenda(i);
   label->setCaption(s.nombre);
   label->setTextColour(paletteQColor(s.color));
-  const int clientHeight = pctgrafico_->clientSize().height();
-  const double labelHeight =
-      clientHeight > 0 ? std::fabs(label->height() * static_cast<double>(pctgrafico_->scaleHeight()) / clientHeight)
-                       : 0.0;
+  const ScaleMap down = pctgrafico_->verticalMap();
+  const double labelHeight = down.length() > 0 ? std::fabs(down.lengthToData(label->height())) : 0.0;
   const LegendPlacement place = zmt_plot::colocaleyenda(s, i, st.minescala, labelHeight);
   pctgrafico_->placeChildAt(label, place.left, place.top);
   label->setVisible(place.visible);
@@ -489,8 +488,9 @@ void frmgraficos::pctgrafico_DragDrop(QWidget*, float x, float y) {
   const int i = v.indiceleyenda;
   if (i < 1 || i > lbleyendaCount()) return;
   const SizeTw size = platform::sizeTwips(pctgrafico_);
-  const Punto corner = legendDropCorner(x, y, pctgrafico_->scaleWidth(), pctgrafico_->scaleHeight(), size.width,
-                                        size.height, v.agarrex, v.agarrey);
+  const ScaleMap across(pctgrafico_->scaleLeft(), pctgrafico_->scaleWidth(), size.width);
+  const ScaleMap down(pctgrafico_->scaleTop(), pctgrafico_->scaleHeight(), size.height);
+  const Punto corner = legendDropCorner(x, y, across, down, v.agarrex, v.agarrey);
   pctgrafico_->placeChildAt(lbleyenda(i), corner.x, corner.y);
   Serie& s = plotState().series[i];
   s.leyendax = corner.x;
