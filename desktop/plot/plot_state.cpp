@@ -7,14 +7,4 @@ Punto pointAt(const std::vector<Punto>& puntos, int k) {
   return puntos[static_cast<std::size_t>(k)];
 }
 
-PlotState& plotState() {
-  static PlotState state;
-  return state;
-}
-
-PlotWindowVariables& plotWindowVariables() {
-  static PlotWindowVariables variables;
-  return variables;
-}
-
 }  // namespace zmt_plot

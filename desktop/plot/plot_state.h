@@ -74,8 +74,4 @@ struct PlotWindowVariables {
   std::int32_t agarrey = 0;
 };
 
-// The one plot state of the program run.
-PlotState& plotState();
-PlotWindowVariables& plotWindowVariables();
-
 }  // namespace zmt_plot
