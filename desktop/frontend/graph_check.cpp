@@ -1,9 +1,13 @@
 #include "graph_check.h"
 
 #include "file_failure.h"
+#include "graph_reader.h"
+#include "module1.h"
 #include "platform/message_box.h"
 #include "plot_window.h"
 #include "text_files.h"
+
+#include <QCoreApplication>
 
 void showGraphAfterCheck(QWidget* viewer, const QString& graphFile, const QString& message) {
   QString firstItem;
@@ -18,5 +22,9 @@ void showGraphAfterCheck(QWidget* viewer, const QString& graphFile, const QStrin
     zmt::platform::msgBox(viewer, message);
     return;
   }
-  zmt_plot::showPlotWindowModal(viewer);
+  // The window plots the program folder's "Graph.dat", or the file named on
+  // the command line there, whichever file was checked.
+  const QString plotted =
+      zmt_plot::chooseGraphFile(Module1::directorio, QCoreApplication::arguments().value(1));
+  zmt_plot::showPlotWindowModal(viewer, plotted);
 }

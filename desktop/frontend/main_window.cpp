@@ -9,7 +9,6 @@
 #include "module1.h"
 #include "parameters_form.h"
 #include "platform/program_folder.h"
-#include "plot_window.h"
 #include "program_end.h"
 
 #include <QCloseEvent>
@@ -37,7 +36,6 @@ frmPrincipal::frmPrincipal() : FormWindow({false, CloseBox::Unload, false}) {
 
 void frmPrincipal::Form_Load() {
   Module1::directorio = zmt::platform::programFolder();
-  zmt_plot::setProgramFolder(Module1::directorio);
   Text1->setText(Module1::directorio);
 }
 

@@ -1,5 +1,7 @@
 #include "chart_picture.h"
 
+#include "scale_map.h"
+
 namespace zmt_plot {
 
 namespace {
@@ -39,12 +41,13 @@ ChartPicture componegrafico(const ChartSource& s) {
   steps.push_back(text(s.lby.left, s.lby.top, s.lby.text));
 
   // A legend placed in data units lands on the same spot of the frame.
-  const UserScale& scale = s.plotScale;
+  const ScaleMap across(s.plotScale.left, s.plotScale.width, W);
+  const ScaleMap down(s.plotScale.top, s.plotScale.height, H);
   for (const ChartLegend& legend : s.legends) {
     if (!legend.visible) continue;
     steps.push_back(penColour(legend.colour));
-    const double X = (legend.left - scale.left) * W / scale.width + L;
-    const double Y = (legend.top - scale.top) * H / scale.height + T;
+    const double X = across.toPictureMultiplyingFirst(legend.left) + L;
+    const double Y = down.toPictureMultiplyingFirst(legend.top) + T;
     steps.push_back(text(X, Y, legend.text));
   }
   steps.push_back(penColour(s.leyescala1Colour));

@@ -13,6 +13,7 @@
 #include "platform/scale_edit_box.h"
 #include "platform/twips.h"
 #include "scale_check.h"
+#include "scale_map.h"
 #include "series_modes.h"
 #include "spline.h"
 
@@ -39,11 +40,6 @@ constexpr double kMarkerRadiusFactor = 0.003;
 
 QColor paletteQColor(int index) { return platform::toQColor(paletteColour(index)); }
 
-Punto pointAt(const std::vector<Punto>& puntos, int k) {
-  if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
-  return puntos[static_cast<std::size_t>(k)];
-}
-
 QPushButton* designButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
@@ -53,7 +49,8 @@ QPushButton* designButton(const QString& caption, QWidget* parent) {
 
 }  // namespace
 
-frmgraficos::frmgraficos(QWidget* parent) : QDialog(parent) {
+frmgraficos::frmgraficos(PlotState& state, PlotWindowVariables& variables, QWidget* parent)
+    : QDialog(parent), state_(state), variables_(variables) {
   setWindowTitle(QStringLiteral("GRAPHICS"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
@@ -161,7 +158,7 @@ LineTw frmgraficos::Linev(int index) const { return frmgrafico_->lineControl(lin
 // ---- Load, reading, modes -------------------------------------------------
 
 bool frmgraficos::Form_Load(const QString& graphFile) {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   st.modo = kModoFunciones;
   st.titulobase = QStringLiteral("GRAPHICS");
   graphFile_ = graphFile;
@@ -173,7 +170,7 @@ bool frmgraficos::Form_Load(const QString& graphFile) {
 }
 
 bool frmgraficos::leefichero() {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   st.ficherografico = graphFile_;
   setWindowTitle(ponetitulo(st));
   if (zmt_plot::leefichero(st) != ReadOutcome::Read) {
@@ -186,12 +183,12 @@ bool frmgraficos::leefichero() {
 }
 
 void frmgraficos::actualiza() {
-  actualizaExtremos(plotState());
+  actualizaExtremos(state_);
   dibuja();
 }
 
 void frmgraficos::Command1_Click() {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   if (st.modo == kModoFunciones) {
     st.modo = kModoDistribuciones;
     cargadistribuciones(st);
@@ -216,7 +213,7 @@ void frmgraficos::keyPressEvent(QKeyEvent* event) {
 // ---- Drawing --------------------------------------------------------------
 
 bool frmgraficos::compruebaescala(const Punto& minimo, const Punto& maximo) {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   st.estilo = kEstiloCritico;
   if (const auto problem = scaleProblem(minimo, maximo)) {
     st.mensaje = scaleWarningMessage(*problem);
@@ -239,7 +236,7 @@ bool frmgraficos::compruebaescala(const Punto& minimo, const Punto& maximo) {
 
 void frmgraficos::dibuja() {
   colocacontroles();
-  PlotState& st = plotState();
+  PlotState& st = state_;
   if (!compruebaescala(st.minescala, st.maxescala)) return;
   for (int i = 1; i <= st.nseries; ++i) {
     const Serie& s = st.series[i];
@@ -308,15 +305,13 @@ void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estiloli
 
 void frmgraficos::colocaleyenda(int i) {
   if (i < 1 || i > lbleyendaCount()) return;
-  const PlotState& st = plotState();
+  const PlotState& st = state_;
   const Serie& s = st.series[i];
   LegendLabel* label = lbleyenda(i);
   label->setCaption(s.nombre);
   label->setTextColour(paletteQColor(s.color));
-  const int clientHeight = pctgrafico_->clientSize().height();
-  const double labelHeight =
-      clientHeight > 0 ? std::fabs(label->height() * static_cast<double>(pctgrafico_->scaleHeight()) / clientHeight)
-                       : 0.0;
+  const ScaleMap down = pctgrafico_->verticalMap();
+  const double labelHeight = down.length() > 0 ? std::fabs(down.lengthToData(label->height())) : 0.0;
   const LegendPlacement place = zmt_plot::colocaleyenda(s, i, st.minescala, labelHeight);
   pctgrafico_->placeChildAt(label, place.left, place.top);
   label->setVisible(place.visible);
@@ -350,7 +345,7 @@ void frmgraficos::changeEvent(QEvent* event) {
 void frmgraficos::Form_Resize() {
   if (isMinimized()) return;
   colocacontroles();
-  const PlotState& st = plotState();
+  const PlotState& st = state_;
   if (!compruebaescala(st.minescala, st.maxescala)) return;
   dibuja();
 }
@@ -385,7 +380,7 @@ bool frmgraficos::enlargeToMinimumSize() {
 
 void frmgraficos::colocacontroles() {
   if (enlargeToMinimumSize()) return;
-  const PlotState& st = plotState();
+  const PlotState& st = state_;
   lbcomentario_->setText(st.titulo);
   lby_->setCaption(st.etiquetay);
   lbx_->setCaption(st.etiquetax);
@@ -440,7 +435,7 @@ void frmgraficos::applyLayout(const ControlsLayout& layout) {
 // ---- Mouse ----------------------------------------------------------------
 
 void frmgraficos::pctgrafico_MouseDown(int button, int, float x, float y) {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   pctgrafico_->setDrawMode(PictureBox::DrawMode::MergePenNot);
   if (button == kLeftButton) {
     st.minescala = {x, y};
@@ -456,8 +451,8 @@ void frmgraficos::pctgrafico_MouseMove(int button, int, float x, float y) {
     return;
   }
   if (button != kLeftButton) return;
-  PlotState& st = plotState();
-  PlotWindowVariables& v = plotWindowVariables();
+  PlotState& st = state_;
+  PlotWindowVariables& v = variables_;
   const QColor blue = paletteQColor(1);
   pctgrafico_->setDrawStyle(PenStyle::Dot);
   pctgrafico_->box(v.cajaanterior[1].x, v.cajaanterior[1].y, v.cajaanterior[2].x, v.cajaanterior[2].y, blue);
@@ -467,7 +462,7 @@ void frmgraficos::pctgrafico_MouseMove(int button, int, float x, float y) {
 }
 
 void frmgraficos::pctgrafico_MouseUp(int button, int, float x, float y) {
-  PlotState& st = plotState();
+  PlotState& st = state_;
   if (button == kLeftButton) orderZoomCorners(st.minescala, st.maxescala, x, y);
   if (!viewHasArea(st.minescala, st.maxescala)) return;
   pctgrafico_->setDrawMode(PictureBox::DrawMode::CopyPen);
@@ -475,7 +470,7 @@ void frmgraficos::pctgrafico_MouseUp(int button, int, float x, float y) {
 }
 
 void frmgraficos::lbleyenda_MouseMove(int index, int, int, float x, float y) {
-  PlotWindowVariables& v = plotWindowVariables();
+  PlotWindowVariables& v = variables_;
   v.indiceleyenda = static_cast<std::int16_t>(index);
   v.agarrex = gripCoordinate(x);
   v.agarrey = gripCoordinate(y);
@@ -490,14 +485,15 @@ void frmgraficos::lbleyenda_Dropped(int index, QPoint globalPos) {
 }
 
 void frmgraficos::pctgrafico_DragDrop(QWidget*, float x, float y) {
-  const PlotWindowVariables& v = plotWindowVariables();
+  const PlotWindowVariables& v = variables_;
   const int i = v.indiceleyenda;
   if (i < 1 || i > lbleyendaCount()) return;
   const SizeTw size = platform::sizeTwips(pctgrafico_);
-  const Punto corner = legendDropCorner(x, y, pctgrafico_->scaleWidth(), pctgrafico_->scaleHeight(), size.width,
-                                        size.height, v.agarrex, v.agarrey);
+  const ScaleMap across(pctgrafico_->scaleLeft(), pctgrafico_->scaleWidth(), size.width);
+  const ScaleMap down(pctgrafico_->scaleTop(), pctgrafico_->scaleHeight(), size.height);
+  const Punto corner = legendDropCorner(x, y, across, down, v.agarrex, v.agarrey);
   pctgrafico_->placeChildAt(lbleyenda(i), corner.x, corner.y);
-  Serie& s = plotState().series[i];
+  Serie& s = state_.series[i];
   s.leyendax = corner.x;
   s.leyenday = corner.y;
 }

@@ -3,7 +3,7 @@
 // lines, scale captions and legends; switches between functions and radial
 // distributions, zooms with the mouse, edits the axis limits, moves legends
 // by drag and drop, copies the chart to the clipboard and prints it.
-// Its state lives in the program's plot state (plot_state.h).
+// It is handed the plot state it works on, which outlives the window.
 
 #include "chart_picture.h"
 #include "layout.h"
@@ -30,7 +30,7 @@ class frmgraficos : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmgraficos(QWidget* parent = nullptr);
+  frmgraficos(PlotState& state, PlotWindowVariables& variables, QWidget* parent = nullptr);
 
   // Load step on the given graph file: reads it and draws. False after a
   // read error: the message was shown and the window must not be shown.
@@ -103,6 +103,8 @@ class frmgraficos : public QDialog {
   void lbleyenda_Dropped(int index, QPoint globalPos);
   void pctgrafico_DragDrop(QWidget* source, float x, float y);
 
+  PlotState& state_;
+  PlotWindowVariables& variables_;
   QString graphFile_;
   int enlargementDepth_ = 0;
   bool applyingEnlargement_ = false;

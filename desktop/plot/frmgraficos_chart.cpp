@@ -46,7 +46,7 @@ ChartSource frmgraficos::chartSource() const {
   s.lbx = captionOf(lbx_);
   s.lbxHeight = platform::sizeTwips(lbx_).height;
   s.lby = captionOf(lby_);
-  const int count = std::min<int>(plotState().nseries, lbleyendaCount());
+  const int count = std::min<int>(state_.nseries, lbleyendaCount());
   for (int k = 1; k <= count; ++k) {
     const platform::LegendLabel* label = lbleyenda(k);
     const QPointF place = pctgrafico_->childPosition(label);
@@ -79,7 +79,7 @@ void frmgraficos::btclipb_Click() {
   platform::setClipboardBitmap(pctgraficas_->image());
 }
 
-void frmgraficos::btprint_Click() { imprimedocumento(plotState().titulo, footerText(QDate::currentDate())); }
+void frmgraficos::btprint_Click() { imprimedocumento(state_.titulo, footerText(QDate::currentDate())); }
 
 void frmgraficos::imprimedocumento(const QString& title, const QString& footer) {
   platform::Printer device(*pctgraficas_);

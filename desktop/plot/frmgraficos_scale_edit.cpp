@@ -34,12 +34,12 @@ void frmgraficos::txtescala_KeyPress(int index, int keyAscii) {
     txtescala_LostFocus(index);
     return;
   }
-  plotState().textoanterior = txtescala(index)->text();
+  state_.textoanterior = txtescala(index)->text();
 }
 
 void frmgraficos::txtescala_Change(int index) {
   ScaleEditBox* box = txtescala(index);
-  if (!typingFilterKeeps(box->text())) box->setText(plotState().textoanterior);
+  if (!typingFilterKeeps(box->text())) box->setText(state_.textoanterior);
 }
 
 void frmgraficos::txtescala_LostFocus(int index) {
@@ -55,7 +55,7 @@ void frmgraficos::txtescala_LostFocus(int index) {
       box->setFocus();
       return;
     case ScaleEditOutcome::Kind::Accepted: {
-      PlotState& st = plotState();
+      PlotState& st = state_;
       setEditedCorner(index, outcome.value, st.minescala, st.maxescala);
       box->hide();
       Form_Resize();

@@ -38,9 +38,9 @@ LegendPlacement colocaleyenda(const Serie& serie, int i, const Punto& minescala,
   return place;
 }
 
-Punto legendDropCorner(double x, double y, double scaleWidth, double scaleHeight, double widthTw, double heightTw,
-                       std::int32_t agarrex, std::int32_t agarrey) {
-  return {x - scaleWidth * agarrex / widthTw, y - scaleHeight * agarrey / heightTw};
+Punto legendDropCorner(double x, double y, const ScaleMap& across, const ScaleMap& down, std::int32_t agarrex,
+                       std::int32_t agarrey) {
+  return {x - across.lengthToData(agarrex), y - down.lengthToData(agarrey)};
 }
 
 std::int32_t gripCoordinate(double twips) {

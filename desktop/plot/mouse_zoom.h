@@ -2,6 +2,7 @@
 // Mouse zoom, legend places and legend drops of the plot area, in data units.
 
 #include "plot_state.h"
+#include "scale_map.h"
 
 namespace zmt_plot {
 
@@ -27,11 +28,10 @@ struct LegendPlacement {
 LegendPlacement colocaleyenda(const Serie& serie, int i, const Punto& minescala, double labelHeight);
 
 // DragDrop: the top-left corner that puts the grip point (agarrex, agarrey,
-// twips inside the label) under the drop point (x, y). scaleWidth and
-// scaleHeight are the plot area's extents in data units, widthTw and
-// heightTw its size in twips.
-Punto legendDropCorner(double x, double y, double scaleWidth, double scaleHeight, double widthTw, double heightTw,
-                       std::int32_t agarrex, std::int32_t agarrey);
+// twips inside the label) under the drop point (x, y). `across` and `down`
+// map the plot area's user scale onto its outer size in twips.
+Punto legendDropCorner(double x, double y, const ScaleMap& across, const ScaleMap& down, std::int32_t agarrex,
+                       std::int32_t agarrey);
 
 // Grip point: a pointer position inside a label rounded half to even.
 std::int32_t gripCoordinate(double twips);

@@ -2,19 +2,9 @@
 
 namespace zmt_plot {
 
-Punto Serie::punto(int k) const {
+Punto pointAt(const std::vector<Punto>& puntos, int k) {
   if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
   return puntos[static_cast<std::size_t>(k)];
-}
-
-PlotState& plotState() {
-  static PlotState state;
-  return state;
-}
-
-PlotWindowVariables& plotWindowVariables() {
-  static PlotWindowVariables variables;
-  return variables;
 }
 
 }  // namespace zmt_plot

@@ -34,10 +34,11 @@ struct Serie {
   double leyenday = 0.0;
   Punto minimo;
   Punto maximo;
-
-  // Point k (1-based); a series never read has no points and yields (0, 0).
-  Punto punto(int k) const;
 };
+
+// Point k (1-based) of a series' points; a series never read has no points
+// and yields (0, 0), as does an index outside them.
+Punto pointAt(const std::vector<Punto>& puntos, int k);
 
 using DataTable = std::array<std::array<double, kMaxPoints + 1>, kMaxSeries + 1>;
 
@@ -72,9 +73,5 @@ struct PlotWindowVariables {
   std::int32_t agarrex = 0;
   std::int32_t agarrey = 0;
 };
-
-// The one plot state of the program run.
-PlotState& plotState();
-PlotWindowVariables& plotWindowVariables();
 
 }  // namespace zmt_plot

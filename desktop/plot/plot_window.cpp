@@ -1,38 +1,22 @@
 #include "plot_window.h"
 
 #include "frmgraficos.h"
-#include "graph_reader.h"
-
-#include <QCoreApplication>
-#include <QStringList>
-
-#include <optional>
 
 namespace zmt_plot {
 
-namespace {
-
-std::optional<QString>& programFolderSetting() {
-  static std::optional<QString> folder;
-  return folder;
+PlotState& plotState() {
+  static PlotState state;
+  return state;
 }
 
-std::optional<QString>& argumentSetting() {
-  static std::optional<QString> argument;
-  return argument;
+PlotWindowVariables& plotWindowVariables() {
+  static PlotWindowVariables variables;
+  return variables;
 }
 
-}  // namespace
-
-void setProgramFolder(const QString& folder) { programFolderSetting() = folder; }
-
-void setCommandLineArgument(const QString& argument) { argumentSetting() = argument; }
-
-bool showPlotWindowModal(QWidget* parent) {
-  const QString folder = programFolderSetting().value_or(QCoreApplication::applicationDirPath());
-  const QString argument = argumentSetting().value_or(QCoreApplication::arguments().value(1));
-  frmgraficos window(parent);
-  if (!window.Form_Load(chooseGraphFile(folder, argument))) return false;
+bool showPlotWindowModal(QWidget* parent, const QString& graphPath) {
+  frmgraficos window(plotState(), plotWindowVariables(), parent);
+  if (!window.Form_Load(graphPath)) return false;
   window.exec();
   return true;
 }

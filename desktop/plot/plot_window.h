@@ -1,5 +1,8 @@
 #pragma once
-// Entry to the plot window for the desktop front end.
+// Entry to the plot window for the desktop front end, and the program's one
+// plot state that every opening of the window works on.
+
+#include "plot_state.h"
 
 #include <QString>
 
@@ -7,16 +10,14 @@ class QWidget;
 
 namespace zmt_plot {
 
-// Folder the plot window takes its graph file from; default QCoreApplication::applicationDirPath().
-void setProgramFolder(const QString& folder);
+// The plot state of the program run: it survives the window's closing, so
+// that the next opening starts from what the last one left.
+PlotState& plotState();
+PlotWindowVariables& plotWindowVariables();
 
-// Command-line argument naming the graph file relative to that folder;
-// default QCoreApplication::arguments().value(1) (empty → "Graph.dat").
-void setCommandLineArgument(const QString& argument);
-
-// Shows the plot window modally (exec) on the chosen graph file and returns when it is closed.
+// Shows the plot window modally (exec) on the graph file and returns when it is closed.
 // Returns true when the window was shown; false when the file could not be read: then the message box
 // "Error de lectura del fichero de datos" (title "Error", stop icon) was shown and the program keeps running.
-bool showPlotWindowModal(QWidget* parent);
+bool showPlotWindowModal(QWidget* parent, const QString& graphPath);
 
 }  // namespace zmt_plot

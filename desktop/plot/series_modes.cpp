@@ -15,11 +15,6 @@ void ensurePoints(Serie& s) {
   if (s.puntos.size() < kMaxPoints + 1) s.puntos.resize(kMaxPoints + 1);
 }
 
-Punto pointAt(const std::vector<Punto>& puntos, int k) {
-  if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
-  return puntos[static_cast<std::size_t>(k)];
-}
-
 }  // namespace
 
 void cargafunciones(PlotState& state) {

@@ -24,11 +24,6 @@ void assignIfFinite(double& target, double v) {
   if (std::isfinite(v)) target = v;
 }
 
-Punto pointAt(const std::vector<Punto>& puntos, int k) {
-  if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
-  return puntos[static_cast<std::size_t>(k)];
-}
-
 }  // namespace
 
 SplineCoefficients splineCoefficients(int n, const std::vector<Punto>& puntos) {

@@ -121,16 +121,20 @@ float PictureBox::scaleHeight() const {
   return clientSize().height() * screenMetrics(this).twipsPerPixelY;
 }
 
+ScaleMap PictureBox::horizontalMap() const {
+  return {scaleLeft_, scaleWidth(), static_cast<double>(clientSize().width())};
+}
+
+ScaleMap PictureBox::verticalMap() const {
+  return {scaleTop_, scaleHeight(), static_cast<double>(clientSize().height())};
+}
+
 QPointF PictureBox::userToClient(double x, double y) const {
-  const QSize size = clientSize();
-  return {(x - scaleLeft_) / scaleWidth() * size.width(), (y - scaleTop_) / scaleHeight() * size.height()};
+  return {horizontalMap().toPicture(x), verticalMap().toPicture(y)};
 }
 
 QPointF PictureBox::clientToUser(QPointF client) const {
-  const QSize size = clientSize();
-  const double x = size.width() > 0 ? scaleLeft_ + client.x() * scaleWidth() / size.width() : scaleLeft_;
-  const double y = size.height() > 0 ? scaleTop_ + client.y() * scaleHeight() / size.height() : scaleTop_;
-  return {x, y};
+  return {horizontalMap().toData(client.x()), verticalMap().toData(client.y())};
 }
 
 void PictureBox::placeChildAt(QWidget* child, double x, double y) {
@@ -224,7 +228,7 @@ void PictureBox::circle(double x, double y, double radius, const QColor& colour)
   ensureImage();
   const QPointF exact = userToClient(x, y);
   const QPointF centre(std::nearbyint(exact.x()), std::nearbyint(exact.y()));
-  const double r = std::fabs(radius / scaleWidth() * clientSize().width());
+  const double r = std::fabs(horizontalMap().lengthToPicture(radius));
   if (!finite(centre) || !std::isfinite(r)) return;
   const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
   if (!bounds.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).intersects(QRectF(image_.rect()))) return;

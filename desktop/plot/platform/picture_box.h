@@ -7,6 +7,7 @@
 
 #include "layout.h"
 #include "palette.h"
+#include "scale_map.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,6 +46,9 @@ class PictureBox : public QWidget {
   float scaleWidth() const;
   float scaleHeight() const;
 
+  // The user scale over the client area's pixels, one map an axis.
+  ScaleMap horizontalMap() const;
+  ScaleMap verticalMap() const;
   // User coordinates to client pixels and back.
   QPointF userToClient(double x, double y) const;
   QPointF clientToUser(QPointF client) const;

@@ -16,7 +16,7 @@ namespace {
 
 OpenWindow::OpenWindow(const QByteArray& content) {
   writeFile(dir_.filePath("Graph.dat"), content);
-  window_ = std::make_unique<zmt_plot::frmgraficos>();
+  window_ = std::make_unique<zmt_plot::frmgraficos>(zmt_plot::plotState(), zmt_plot::plotWindowVariables());
   loaded_ = window_->Form_Load(dir_.filePath("Graph.dat"));
   if (loaded_) {
     window_->show();

@@ -82,7 +82,7 @@ void TestLegendZoom::legendPlaces() {
 void TestLegendZoom::dropPutsTheGripUnderThePointer() {
   // View 10 wide and 4 high on a plot area of 9690 × 6720 twips; gripped a
   // tenth of the width right and a tenth of the height down inside the label.
-  const Punto corner = legendDropCorner(5, 2, 10, -4, 9690, 6720, 969, 672);
+  const Punto corner = legendDropCorner(5, 2, ScaleMap(0, 10, 9690), ScaleMap(0, -4, 6720), 969, 672);
   QCOMPARE(corner.x, 4.0);
   QCOMPARE(corner.y, 2.4);
 }

@@ -179,12 +179,10 @@ void TestPlotWindow::readErrorKeepsTheProgramRunning() {
   QFETCH(QByteArray, content);
   QTemporaryDir dir;
   if (fileName == "Graph.dat") writeFile(dir.filePath(fileName), content);
-  setProgramFolder(dir.path());
-  setCommandLineArgument(fileName);
   QWidget owner;
   owner.show();
   MessageBoxCatcher boxes;
-  QVERIFY(!showPlotWindowModal(&owner));
+  QVERIFY(!showPlotWindowModal(&owner, chooseGraphFile(dir.path(), fileName)));
   QCOMPARE(boxes.seen.size(), 1);
   QCOMPARE(boxes.seen[0].text, QString("Error de lectura del fichero de datos"));
   QCOMPARE(boxes.seen[0].title, QString("Error"));
@@ -196,8 +194,6 @@ void TestPlotWindow::readErrorKeepsTheProgramRunning() {
 void TestPlotWindow::showsModallyAndExitCloses() {
   QTemporaryDir dir;
   writeFile(dir.filePath("DATA_RES 1"), scanFile(50));
-  setProgramFolder(dir.path());
-  setCommandLineArgument("DATA_RES 1");
   QWidget owner;
   owner.show();
   QString title;
@@ -208,7 +204,7 @@ void TestPlotWindow::showsModallyAndExitCloses() {
     auto* plot = qobject_cast<frmgraficos*>(window);
     QTest::mouseClick(plot->btdaceptar(), Qt::LeftButton);
   });
-  QVERIFY(showPlotWindowModal(&owner));
+  QVERIFY(showPlotWindowModal(&owner, chooseGraphFile(dir.path(), "DATA_RES 1")));
   QCOMPARE(title, QString("GRAPHICS-DATA_RES 1"));
   QVERIFY(modal);
   QCOMPARE(plotState().nseries, 1);
@@ -217,8 +213,7 @@ void TestPlotWindow::showsModallyAndExitCloses() {
 void TestPlotWindow::reopeningReadsTheFileAgain() {
   QTemporaryDir dir;
   writeFile(dir.filePath("Graph.dat"), twoRamps());
-  setProgramFolder(dir.path());
-  setCommandLineArgument("");
+  const QString graph = chooseGraphFile(dir.path(), "");
   // First opening: distributions mode and a dropped legend, then Exit.
   whenModalOpens([](QWidget* window) {
     auto* plot = qobject_cast<frmgraficos*>(window);
@@ -227,7 +222,7 @@ void TestPlotWindow::reopeningReadsTheFileAgain() {
     plotState().series[1].leyenday = 0.5;
     plot->btdaceptar()->click();
   });
-  QVERIFY(showPlotWindowModal(nullptr));
+  QVERIFY(showPlotWindowModal(nullptr, graph));
   QCOMPARE(plotState().modo, kModoDistribuciones);
   QCOMPARE(plotState().series[1].leyendax, 3.0);  // the plot state outlives the window
 
@@ -237,7 +232,7 @@ void TestPlotWindow::reopeningReadsTheFileAgain() {
     caption = plot->Command1()->text();
     plot->close();  // the close box does what Exit does
   });
-  QVERIFY(showPlotWindowModal(nullptr));
+  QVERIFY(showPlotWindowModal(nullptr, graph));
   QCOMPARE(caption, QString("Distributions"));
   QCOMPARE(plotState().modo, kModoFunciones);
   QCOMPARE(plotState().series[1].leyendax, -1.0);

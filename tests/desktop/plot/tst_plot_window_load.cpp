@@ -40,7 +40,7 @@ class TestPlotWindowLoad : public QObject {
 void TestPlotWindowLoad::bothMinimumsHeldAtLoad() {
   const QPoint pointer(300, 200);
   QCursor::setPos(pointer);
-  frmgraficos window;
+  frmgraficos window(plotState(), plotWindowVariables());
   QCOMPARE(window.screen()->geometry().size(), QSize(1280, 1024));
   QTemporaryDir dir;
   writeFile(dir.filePath("Graph.dat"), ramp());
