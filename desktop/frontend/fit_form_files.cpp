@@ -31,7 +31,7 @@ void FitForm::saveAs_Click() {
   if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Save)) return;
   try {
     RecordFile file(Module1::fichero, RecordFile::Opening::AtClose);
-    writeRecords(file, design_.savedLayout);
+    writeLayoutRecords(file, design_.savedLayout, values());
     file.close();
   } catch (const FileFailure& failure) {
     zmt::platform::msgBox(this, failure.message());
