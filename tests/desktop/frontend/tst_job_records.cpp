@@ -4,7 +4,9 @@
 // scratch file.
 #include "fit_form_design.h"
 #include "job_records.h"
+#include "file_failure.h"
 #include "platform/ansi_codepage.h"
+#include "saved_model_file.h"
 #include "text_files.h"
 
 #include <QDir>
@@ -49,6 +51,8 @@ class TestJobRecords : public QObject {
   void everyLabelOfTheExchangeLayoutIsWritten();
   void writtenBytesMatchTheSplitThroughTheScratchFile_data();
   void writtenBytesMatchTheSplitThroughTheScratchFile();
+  void boxFunctionSavedFileReadsBack();
+  void boxFunctionSavedFileOneRecordShortIsRefused();
 };
 
 void TestJobRecords::formRecords_data() {
@@ -185,6 +189,30 @@ void TestJobRecords::writtenBytesMatchTheSplitThroughTheScratchFile() {
   QCOMPARE(written, expected);
   QVERIFY(written.endsWith(splitBytes));
   QCOMPARE(scratch, zmt::platform::toAnsi(list) + "\r\n");
+}
+
+// The box-function form reads its saved file record by record: what its
+// records hold comes back into the same boxes and option group.
+void TestJobRecords::boxFunctionSavedFileReadsBack() {
+  const FitFormDesign& design = boxFunctionDesign();
+  const FormValues saved{designTexts(design, {{"Text4", " 7.5"}, {"Text7", "0,25"}}), "I"};
+  const QString text = layoutRecords(design.savedLayout, saved).join("\r\n") + "\r\n";
+  const FormValues read = readOneRecordEach(text, design.savedLayout, "box.dat");
+  QCOMPARE(read.boxes, saved.boxes);
+  QCOMPARE(read.optionRecord, QString("I"));
+}
+
+void TestJobRecords::boxFunctionSavedFileOneRecordShortIsRefused() {
+  const FitFormDesign& design = boxFunctionDesign();
+  QStringList records = layoutRecords(design.savedLayout, {designTexts(design), "R"});
+  records.removeLast();
+  try {
+    readOneRecordEach(records.join("\n"), design.savedLayout, "box.dat");
+    QFAIL("a file one record short was read");
+  } catch (const FileFailure& failure) {
+    QCOMPARE(failure.kind, FileFailure::Kind::EndsEarly);
+    QCOMPARE(failure.path, QString("box.dat"));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestJobRecords)
