@@ -52,3 +52,12 @@ void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout,
     for (const QString& text : entryRecords(record, values)) file.write(text);
   }
 }
+
+QStringList expansionRecords(const std::function<QString(zmt::exchange::ExpansionField)>& boxText) {
+  QStringList records;
+  for (const zmt::exchange::ExpansionRecord& record : zmt::exchange::kExpansionLayout) {
+    if (record.label != nullptr) records << QString::fromLatin1(record.label);
+    records << boxText(record.field);
+  }
+  return records;
+}

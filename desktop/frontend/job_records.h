@@ -2,12 +2,14 @@
 // The records a form writes to a job file or a saved model file, made from
 // the box values alone: the same values give the same records, whether the
 // boxes are on screen or not.
+#include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -47,3 +49,7 @@ QStringList layoutRecords(const std::vector<JobRecord>& layout, const FormValues
 // disk as every Submit and Save as leaves it. Throws FileFailure.
 void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout,
                         const FormValues& values);
+
+// The 13 records of "ZMT.dat": each label, and the text of the box that
+// holds each expansion parameter.
+QStringList expansionRecords(const std::function<QString(zmt::exchange::ExpansionField)>& boxText);

@@ -51,6 +51,7 @@ class TestJobRecords : public QObject {
   void everyLabelOfTheExchangeLayoutIsWritten();
   void writtenBytesMatchTheSplitThroughTheScratchFile_data();
   void writtenBytesMatchTheSplitThroughTheScratchFile();
+  void expansionRecordsOfTheSevenBoxes();
   void boxFunctionSavedFileReadsBack();
   void boxFunctionSavedFileOneRecordShortIsRefused();
 };
@@ -189,6 +190,20 @@ void TestJobRecords::writtenBytesMatchTheSplitThroughTheScratchFile() {
   QCOMPARE(written, expected);
   QVERIFY(written.endsWith(splitBytes));
   QCOMPARE(scratch, zmt::platform::toAnsi(list) + "\r\n");
+}
+
+// "ZMT.dat": the upper end of the interval follows the lower end with no
+// label; every other value has its label before it.
+void TestJobRecords::expansionRecordsOfTheSevenBoxes() {
+  using zmt::exchange::ExpansionField;
+  const QMap<ExpansionField, QString> boxes{
+      {ExpansionField::R0Min, "0.5"},  {ExpansionField::R0Max, "10.0"}, {ExpansionField::NPower, "0"},
+      {ExpansionField::Multiplier, "3.0"}, {ExpansionField::NTerms, "3"}, {ExpansionField::NSearch, "200"},
+      {ExpansionField::NIter, " 10"}};
+  const QStringList records = expansionRecords([&](ExpansionField field) { return boxes.value(field); });
+  QCOMPARE(records, (QStringList{"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
+                                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
+                                 "200", "Iterations number (niter):", " 10"}));
 }
 
 // The box-function form reads its saved file record by record: what its
