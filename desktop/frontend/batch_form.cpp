@@ -1,12 +1,12 @@
 #include "batch_form.h"
 
+#include "batch_list_files.h"
 #include "batch_run.h"
 #include "file_failure.h"
 #include "module1.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "submit_sequence.h"
-#include "text_files.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,21 +30,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text) {
   return label;
 }
 
-// A list with one more path as its last line, through the scratch file
-// "SCRACH" of the current directory: the text as it stands (no line end is
-// added to it) and then the path with its line end.
-QString listWithPath(const QString& listText, const QString& path) {
-  const QString scratch = QStringLiteral("SCRACH");
-  writeWholeFile(scratch, windowsLineEnds(listText) + path + QStringLiteral("\r\n"),
-                 CodePage::FileNames);
-  return readWholeFile(scratch, CodePage::FileNames);
-}
-
 }  // namespace
-
-QString batchOutputName(const QString& inputPath) {
-  return inputPath.chopped(qMin<qsizetype>(3, inputPath.size())) + QStringLiteral("res");
-}
 
 Bach_Gaussianas::Bach_Gaussianas() : FormWindow(Rules::kDialogForm) {
   setObjectName("Bach_Gaussianas");

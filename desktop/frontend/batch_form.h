@@ -1,6 +1,7 @@
 #pragma once
 // The batch list of Gaussian jobs: saved Gaussian job files run one after
 // another by ZMT_GAUSS, each report copied to its own output file.
+#include "batch_list_files.h"  // the output name that Add gives an input
 #include "form_window.h"
 
 class QLabel;
@@ -21,6 +22,3 @@ class Bach_Gaussianas : public FormWindow {
   void Command1_Click();
   void Command2_Click();
 };
-
-// The output name of an input path: its last three characters become "res".
-QString batchOutputName(const QString& inputPath);

@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include "batch_list_files.h"
 #include "file_failure.h"
 #include "module1.h"
 #include "parameters_form.h"
@@ -16,18 +17,6 @@
 #include <QPointer>
 
 namespace {
-
-// The list's text as it stands to the first scratch file, its non-empty
-// lines to the second, which is read back as the list of the batch.
-QStringList cleanedList(const QString& listText, const QString& rawScratch,
-                        const QString& cleanScratch) {
-  writeWholeFile(rawScratch, windowsLineEnds(listText), CodePage::FileNames);
-  QString cleaned;
-  for (const QString& line : splitRecords(readWholeFile(rawScratch, CodePage::FileNames)))
-    if (!line.isEmpty()) cleaned += line + QStringLiteral("\r\n");
-  writeWholeFile(cleanScratch, cleaned, CodePage::FileNames);
-  return splitRecords(readWholeFile(cleanScratch, CodePage::FileNames));
-}
 
 bool sameFile(const QString& a, const QString& b) {
   const QFileInfo first(a), second(b);

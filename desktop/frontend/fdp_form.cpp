@@ -5,9 +5,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "submit_sequence.h"
-#include "text_files.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -16,20 +14,6 @@
 #include <QVBoxLayout>
 
 #include "exchange/job_file.h"
-
-namespace {
-// The fitting program's path buffer.
-constexpr qsizetype kProgramPathLength = zmt::exchange::kTablePathLength;
-}  // namespace
-
-QString tablePathRecord(const QString& path) {
-  if (path.contains('\r') || path.contains('\n')) return {};
-  if (QFile::encodeName(path).size() > kProgramPathLength) return {};
-  if (!path.contains(' ') && !path.contains('\t') && !path.contains(',')) return path;
-  QString quoted = path;
-  quoted.replace('"', QStringLiteral("\"\""));
-  return '"' + quoted + '"';
-}
 
 FDP::FDP() : FormWindow(Rules::kFileForm) {
   setObjectName("FDP");
@@ -66,13 +50,6 @@ FDP::FDP() : FormWindow(Rules::kFileForm) {
   connect(Load_FDP, &QAction::triggered, this, [this] { Load_FDP_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { retain(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-}
-
-void writePointTableJob(RecordFile& file, const QString& pathRecord) {
-  for (const zmt::exchange::JobEntry& entry : zmt::exchange::kPointTableJob) {
-    file.write(QString::fromLatin1(entry.label));
-    if (entry.field == zmt::exchange::JobField::TablePath) file.writeFileName(pathRecord);
-  }
 }
 
 void FDP::Form_Load() {

@@ -2,12 +2,12 @@
 // The function-from-file form: a point table chosen by the user and fitted
 // by ZMT_FDP.
 #include "form_window.h"
+#include "point_table_job.h"
 
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class RecordFile;
 
 class FDP : public FormWindow {
   Q_OBJECT
@@ -29,14 +29,3 @@ class FDP : public FormWindow {
  protected:
   void Form_Load() override;
 };
-
-// Record 2 of the job file: the path as the fitting program reads it whole.
-// A path with a blank, a tab or a comma is put in double quotes (a quote in
-// it doubled), since the program ends an unquoted path there. Empty when no
-// record can carry the path (a line break in it, or longer than the
-// program's 200 characters).
-QString tablePathRecord(const QString& path);
-
-// The point-table program's job file: its label, then the path record.
-// Throws FileFailure.
-void writePointTableJob(RecordFile& file, const QString& pathRecord);

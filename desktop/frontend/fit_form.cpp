@@ -3,7 +3,6 @@
 #include "message_form.h"
 #include "module1.h"
 #include "submit_sequence.h"
-#include "text_files.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,21 +29,6 @@ QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
 }
 
 }  // namespace
-
-std::vector<JobRecord> jobRecords(zmt::exchange::JobLayout layout, std::initializer_list<FieldBox> boxes) {
-  std::vector<JobRecord> records;
-  for (const zmt::exchange::JobEntry& entry : layout) {
-    records.push_back({JobRecord::Kind::Label, entry.label});
-    if (zmt::exchange::is_option_record(entry.field)) {
-      records.push_back({JobRecord::Kind::BoxType, ""});
-      continue;
-    }
-    for (const FieldBox& box : boxes)
-      if (box.field == entry.field)
-        records.push_back({zmt::exchange::is_list(entry.field) ? JobRecord::Kind::List : JobRecord::Kind::Box, box.box});
-  }
-  return records;
-}
 
 FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), design_(design) {
   setObjectName(design.formName);
@@ -122,25 +106,15 @@ bool FitForm::missingFieldCheck() const {
   return true;
 }
 
-void FitForm::writeJobRecords(RecordFile& file) const { writeRecords(file, design_.jobLayout); }
+FormValues FitForm::values() const {
+  FormValues values;
+  for (auto box = boxes_.cbegin(); box != boxes_.cend(); ++box) values.boxes.insert(box.key(), boxText(box.key()));
+  values.optionRecord = boxTypeRecord();
+  return values;
+}
 
-void FitForm::writeRecords(RecordFile& file, const std::vector<JobRecord>& layout) const {
-  for (const JobRecord& record : layout) {
-    switch (record.kind) {
-      case JobRecord::Kind::Label:
-        file.write(record.text);
-        break;
-      case JobRecord::Kind::Box:
-        file.write(boxText(record.text));
-        break;
-      case JobRecord::Kind::List:
-        writeValueList(file, boxText(record.text));
-        break;
-      case JobRecord::Kind::BoxType:
-        file.write(boxTypeRecord());
-        break;
-    }
-  }
+void FitForm::writeJobRecords(RecordFile& file) const {
+  writeLayoutRecords(file, design_.jobLayout, values());
 }
 
 void FitForm::Command2_Click() {

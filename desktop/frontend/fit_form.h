@@ -1,15 +1,11 @@
 #pragma once
 // The one design of the fit forms and the box-function form: labelled
 // boxes, "Retain", "Submit", the red "Calculating...." label and a "Files"
-// menu of saved model files; each form is a table.
+// menu of saved model files; each form is a table of fit_form_design.h.
+#include "fit_form_design.h"
 #include "form_window.h"
 
-#include "exchange/job_file.h"
-
 #include <QMap>
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -17,59 +13,6 @@ class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
 class RecordFile;
-
-struct BoxDesign {
-  const char* name;       // Text1 ...
-  const char* labelName;  // Label1 ...
-  const char* label;
-  bool valueList;         // multi-line, one value a line
-  const char* designText;
-};
-
-struct FieldCheck {
-  const char* box;
-  const char* message;
-};
-
-struct JobRecord {
-  enum class Kind { Label, Box, List, BoxType };
-  Kind kind;
-  const char* text;  // the label's literal text, or the box's name
-};
-
-// The box that fills each field of a job layout.
-struct FieldBox {
-  zmt::exchange::JobField field;
-  const char* box;
-};
-
-// A job layout of the exchanged files as the records a form writes: each
-// label, then the field's box (a list box for a list field) or, for an
-// option-group field, the form's option record.
-std::vector<JobRecord> jobRecords(zmt::exchange::JobLayout layout, std::initializer_list<FieldBox> boxes);
-
-// How Open reads a saved model file back.
-enum class SavedFileReading {
-  SixFieldShape,  // items in order into Text1 to Text6, lists by the count
-  OneRecordEach,  // record k back into what record k of the saved layout wrote
-};
-
-struct FitFormDesign {
-  const char* formName;
-  const char* caption;
-  std::vector<BoxDesign> boxes;  // top to bottom
-  std::vector<FieldCheck> checks;
-  std::vector<JobRecord> jobLayout;
-  const char* program;  // the command line of the fitting program
-  bool namesOnDirectorio;  // job file, program and report named by full path
-  const char* filesMenuName;
-  const char* openName;
-  const char* openCaption;
-  const char* saveName;
-  std::vector<JobRecord> savedLayout;  // the records of a saved model file
-  SavedFileReading savedFileReading;
-  bool openMakesProgramDirCurrent;
-};
 
 class FitForm : public FormWindow {
   Q_OBJECT
@@ -81,6 +24,9 @@ class FitForm : public FormWindow {
   QPushButton* Command1;  // "Retain"
   QPushButton* Command2;  // "Submit"
   QLabel* Label7;         // "Calculating...."
+
+  // The boxes' texts and the option group's record as they stand.
+  FormValues values() const;
 
   // The job file records of the form's layout. Throws FileFailure.
   void writeJobRecords(RecordFile& file) const;
@@ -103,7 +49,6 @@ class FitForm : public FormWindow {
  private:
   void Command2_Click();  // Submit
   bool missingFieldCheck() const;
-  void writeRecords(RecordFile& file, const std::vector<JobRecord>& layout) const;
   void openSixFieldShape(const QString& text);  // throws FileFailure
   void openOneRecordEach(const QString& text);  // throws FileFailure
 

@@ -31,7 +31,7 @@ void FitForm::saveAs_Click() {
   if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Save)) return;
   try {
     RecordFile file(Module1::fichero, RecordFile::Opening::AtClose);
-    writeRecords(file, design_.savedLayout);
+    writeLayoutRecords(file, design_.savedLayout, values());
     file.close();
   } catch (const FileFailure& failure) {
     zmt::platform::msgBox(this, failure.message());
@@ -70,13 +70,9 @@ void FitForm::openSixFieldShape(const QString& text) {
 }
 
 void FitForm::openOneRecordEach(const QString& text) {
-  const QStringList records = splitRecords(text);
-  const std::vector<JobRecord>& layout = design_.savedLayout;
-  if (records.size() < static_cast<qsizetype>(layout.size()))
-    throw FileFailure{FileFailure::Kind::EndsEarly, Module1::fichero};
-  for (std::size_t k = 0; k < layout.size(); ++k) {
-    const JobRecord& record = layout[k];
-    if (record.kind == JobRecord::Kind::Box) setBoxText(record.text, records[k]);
-    if (record.kind == JobRecord::Kind::BoxType) setBoxTypeFromRecord(records[k]);
+  const FormValues values = readOneRecordEach(text, design_.savedLayout, Module1::fichero);
+  for (const JobRecord& record : design_.savedLayout) {
+    if (record.kind == JobRecord::Kind::Box) setBoxText(record.text, values.boxes.value(record.text));
+    if (record.kind == JobRecord::Kind::BoxType) setBoxTypeFromRecord(values.optionRecord);
   }
 }

@@ -1,5 +1,6 @@
 #include "parameters_form.h"
 
+#include "job_records.h"
 #include "module1.h"
 #include "text_files.h"
 
@@ -91,10 +92,8 @@ QLineEdit* Parameters::boxOf(zmt::exchange::ExpansionField field) const {
 }
 
 void Parameters::writeZmtRecords(RecordFile& file) const {
-  for (const zmt::exchange::ExpansionRecord& record : zmt::exchange::kExpansionLayout) {
-    if (record.label != nullptr) file.write(QString::fromLatin1(record.label));
-    file.write(boxOf(record.field)->text());
-  }
+  const auto boxText = [this](zmt::exchange::ExpansionField field) { return boxOf(field)->text(); };
+  for (const QString& record : expansionRecords(boxText)) file.write(record);
 }
 
 void writeZmtDat() {

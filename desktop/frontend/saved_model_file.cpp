@@ -61,6 +61,21 @@ SixFieldValues readSixFieldShape(const QString& text, const QString& path) {
   return values;
 }
 
+FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout,
+                             const QString& path) {
+  const QStringList records = splitRecords(text);
+  if (records.size() < static_cast<qsizetype>(layout.size()))
+    throw FileFailure{FileFailure::Kind::EndsEarly, path};
+  FormValues values;
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const JobRecord& record = layout[k];
+    const QString& read = records[static_cast<qsizetype>(k)];
+    if (record.kind == JobRecord::Kind::Box) values.boxes.insert(QString::fromLatin1(record.text), read);
+    if (record.kind == JobRecord::Kind::BoxType) values.optionRecord = read;
+  }
+  return values;
+}
+
 QString loadValueList(const QStringList& items) {
   const QString scratch = QStringLiteral("SCRACH");
   RecordFile file(scratch);

@@ -2,7 +2,10 @@
 // Saved model files of the fit forms: the six-field shape that Open reads
 // (a label and the data number; a label and the number of functions; a
 // label and the last value of r; three blocks of a label and as many values
-// as that number says), and the value-list load that fills a list box.
+// as that number says), the one-record-each shape of the box-function form,
+// and the value-list load that fills a list box.
+#include "job_records.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,13 @@ struct SixFieldValues {
 // count must be a number; a file that ends before its last value is
 // refused. Throws FileFailure naming `path`.
 SixFieldValues readSixFieldShape(const QString& text, const QString& path);
+
+// Reads a saved file record by record back into what record k of `layout`
+// wrote: a box's text, or the option group's record; labels unread. A file
+// with fewer records than the layout is refused. Throws FileFailure naming
+// `path`.
+FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout,
+                             const QString& path);
 
 // The value-list load: the items go one a record to the scratch file
 // "SCRACH" in the current directory, whose whole text comes back as the

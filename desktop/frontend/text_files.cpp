@@ -143,12 +143,16 @@ void copyReplacing(const QString& from, const QString& to) {
   if (!QFile::copy(from, to)) throw FileFailure{FileFailure::Kind::Copy, from};
 }
 
-void writeValueList(RecordFile& target, const QString& boxText) {
+QString passThroughValueListScratch(const QString& boxText) {
   const QString scratch = QStringLiteral("SCRACH1");
   RecordFile scratchFile(scratch);
   scratchFile.write(boxText);
   scratchFile.close();
-  ItemReader reader(readWholeFile(scratch));
+  return readWholeFile(scratch);
+}
+
+void writeValueList(RecordFile& target, const QString& boxText) {
+  ItemReader reader(passThroughValueListScratch(boxText));
   while (!reader.atEnd()) {
     Module1::dato = reader.next();
     if (!Module1::dato.isEmpty()) target.write(Module1::dato);

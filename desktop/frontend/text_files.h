@@ -73,5 +73,11 @@ void copyReplacing(const QString& from, const QString& to);
 // by item, and every non-empty item becomes one record of the target.
 void writeValueList(RecordFile& target, const QString& boxText);
 
-// The items the split gives for a box text, without the scratch file.
+// The items the split gives for a box text, without the scratch file. They
+// are the items writeValueList writes: the code page round trip through the
+// scratch file changes no delimiter and no written byte.
 QStringList splitValueList(const QString& boxText);
+
+// The split's scratch file alone: the box text to "SCRACH1" as one record,
+// and the file's text read back. Throws FileFailure.
+QString passThroughValueListScratch(const QString& boxText);

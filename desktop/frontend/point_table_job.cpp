@@ -1,0 +1,28 @@
+#include "point_table_job.h"
+
+#include "text_files.h"
+
+#include "exchange/job_file.h"
+
+#include <QFile>
+
+namespace {
+// The fitting program's path buffer.
+constexpr qsizetype kProgramPathLength = zmt::exchange::kTablePathLength;
+}  // namespace
+
+QString tablePathRecord(const QString& path) {
+  if (path.contains('\r') || path.contains('\n')) return {};
+  if (QFile::encodeName(path).size() > kProgramPathLength) return {};
+  if (!path.contains(' ') && !path.contains('\t') && !path.contains(',')) return path;
+  QString quoted = path;
+  quoted.replace('"', QStringLiteral("\"\""));
+  return '"' + quoted + '"';
+}
+
+void writePointTableJob(RecordFile& file, const QString& pathRecord) {
+  for (const zmt::exchange::JobEntry& entry : zmt::exchange::kPointTableJob) {
+    file.write(QString::fromLatin1(entry.label));
+    if (entry.field == zmt::exchange::JobField::TablePath) file.writeFileName(pathRecord);
+  }
+}
