@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         // m = 3: many small trials evaluated side by side, every tie taken in
         // trial order.
         RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
 // a fit error that is not a number (S is infinite at r = 0): one pause. The
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdditionCase{"Subnormal", 1e-310, 3e-312, 10000},
         AdditionCase{"ZeroStep", -0.0, 0.0, 10},
         AdditionCase{"Overflow", 1e308, 1e307, 100}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // --- the pool ------------------------------------------------------------
 

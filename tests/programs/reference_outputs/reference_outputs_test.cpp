@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ReferenceOutputs,
                          ::testing::Values("exponential", "gaussian", "trimmed_exponential", "harmonic", "points",
                                            "gaussian_design_values", "fractional_multiplier",
                                            "fractional_full_search"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& case_info) { return case_info.param; });
 
 }  // namespace
 }  // namespace zmt::bench
