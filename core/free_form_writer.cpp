@@ -16,7 +16,7 @@ class RecordBuilder {
 
   void add_text(std::string_view text) {
     if (current_.empty()) {
-      current_ = " ";  // a record that begins with text begins with a blank
+      current_.push_back(' ');  // a record that begins with text begins with a blank
     } else if (last_was_number_) {
       if (current_.size() + 1 + text.size() <= kRecordWidth) current_ += ' ';
     }
@@ -26,13 +26,13 @@ class RecordBuilder {
       // Too long for the rest of the record: continue on fresh records, each
       // starting with a blank.
       if (written_) end_record();
-      if (current_.empty()) current_ = " ";
+      if (current_.empty()) current_.push_back(' ');
       while (current_.size() + text.size() > kRecordWidth) {
         const std::size_t room = kRecordWidth - current_.size();
         current_ += text.substr(0, room);
         text.remove_prefix(room);
         end_record();
-        current_ = " ";
+        current_.push_back(' ');
       }
       current_ += text;
     }
@@ -41,7 +41,7 @@ class RecordBuilder {
   }
 
   std::vector<std::string> finish() {
-    if (current_.empty()) current_ = " ";  // a write with no items
+    if (current_.empty()) current_.push_back(' ');  // a write with no items
     records_.push_back(current_);
     return std::move(records_);
   }

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text_fields.h"
+
 namespace zmt {
 namespace {
-
-std::string right_aligned(const std::string& text, std::size_t width) {
-  if (text.size() >= width) return text;
-  return std::string(width - text.size(), ' ') + text;
-}
 
 // Fortran-style general editing (1PGw.dEe): `digits` significant digits in the
 // fixed form, digits + 1 in the scientific form, `exp_digits` exponent digits.

@@ -7,13 +7,10 @@
 
 #include "free_form_reader.h"
 #include "free_form_writer.h"
+#include "text_fields.h"
 
 namespace zmt::exchange {
 namespace {
-
-std::string right_aligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 // Every record of the format is short enough for one free-form record.
 std::string one_record(const std::vector<FreeFormItem>& items) { return free_form_records(items).front(); }

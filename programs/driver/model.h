@@ -67,7 +67,9 @@ class Model {
   virtual bool original_as_segments() const { return false; }
 };
 
-// Writes items 1 to 6 of the common input echo.
+// Writes the expansion's part of the input echo that every program shares:
+// the r0 interval, n, m, N, the searching points and the iterations, each
+// value on the record after its label.
 void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label);
 
 }  // namespace zmt

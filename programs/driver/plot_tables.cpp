@@ -5,6 +5,7 @@
 #include "graph_file.h"
 #include "number_text.h"
 #include "record_file.h"
+#include "text_fields.h"
 
 namespace zmt {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 double fitted_column(const PlotTableContent& c, double r) {
   return r < c.r0_opt ? expansion_value(r, c.params, c.r0_opt, c.coef) / c.sum_s : 0.0;
 }
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 

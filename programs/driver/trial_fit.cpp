@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "factorial.h"
 #include "integer_power.h"
 
 namespace zmt {
@@ -70,14 +71,6 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
            std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
   return sum;
 }
-
-namespace {
-double factorial(std::int32_t n) {
-  double product = 1.0;
-  for (std::int32_t i = 2; i <= n; ++i) product *= static_cast<double>(i);
-  return product;
-}
-}  // namespace
 
 double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, double r0) {
   const std::int32_t p = 2 * npower + 6 * k + 3;

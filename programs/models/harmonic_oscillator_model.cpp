@@ -5,6 +5,7 @@
 
 #include "analytic_job.h"
 #include "exchange/job_file.h"
+#include "factorial.h"
 #include "hermite.h"
 #include "integer_power.h"
 
@@ -18,7 +19,7 @@ void add_wave_function(double c, double k, double mu, std::int32_t n, double hba
                        double& df) {
   if (n < 0 || n > kMaxHermiteDegree) return;  // no such function: nothing added
   const double alpha = std::sqrt((mu * k) / (hbar * hbar));
-  const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * static_cast<double>(factorial(n)))) *
+  const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * factorial(n))) *
                       std::pow(alpha / kPi, 0.25);
   const double e = std::exp(-(0.5 * r * r) * alpha);
   const double e_slope = -(alpha * r) * e;

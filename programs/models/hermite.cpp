@@ -2,12 +2,6 @@
 
 namespace zmt {
 
-std::int32_t factorial(std::int32_t n) {
-  std::int32_t product = 1;
-  for (std::int32_t k = 2; k <= n; ++k) product *= k;
-  return product;
-}
-
 // Each polynomial is evaluated in x^2 (times x for the odd degrees).
 double hermite(std::int32_t n, double x) {
   const double s = x * x;

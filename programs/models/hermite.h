@@ -1,15 +1,11 @@
 #pragma once
-// Factorial and the physicists' Hermite polynomials H_0 .. H_10 of the
-// harmonic oscillator model.
+// The physicists' Hermite polynomials H_0 .. H_10 of the harmonic oscillator model.
 
 #include <cstdint>
 
 namespace zmt {
 
 inline constexpr std::int32_t kMaxHermiteDegree = 10;
-
-// 1 for n <= 0, else 1 * 2 * ... * n (needed for 0 <= n <= 10).
-std::int32_t factorial(std::int32_t n);
 
 // H_n(x) for n = 0 .. 10; 0 for every other n.
 double hermite(std::int32_t n, double x);

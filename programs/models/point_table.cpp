@@ -9,6 +9,7 @@
 #include "free_form_reader.h"
 #include "number_text.h"
 #include "run_failure.h"
+#include "text_fields.h"
 
 namespace zmt {
 namespace {
@@ -19,8 +20,6 @@ std::string trimmed(const std::string& text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string unreadable(const std::string& path, int error_number) {
   std::string message = "Input refused: the point table " + quoted(path) + " cannot be read";

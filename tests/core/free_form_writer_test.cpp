@@ -32,7 +32,7 @@ TEST(FreeFormWriter, RecordsHoldAtMostEightyCharacters) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += static_cast<char>('a' + i % 26);
   EXPECT_EQ(free_form_records({text}),
-            (Records{" " + text.substr(0, 79), " " + text.substr(79, 79), " " + text.substr(158)}));
+            (Records{' ' + text.substr(0, 79), ' ' + text.substr(79, 79), ' ' + text.substr(158)}));
 
   // A number that does not fit in the rest of the record starts a new one.
   const auto records = free_form_records({1.0, 2.0, 3.0, 4.0});
@@ -42,7 +42,7 @@ TEST(FreeFormWriter, RecordsHoldAtMostEightyCharacters) {
 
   // A text after a number that does not fit ends the record first.
   const auto split = free_form_records({1.0, std::string(70, 'x')});
-  EXPECT_EQ(split, (Records{"   1.00000000000000     ", " " + std::string(70, 'x')}));
+  EXPECT_EQ(split, (Records{"   1.00000000000000     ", ' ' + std::string(70, 'x')}));
 }
 
 }  // namespace

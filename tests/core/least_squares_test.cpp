@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // not-a-number candidates, so no pivot at all.
         SingularCase{"AllZero", std::vector<double>(9, 0.0), 2},
         SingularCase{"NotANumber", {kNaN, kNaN, kNaN, kNaN}, 1}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 TEST(LeastSquares, RecoversABasisFunction) {
   // F = phi_2 = r (r0 - r)^(2m) with n = 1, m = 3, r0 = 4 on a fine grid from 0.

@@ -34,7 +34,7 @@ class PipedProgram {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const std::string executable = std::string(ZMT_PROGRAM_DIR) + "/" + program;
+    const std::string executable = testing::program_path(program);
     const std::string old_dir = std::filesystem::current_path().string();
     std::filesystem::current_path(dir.path());  // the child starts in the job's directory
     char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};

@@ -65,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Run-time error: cannot open file: Is a directory (unit 2, file \"GRAPHIC.TXT\")"}},
         FolderCase{"GnuData", "ZMT_HARM", "harmonic", "Graph.GNU",
                    {"cannot open file: Is a directory (unit 5, file \"Graph.GNU\")"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // "/dev/full" takes every record and fails each hand-over with "no space":
 // a full disk in the middle of a file.
 TEST(RecordFileOnFullDisk, FailureNamesFileUnitAndRecord) {
   RecordFile file("/dev/full", 2);
-  const std::string record(79, 'x');
+  const std::string line(79, 'x');
   try {
-    for (int i = 0; i < 100000; ++i) file.write_line(record);
+    for (int i = 0; i < 100000; ++i) file.write_line(line);
     file.close();
     FAIL() << "no write failed";
   } catch (const RunFailure& failure) {
@@ -166,7 +166,7 @@ TEST_P(NoIterations, ReportNoExtrema) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierScanFile, NoIterations, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Present" : "Absent"; });
+                         [](const auto& case_info) { return case_info.param ? "Present" : "Absent"; });
 
 }  // namespace
 }  // namespace zmt

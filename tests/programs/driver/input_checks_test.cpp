@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Small centres with a negative exponent are not "large".
         ParameterCase{"SmallCentresNegativeExponent", {0.0, 0.5, -3, 0.0, 2, 10, 10}, ""},
         ParameterCase{"NoTermsNoScale", {0.5, 1e100, 0, 3.0, 0, 200, 10}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --- the tabulated model ---
 

@@ -26,7 +26,7 @@ NumericStatus status_of(std::initializer_list<NumericNotice> notices) {
 // The standard input holds `input`; what the standard output receives is kept.
 class NumericPrompts : public ::testing::Test {
  protected:
-  void answer(const std::string& input) { input_.str(input); }
+  void answer(const std::string& input) { input_ << input; }
   std::string shown() const { return output_.str(); }
   std::string unread() {
     std::string rest;
@@ -41,7 +41,7 @@ class NumericPrompts : public ::testing::Test {
   }
 
  private:
-  std::istringstream input_;
+  std::stringstream input_;
   std::ostringstream output_;
   std::streambuf* saved_in_ = std::cin.rdbuf(input_.rdbuf());
   std::streambuf* saved_out_ = std::cout.rdbuf(output_.rdbuf());

@@ -146,7 +146,9 @@ TEST_P(ProgramFailure, StopsWithProvisionalReport) {
   EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
   EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
   EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
-  if (c.job.empty()) EXPECT_FALSE(fs::exists("Function.dat"));  // reading never creates a file
+  if (c.job.empty()) {
+    EXPECT_FALSE(fs::exists("Function.dat"));  // reading never creates a file
+  }
   EXPECT_FALSE(fs::exists("DATA_RES 1"));
 }
 
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     expansion_file("3", "200", "10"),
                     "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
         FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Values too small for single precision are written as zeros. ZMT_EXP flushes
 // every grid point before "GRAPHIC.TXT", so the table and "Graph.GNU" both
@@ -270,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotANumberCase{"PowerMinusOne", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "2"), true},
         // r0 = 0: an all-zero matrix at the initial fit.
         NotANumberCase{"SearchFromZero", expansion_values("0.0", "10.0", "0", "3.0", "3", "5", "2"), false}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 }  // namespace
 }  // namespace zmt

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -61,14 +59,6 @@ std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
       exchange::expansion_records({c.r0_min, c.r0_max, npower, c.multiplier, c.nterms, c.nsearch, c.niter}));
 }
 
-// Runs ZMT_EXP in `dir` with OMP_NUM_THREADS = threads; returns its status.
-int run_with_threads(const fs::path& dir, int threads) {
-  const std::string command = "cd '" + dir.string() + "' && OMP_NUM_THREADS=" + std::to_string(threads) + " '" +
-                              std::string(ZMT_PROGRAM_DIR) + "/ZMT_EXP' </dev/null >console.txt 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string without_time_line(std::string console) {
   const std::size_t time = console.find(" Time = ");
   if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
@@ -76,28 +66,28 @@ std::string without_time_line(std::string console) {
 }
 
 // Runs the job in the current directory's subdirectories "1" and `many`, on
-// one and on `many` threads, and compares every file the runs leave.
-void expect_same_runs(const fs::path& dir, const std::string& expansion, int many) {
+// one and on `many` threads, and compares the consoles and every file the
+// runs leave. Returns the console of the run on one thread.
+std::string expect_same_runs(const fs::path& dir, const std::string& expansion, int many) {
   const std::string other = std::to_string(many);
   for (const std::string& name : {std::string("1"), other}) {
     fs::create_directory(name);
     testing::write_file(fs::path(name) / "Function.dat", exponential_job());
     testing::write_file(fs::path(name) / "ZMT.dat", expansion);
   }
-  ASSERT_EQ(run_with_threads(dir / "1", 1), 0) << testing::read_file("1/console.txt");
-  ASSERT_EQ(run_with_threads(dir / other, many), 0) << testing::read_file(fs::path(other) / "console.txt");
+  const testing::ProgramRun one = testing::run_program("ZMT_EXP", dir / "1", 1);
+  const testing::ProgramRun others = testing::run_program("ZMT_EXP", dir / other, many);
+  EXPECT_EQ(one.status, 0) << one.console << one.errors;
+  EXPECT_EQ(others.status, 0) << others.console << others.errors;
+  EXPECT_EQ(without_time_line(one.console), without_time_line(others.console));
+  EXPECT_EQ(one.errors, others.errors);
 
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator("1")) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator(other), {})));
-  for (const std::string& name : names) {
-    const std::string one = testing::read_file(fs::path("1") / name);
-    const std::string others = testing::read_file(fs::path(other) / name);
-    if (name == "console.txt")
-      EXPECT_EQ(without_time_line(one), without_time_line(others));
-    else
-      EXPECT_EQ(one, others) << name;
-  }
+  for (const std::string& name : names)
+    EXPECT_EQ(testing::read_file(fs::path("1") / name), testing::read_file(fs::path(other) / name)) << name;
+  return one.console;
 }
 
 class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
@@ -123,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         // m = 3: many small trials evaluated side by side, every tie taken in
         // trial order.
         RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
 // a fit error that is not a number (S is infinite at r = 0): one pause. The
@@ -133,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   testing::CurrentTempDir dir;
   const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
-  expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
-  const std::string console = testing::read_file("1/console.txt");
+  const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
   const std::string iteration_1 =
       " *****  ITERATION:            1   *****\n  \n"
       " singular matrix in gaussj\n singular matrix in gaussj\n Too many steps in qromb\n"  // r0 = 0
@@ -234,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdditionCase{"Subnormal", 1e-310, 3e-312, 10000},
         AdditionCase{"ZeroStep", -0.0, 0.0, 10},
         AdditionCase{"Overflow", 1e308, 1e307, 100}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // --- the pool ------------------------------------------------------------
 

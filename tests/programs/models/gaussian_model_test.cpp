@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         GaussianPoint{"NegativeLastRadiusKeepsOrigin", {{"0", "2", "1"}}, "-1.0", 1, 0.0, 2.0, 0.0},
         GaussianPoint{"NegativeLastRadiusCutsTheRest", {{"0", "2", "1"}}, "-1.0", 2, 0.04, 0.0, 0.0},
         GaussianPoint{"ZeroLastRadiusCutsTheRest", {{"0", "2", "1"}}, "0.0", 2, 0.05, 0.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(GaussianModel, EveryPointFromTheCutOnIsZero) {
   GaussianModel model;

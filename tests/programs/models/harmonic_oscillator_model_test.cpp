@@ -80,11 +80,6 @@ TEST(Hermite, PolynomialsFollowTheirRecurrence) {
   }
 }
 
-TEST(Hermite, Factorial) {
-  const std::pair<int, int> cases[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2}, {5, 120}, {10, 3628800}};
-  for (const auto& [n, value] : cases) EXPECT_EQ(factorial(n), value) << n;
-}
-
 TEST(HarmonicOscillatorModel, ReadsTheListsInTheirOrder) {
   HarmonicOscillatorModel model;
   read_job(model, harmonic_job("1001", "20.0", "1.5", {{"1", "2", "3", "0"}, {"-0.5", "4", "5", "2"}}));

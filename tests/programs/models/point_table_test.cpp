@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"NullValue", {", /data/p.dat"}, ""},
         PathCase{"RepeatForm", {"2*/data/p.dat"}, "/data/p.dat"},
         PathCase{"CutTo200", {std::string(250, 'x')}, std::string(200, 'x')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TablePath, EndOfFileBeforeAValue) {
   EXPECT_THROW(read_path({"        "}), RunFailure);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
         TableCase{"WordInTheLastColumn", "3\n0 1 2 3\n1 4 5 6\n2 7 8 nan?\n", 3,
                   {{0, 1, 2, 3}, {1, 4, 5, 6}, {0, 0, 0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(PointTableText, RefusedTables) {
   struct Case {

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRun{"exponential", "ZMT_EXP", "10.0", "NORMAL TERMINATION OF ZMT FITTING FUNCTION",
                    {" NUMBER OF ITERATIONS (niter):", " NUMBER OF EXPONENTIAL FUNCTIONS"},
                    "F(r)", 1001, 2, "Exponential function to ZMT Expansion"}),
-    [](const auto& info) { return std::string(info.param.program); });
+    [](const auto& case_info) { return std::string(case_info.param.program); });
 
 // --- ZMT_TEXP ---
 
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "gives r = 0.000000000000000E+000 in row 3, not above r = 1.00000000000000 in "
                                    "row 2; r must increase from row to row (row 3 holds a value that is not a "
                                    "number: it and the rows after it were not read)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --- negative powers of r ---
 

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"the point table \"table.dat\" is not a regular file"}},
         RefusedValue{"DeviceAsTable", "ZMT_FDP", {}, kSearch, TableKind::DevZero, "",
                      {"the point table \"/dev/zero\" is not a regular file"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace zmt

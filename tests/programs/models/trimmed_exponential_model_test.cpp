@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchEdge{"QuinticMiddle", 2, -1.0, 0.5, -0.9375},
                       SwitchEdge{"OtherBoxIsZero", 3, -1.0, 0.0, 0.0},
                       SwitchEdge{"NegativeBoxIsZero", -1, -1.5, 0.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TrimmedExponentialModel, SwitchingPolynomialsMatchTheirClosedForms) {
   const double delta = 1.7;

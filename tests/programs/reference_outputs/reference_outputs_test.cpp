@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "bench_jobs.h"
 #include "job_run.h"
+#include "program_test_support.h"
 #include "thread_pool.h"
 
 namespace zmt::bench {
@@ -29,18 +28,17 @@ const BenchJob& job_named(const std::string& name) {
 }
 
 TEST_P(ReferenceOutputs, EveryFileIsTheKeptOne) {
-  const fs::path dir = fs::temp_directory_path() / ("zmt_reference_" + GetParam() + "_" + std::to_string(::getpid()));
-  const RunResult run = run_job(job_named(GetParam()), dir, default_thread_count());
+  const testing::TempDir dir;
+  const RunResult run = run_job(job_named(GetParam()), dir.path(), default_thread_count());
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(differing_outputs(fs::path(ZMT_REFERENCE_DIR) / GetParam(), dir), std::vector<std::string>{});
-  fs::remove_all(dir);
+  EXPECT_EQ(differing_outputs(fs::path(ZMT_REFERENCE_DIR) / GetParam(), dir.path()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ReferenceOutputs,
                          ::testing::Values("exponential", "gaussian", "trimmed_exponential", "harmonic", "points",
                                            "gaussian_design_values", "fractional_multiplier",
                                            "fractional_full_search"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& case_info) { return case_info.param; });
 
 }  // namespace
 }  // namespace zmt::bench

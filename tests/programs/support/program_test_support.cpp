@@ -108,14 +108,16 @@ std::string shell_quoted(const std::string& text) {
 }
 }  // namespace
 
-ProgramRun run_program(const std::string& program, const TempDir& dir) {
-  const std::string executable = std::string(ZMT_PROGRAM_DIR) + "/" + program;
-  const std::string command = "cd " + shell_quoted(dir.path().string()) + " && " + shell_quoted(executable) +
-                              " </dev/null >.console 2>.errors";
+std::string program_path(const std::string& program) { return std::string(ZMT_PROGRAM_DIR) + "/" + program; }
+
+ProgramRun run_program(const std::string& program, const std::filesystem::path& dir, int threads) {
+  const std::string thread_setting = threads > 0 ? "OMP_NUM_THREADS=" + std::to_string(threads) + " " : "";
+  const std::string command = "cd " + shell_quoted(dir.string()) + " && " + thread_setting +
+                              shell_quoted(program_path(program)) + " </dev/null >.console 2>.errors";
   const int status = std::system(command.c_str());
-  ProgramRun run{status, unwrapped(dir.read(".console")), dir.read(".errors")};
-  std::filesystem::remove(dir.path() / ".console");
-  std::filesystem::remove(dir.path() / ".errors");
+  ProgramRun run{status, unwrapped(read_file(dir / ".console")), read_file(dir / ".errors")};
+  std::filesystem::remove(dir / ".console");
+  std::filesystem::remove(dir / ".errors");
   return run;
 }
 

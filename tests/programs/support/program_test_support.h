@@ -72,9 +72,15 @@ struct ProgramRun {
   std::string errors;   // standard error
 };
 
+// The path of a fitting program in the build's program directory.
+std::string program_path(const std::string& program);
+
 // Runs a fitting program of the build's program directory in `dir`, with no
-// input.
-ProgramRun run_program(const std::string& program, const TempDir& dir);
+// input; `threads` > 0 sets its number of threads (OMP_NUM_THREADS).
+ProgramRun run_program(const std::string& program, const std::filesystem::path& dir, int threads = 0);
+inline ProgramRun run_program(const std::string& program, const TempDir& dir) {
+  return run_program(program, dir.path());
+}
 
 // The five records of the provisional report.
 bool is_provisional_report(const std::string& results);
