@@ -1,6 +1,8 @@
 // The design tables of the fit forms and the box-function form.
 #include "fit_form_design.h"
 
+namespace zmt::frontend {
+
 namespace {
 
 using zmt::exchange::JobField;
@@ -183,3 +185,5 @@ const FitFormDesign& boxFunctionDesign() {
       false};
   return design;
 }
+
+}  // namespace zmt::frontend

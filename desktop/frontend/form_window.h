@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace zmt::frontend {
+
 enum class CloseBox {
   RefuseAndHide,   // the close is refused; the window hides, the main window is enabled
   HideThenUnload,  // hides, enables the main window, then the window is unloaded
@@ -84,3 +86,5 @@ W* loadedForm() {
 
 // Destroys every window at once (end of the run, and between tests).
 void destroyAllForms();
+
+}  // namespace zmt::frontend

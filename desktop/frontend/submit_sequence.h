@@ -9,6 +9,9 @@
 
 class QLabel;
 class QWidget;
+
+namespace zmt::frontend {
+
 class RecordFile;
 struct FileFailure;
 
@@ -55,3 +58,5 @@ void runSubmitSequence(const SubmitJob& job);
 // writing its graph is reported by "Show graph" instead of plotting the
 // graph of an earlier run.
 void markGraphFileUnwritten();
+
+}  // namespace zmt::frontend

@@ -2,7 +2,7 @@
 
 #include "scale_map.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -54,4 +54,4 @@ ChartPicture componegrafico(const ChartSource& s) {
   return picture;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

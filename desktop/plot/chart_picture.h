@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // A label as the picture takes it: where it stands and what it says.
 struct ChartCaption {
@@ -71,4 +71,4 @@ ChartPicture componegrafico(const ChartSource& source);
 constexpr double kTickLength = 100;
 constexpr double kPlotImageOffset = 10;
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -9,7 +9,7 @@
 #include <locale.h>
 #include <string>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 GraphFileCursor::GraphFileCursor(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
@@ -208,4 +208,4 @@ QString ponetitulo(PlotState& state) {
   return state.titulobase + QLatin1Char('-') + state.nombrefichero;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

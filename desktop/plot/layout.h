@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 struct RectTw {
   float left = 0;
@@ -103,4 +103,4 @@ struct ScaleSettings {
 };
 ScaleSettings layoutScale(const Punto& minescala, const Punto& maxescala);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::int32_t gripCoordinate(double twips) {
   return static_cast<std::int32_t>(r);
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

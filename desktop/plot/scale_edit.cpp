@@ -5,7 +5,7 @@
 #include <locale.h>
 #include <string>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -125,4 +125,4 @@ void setEditedCorner(int index, double value, Punto& minescala, Punto& maxescala
   }
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

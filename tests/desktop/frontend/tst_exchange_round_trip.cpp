@@ -25,9 +25,11 @@
 #include <cmath>
 #include <vector>
 
-using zmt_plot::PlotState;
-using zmt_plot::readGraphContent;
-using zmt_plot::Serie;
+namespace zmt::frontend {
+
+using plot::PlotState;
+using plot::readGraphContent;
+using plot::Serie;
 
 namespace {
 
@@ -66,7 +68,7 @@ class TestExchangeRoundTrip : public QObject {
     fixture_ = std::make_unique<ProgramDirFixture>();
     fixture_->mainWindow();
     // The value-list split keeps its scratch file in the current directory.
-    QDir::setCurrent(Module1::directorio);
+    QDir::setCurrent(session::directorio);
   }
   void cleanup() { fixture_.reset(); }
 
@@ -267,5 +269,7 @@ void TestExchangeRoundTrip::scanFileOfAnIteration() {
   }
 }
 
-QTEST_MAIN(TestExchangeRoundTrip)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestExchangeRoundTrip)
 #include "tst_exchange_round_trip.moc"

@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+namespace zmt::plot {
+
 using Kind = ChartStep::Kind;
 
 namespace {
@@ -152,5 +153,7 @@ void TestChartPicture::hiddenLegendsLeaveThePenAsItWas() {
   for (std::size_t k = 0; k < 30; ++k) QVERIFY(picture.steps[k].kind != Kind::PenColour);
 }
 
-QTEST_GUILESS_MAIN(TestChartPicture)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestChartPicture)
 #include "tst_chart_picture.moc"
