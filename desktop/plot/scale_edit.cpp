@@ -1,8 +1,8 @@
 #include "scale_edit.h"
 
+#include "point_number.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace zmt::plot {
@@ -57,11 +57,6 @@ std::string leadingNumberText(const QString& text, qsizetype i, const QLocale& l
   }
   if (end) *end = i;
   return number;
-}
-
-double parseWithPoint(const std::string& number) {
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
