@@ -18,7 +18,8 @@
 
 namespace zmt::frontend {
 
-frmPrincipal::frmPrincipal() : FormWindow({false, CloseBox::Unload, false}) {
+frmPrincipal::frmPrincipal()
+    : FormWindow({.loadDisablesMain = false, .closeBox = CloseBox::Unload, .unloadEnablesMain = false}) {
   setObjectName("frmPrincipal");
   setWindowTitle("QEN-ZMT");
   registerMainWindow(this);

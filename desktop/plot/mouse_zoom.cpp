@@ -28,7 +28,7 @@ bool viewHasArea(const Punto& minescala, const Punto& maxescala) {
 }
 
 LegendPlacement colocaleyenda(const Serie& serie, int i, const Punto& minescala, double labelHeight) {
-  LegendPlacement place{true, serie.leyendax, serie.leyenday};
+  LegendPlacement place{.visible = true, .left = serie.leyendax, .top = serie.leyenday};
   if (serie.leyendax == 0 && serie.leyenday == 0) {
     place.visible = false;
   } else if (serie.leyendax == -1 && serie.leyenday == -1) {

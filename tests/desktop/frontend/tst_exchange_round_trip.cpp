@@ -201,8 +201,16 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
   params.nterms = 1;
   params.multiplier = 1.0;
   const zmt::Coefficients coef{1.0};
-  zmt::write_graph_file({zmt::profile_of(zmt::Program::HarmonicOscillator), grid, {1, 2, 3}, 3.5, 2.0, 1.5, params,
-                         coef, false, std::nullopt});
+  zmt::write_graph_file({.profile = zmt::profile_of(zmt::Program::HarmonicOscillator),
+                         .grid = grid,
+                         .points = {1, 2, 3},
+                         .sum_f = 3.5,
+                         .sum_s = 2.0,
+                         .r0_opt = 1.5,
+                         .params = params,
+                         .coef = coef,
+                         .original_as_segments = false,
+                         .cut_step = std::nullopt});
 
   PlotState state;
   readGraphContent(state, fixture_->read("Graph.dat"));
