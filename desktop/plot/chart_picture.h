@@ -54,8 +54,8 @@ struct ChartStep {
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
-  QString text;
-  Rgb colour;
+  QString text{};
+  Rgb colour{};
 };
 
 struct ChartPicture {
