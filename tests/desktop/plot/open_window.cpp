@@ -16,7 +16,7 @@ namespace {
 
 OpenWindow::OpenWindow(const QByteArray& content) {
   writeFile(dir_.filePath("Graph.dat"), content);
-  window_ = std::make_unique<zmt::plot::frmgraficos>(zmt::plot::plotState(), zmt::plot::plotWindowVariables());
+  window_ = std::make_unique<frmgraficos>(plotState(), plotWindowVariables());
   loaded_ = window_->Form_Load(dir_.filePath("Graph.dat"));
   if (loaded_) {
     window_->show();

@@ -20,11 +20,11 @@ namespace zmt::plot {
 class OpenWindow {
  public:
   explicit OpenWindow(const QByteArray& content);
-  zmt::plot::frmgraficos* operator->() const { return window_.get(); }
-  zmt::plot::frmgraficos* get() const { return window_.get(); }
+  frmgraficos* operator->() const { return window_.get(); }
+  frmgraficos* get() const { return window_.get(); }
   bool loaded() const { return loaded_; }
 
-  zmt::plot::platform::PictureBox* plot() const { return window_->pctgrafico(); }
+  platform::PictureBox* plot() const { return window_->pctgrafico(); }
   // Widget position of a data point, and the data point under a widget position.
   QPoint at(double x, double y) const;
   QPointF dataAt(QPoint widgetPos) const;
@@ -33,7 +33,7 @@ class OpenWindow {
 
  private:
   QTemporaryDir dir_;
-  std::unique_ptr<zmt::plot::frmgraficos> window_;
+  std::unique_ptr<frmgraficos> window_;
   bool loaded_ = false;
 };
 
