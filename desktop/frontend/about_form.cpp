@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 FormAbout::FormAbout() : FormWindow(Rules::kDialogForm) {
   setObjectName("FormAbout");
   setWindowTitle("About ...");
@@ -43,3 +45,5 @@ FormAbout::FormAbout() : FormWindow(Rules::kDialogForm) {
   });
   // "System Info. " has no action.
 }
+
+}  // namespace zmt::frontend

@@ -4,6 +4,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zmt::frontend {
+
 class FormAbout : public FormWindow {
   Q_OBJECT
  public:
@@ -14,3 +16,5 @@ class FormAbout : public FormWindow {
   QPushButton* cmdOK;
   QPushButton* cmdSysInfo;
 };
+
+}  // namespace zmt::frontend

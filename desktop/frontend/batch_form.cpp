@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 QPlainTextEdit* makeList(QWidget* parent, const char* name) {
@@ -64,21 +66,21 @@ Bach_Gaussianas::Bach_Gaussianas() : FormWindow(Rules::kDialogForm) {
 }
 
 void Bach_Gaussianas::Command1_Click() {
-  zmt::platform::FileDialogRequest request;
+  platform::FileDialogRequest request;
   request.filter = QStringLiteral("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat");
   request.filterIndex = 2;
-  const std::optional<QString> chosen = zmt::platform::showFileDialog(this, request);
+  const std::optional<QString> chosen = platform::showFileDialog(this, request);
   if (!chosen || chosen->trimmed().isEmpty()) return;
-  Module1::ficheroentrada = *chosen;
-  Module1::ficherosalida = batchOutputName(Module1::ficheroentrada);
+  session::ficheroentrada = *chosen;
+  session::ficherosalida = batchOutputName(session::ficheroentrada);
   // Both lists are made before either box changes, so they stay in step.
   try {
-    const QString inputs = listWithPath(Text1->toPlainText(), Module1::ficheroentrada);
-    const QString outputs = listWithPath(Text2->toPlainText(), Module1::ficherosalida);
+    const QString inputs = listWithPath(Text1->toPlainText(), session::ficheroentrada);
+    const QString outputs = listWithPath(Text2->toPlainText(), session::ficherosalida);
     Text1->setPlainText(inputs);
     Text2->setPlainText(outputs);
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(this, failure.message());
+    platform::msgBox(this, failure.message());
   }
 }
 
@@ -86,3 +88,5 @@ void Bach_Gaussianas::Command2_Click() {
   if (refuseWhileJobRuns(this)) return;
   runBatch(this, Text1->toPlainText(), Text2->toPlainText());
 }
+
+}  // namespace zmt::frontend

@@ -8,6 +8,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zmt::frontend {
+
 class Bach_Gaussianas : public FormWindow {
   Q_OBJECT
  public:
@@ -22,3 +24,5 @@ class Bach_Gaussianas : public FormWindow {
   void Command1_Click();
   void Command2_Click();
 };
+
+}  // namespace zmt::frontend

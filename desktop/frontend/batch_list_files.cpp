@@ -2,6 +2,8 @@
 
 #include "text_files.h"
 
+namespace zmt::frontend {
+
 QString batchOutputName(const QString& inputPath) {
   return inputPath.chopped(qMin<qsizetype>(3, inputPath.size())) + QStringLiteral("res");
 }
@@ -22,3 +24,5 @@ QStringList cleanedList(const QString& listText, const QString& rawScratch,
   writeWholeFile(cleanScratch, cleaned, CodePage::FileNames);
   return splitRecords(readWholeFile(cleanScratch, CodePage::FileNames));
 }
+
+}  // namespace zmt::frontend

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zmt::frontend {
+
 // The output name of an input path: its last three characters become "res".
 QString batchOutputName(const QString& inputPath);
 
@@ -18,3 +20,5 @@ QString listWithPath(const QString& listText, const QString& path);
 // FileFailure.
 QStringList cleanedList(const QString& listText, const QString& rawScratch,
                         const QString& cleanScratch);
+
+}  // namespace zmt::frontend

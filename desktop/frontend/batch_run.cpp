@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+namespace zmt::frontend {
+
 namespace {
 
 bool sameFile(const QString& a, const QString& b) {
@@ -27,18 +29,18 @@ bool sameFile(const QString& a, const QString& b) {
 // One job of the batch. Throws FileFailure for a pair that cannot run or
 // whose report cannot be kept.
 void runPair() {
-  const QString& input = Module1::ficheroentrada;
-  const QString& output = Module1::ficherosalida;
-  if (!QDir::setCurrent(Module1::directorio))
-    throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+  const QString& input = session::ficheroentrada;
+  const QString& output = session::ficherosalida;
+  if (!QDir::setCurrent(session::directorio))
+    throw FileFailure{FileFailure::Kind::Folder, session::directorio};
   if (output.trimmed().isEmpty()) throw FileFailure{FileFailure::Kind::Write, output};
   if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
   copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
   markGraphFileUnwritten();
-  const int result = Shell32::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
+  const int result = platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
-  if (Shell32::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
+  if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
   copyReplacing(QStringLiteral("RESULTS"), output);
 }
 
@@ -48,17 +50,17 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
   QPointer<QWidget> owner = window;
   QStringList inputs, outputs;
   try {
-    if (!QDir::setCurrent(Module1::directorio))
-      throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+    if (!QDir::setCurrent(session::directorio))
+      throw FileFailure{FileFailure::Kind::Folder, session::directorio};
     writeZmtDat();
     inputs = cleanedList(inputList, QStringLiteral("SCRACH2"), QStringLiteral("SCRACH"));
     outputs = cleanedList(outputList, QStringLiteral("SCRACH4"), QStringLiteral("SCRACH3"));
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(owner, failure.message());
+    platform::msgBox(owner, failure.message());
     return;
   }
   if (outputs.size() < inputs.size()) {
-    zmt::platform::msgBox(owner,
+    platform::msgBox(owner,
                           "The output list has fewer files than the input list; no job was run.");
     return;
   }
@@ -67,8 +69,8 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
   {
     JobRunGuard guard;
     for (qsizetype k = 0; k < inputs.size(); ++k) {
-      Module1::ficheroentrada = inputs[k];
-      Module1::ficherosalida = outputs[k];
+      session::ficheroentrada = inputs[k];
+      session::ficherosalida = outputs[k];
       try {
         runPair();
       } catch (const FileFailure& failure) {
@@ -78,6 +80,8 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
     }
   }
   if (!failures.isEmpty())
-    zmt::platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" +
+    platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" +
                                      failures.join('\n'));
 }
+
+}  // namespace zmt::frontend

@@ -7,7 +7,11 @@
 
 class QWidget;
 
+namespace zmt::frontend {
+
 // A pair that cannot run, or whose report cannot be kept, is skipped and
 // named in one message at the end; the other pairs run. An output list
 // shorter than the input list runs no job. Nothing is shown otherwise.
 void runBatch(QWidget* window, const QString& inputList, const QString& outputList);
+
+}  // namespace zmt::frontend

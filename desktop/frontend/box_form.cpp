@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 Ubox::Ubox() : FitForm(boxFunctionDesign()) {
   auto* options = new QVBoxLayout;
   auto* group = new QButtonGroup(this);
@@ -38,8 +40,10 @@ bool Ubox::submitChecks() {
   if (!isNumericText(time)) return false;
   const double t = QLocale().toDouble(time.trimmed());
   if (!Option1[0]->isChecked() && !(t > 0.0)) {
-    zmt::platform::msgBox(this, "No imaginary part for time equal to cero (t=0)");
+    platform::msgBox(this, "No imaginary part for time equal to cero (t=0)");
     return false;
   }
   return true;
 }
+
+}  // namespace zmt::frontend

@@ -5,6 +5,8 @@
 
 class QRadioButton;
 
+namespace zmt::frontend {
+
 class Ubox : public FitForm {
   Q_OBJECT
  public:
@@ -17,3 +19,5 @@ class Ubox : public FitForm {
   void setBoxTypeFromRecord(const QString& record) override;
   bool submitChecks() override;
 };
+
+}  // namespace zmt::frontend

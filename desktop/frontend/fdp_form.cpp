@@ -15,6 +15,8 @@
 
 #include "exchange/job_file.h"
 
+namespace zmt::frontend {
+
 FDP::FDP() : FormWindow(Rules::kFileForm) {
   setObjectName("FDP");
   setWindowTitle("Function from file");
@@ -61,11 +63,11 @@ void FDP::Form_Load() {
 }
 
 void FDP::Load_FDP_Click() {
-  zmt::platform::FileDialogRequest request;
+  platform::FileDialogRequest request;
   request.filter = QStringLiteral("Data file|*.dat;|All Files|*.*;");
   request.filterIndex = 1;
   request.title = QStringLiteral("Abrir Imagen");
-  const std::optional<QString> chosen = zmt::platform::showFileDialog(this, request);
+  const std::optional<QString> chosen = platform::showFileDialog(this, request);
   if (!chosen) return;  // cancelled: everything stays as it was
   ficherofuncion = *chosen;
   Text1->setPlainText("Loaded function: " + ficherofuncion);
@@ -79,16 +81,18 @@ void FDP::Command2_Click() {
   if (refuseWhileJobRuns(this)) return;
   const QString pathRecord = tablePathRecord(ficherofuncion);
   if (pathRecord.isEmpty()) {
-    zmt::platform::msgBox(this, FileFailure{FileFailure::Kind::NameUnusable, ficherofuncion}.message());
+    platform::msgBox(this, FileFailure{FileFailure::Kind::NameUnusable, ficherofuncion}.message());
     return;
   }
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
-  job.jobFile = Module1::directorio + zmt::exchange::kJobFileName;
-  job.program = Module1::directorio + "ZMT_FDP.exe";
-  job.report = Module1::directorio + "RESULTS";
+  job.jobFile = session::directorio + zmt::exchange::kJobFileName;
+  job.program = session::directorio + "ZMT_FDP.exe";
+  job.report = session::directorio + "RESULTS";
   job.keepNamesInFicheroaux = true;
   job.writeJob = [pathRecord](RecordFile& file) { writePointTableJob(file, pathRecord); };
   runSubmitSequence(job);
 }
+
+}  // namespace zmt::frontend

@@ -9,6 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zmt::frontend {
+
 class FDP : public FormWindow {
   Q_OBJECT
  public:
@@ -29,3 +31,5 @@ class FDP : public FormWindow {
  protected:
   void Form_Load() override;
 };
+
+}  // namespace zmt::frontend

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace zmt::frontend {
+
 namespace {
 
 QString programName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -46,3 +48,5 @@ QString FileFailure::message() const {
   }
   return QStringLiteral("The file \"%1\" could not be copied.").arg(name);
 }
+
+}  // namespace zmt::frontend

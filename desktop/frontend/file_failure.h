@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace zmt::frontend {
+
 // A file step that could not be done; the caller tells the user which file.
 struct FileFailure {
   enum class Kind {
@@ -20,3 +22,5 @@ struct FileFailure {
 
   QString message() const;
 };
+
+}  // namespace zmt::frontend

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 namespace {
 
 QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
@@ -119,7 +121,7 @@ void FitForm::writeJobRecords(RecordFile& file) const {
 
 void FitForm::Command2_Click() {
   if (refuseWhileJobRuns(this) || !missingFieldCheck() || !submitChecks()) return;
-  const QString base = design_.namesOnDirectorio ? Module1::directorio : QString();
+  const QString base = design_.namesOnDirectorio ? session::directorio : QString();
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
@@ -130,3 +132,5 @@ void FitForm::Command2_Click() {
   job.writeJob = [this](RecordFile& file) { writeJobRecords(file); };
   runSubmitSequence(job);
 }
+
+}  // namespace zmt::frontend

@@ -12,6 +12,9 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
+
+namespace zmt::frontend {
+
 class RecordFile;
 
 class FitForm : public FormWindow {
@@ -57,3 +60,5 @@ class FitForm : public FormWindow {
   QMap<QString, QHBoxLayout*> rows_;
   QVBoxLayout* layout_;
 };
+
+}  // namespace zmt::frontend

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace zmt::frontend {
+
 struct BoxDesign {
   const char* name;       // Text1 ...
   const char* labelName;  // Label1 ...
@@ -47,3 +49,5 @@ const FitFormDesign& exponentialsDesign();
 const FitFormDesign& trimExponentialsDesign();
 const FitFormDesign& harmonicDesign();
 const FitFormDesign& boxFunctionDesign();
+
+}  // namespace zmt::frontend

@@ -10,9 +10,11 @@
 
 #include <QDir>
 
+namespace zmt::frontend {
+
 namespace {
 
-using zmt::platform::FileDialogRequest;
+using platform::FileDialogRequest;
 
 // The chosen name goes to `fichero`; empty when nothing was chosen.
 bool chooseSavedModelFile(QWidget* form, FileDialogRequest::Mode mode) {
@@ -20,9 +22,9 @@ bool chooseSavedModelFile(QWidget* form, FileDialogRequest::Mode mode) {
   request.mode = mode;
   request.filter = QString::fromLatin1(kSavedModelFilter);
   request.filterIndex = kSavedModelFilterIndex;
-  request.initialDir = Module1::directorio;
-  Module1::fichero = zmt::platform::showFileDialog(form, request).value_or(QString());
-  return !Module1::fichero.isEmpty();
+  request.initialDir = session::directorio;
+  session::fichero = platform::showFileDialog(form, request).value_or(QString());
+  return !session::fichero.isEmpty();
 }
 
 }  // namespace
@@ -30,35 +32,35 @@ bool chooseSavedModelFile(QWidget* form, FileDialogRequest::Mode mode) {
 void FitForm::saveAs_Click() {
   if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Save)) return;
   try {
-    RecordFile file(Module1::fichero, RecordFile::Opening::AtClose);
+    RecordFile file(session::fichero, RecordFile::Opening::AtClose);
     writeLayoutRecords(file, design_.savedLayout, values());
     file.close();
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(this, failure.message());
+    platform::msgBox(this, failure.message());
   }
 }
 
 void FitForm::openFile_Click() {
-  if (design_.openMakesProgramDirCurrent && !QDir::setCurrent(Module1::directorio)) {
-    zmt::platform::msgBox(this, FileFailure{FileFailure::Kind::Folder, Module1::directorio}.message());
+  if (design_.openMakesProgramDirCurrent && !QDir::setCurrent(session::directorio)) {
+    platform::msgBox(this, FileFailure{FileFailure::Kind::Folder, session::directorio}.message());
     return;
   }
   if (!chooseSavedModelFile(this, FileDialogRequest::Mode::Open)) return;
   // The whole file is read before any box changes: a file that cannot be
   // read to its end leaves the form as it was.
   try {
-    const QString text = readWholeFile(Module1::fichero);
+    const QString text = readWholeFile(session::fichero);
     if (design_.savedFileReading == SavedFileReading::SixFieldShape)
       openSixFieldShape(text);
     else
       openOneRecordEach(text);
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(this, failure.message());
+    platform::msgBox(this, failure.message());
   }
 }
 
 void FitForm::openSixFieldShape(const QString& text) {
-  const SixFieldValues values = readSixFieldShape(text, Module1::fichero);
+  const SixFieldValues values = readSixFieldShape(text, session::fichero);
   QStringList listTexts;
   for (const QStringList& items : values.lists) listTexts << loadValueList(items);
   setBoxText("Text1", values.dataNumber);
@@ -70,9 +72,11 @@ void FitForm::openSixFieldShape(const QString& text) {
 }
 
 void FitForm::openOneRecordEach(const QString& text) {
-  const FormValues values = readOneRecordEach(text, design_.savedLayout, Module1::fichero);
+  const FormValues values = readOneRecordEach(text, design_.savedLayout, session::fichero);
   for (const JobRecord& record : design_.savedLayout) {
     if (record.kind == JobRecord::Kind::Box) setBoxText(record.text, values.boxes.value(record.text));
     if (record.kind == JobRecord::Kind::BoxType) setBoxTypeFromRecord(values.optionRecord);
   }
 }
+
+}  // namespace zmt::frontend

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 Gaussian::Gaussian() : FitForm(gaussianDesign()) {}
 
 Exponentials::Exponentials() : FitForm(exponentialsDesign()) {}
@@ -60,3 +62,5 @@ void TrimExponentials::Text3_Change() {
   if (!isNumericText(lastR)) return;
   form<Parameters>()->Text2->setText(generalNumberText(leadingValue(lastR) + 2.0));
 }
+
+}  // namespace zmt::frontend

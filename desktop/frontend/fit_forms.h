@@ -6,6 +6,8 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace zmt::frontend {
+
 class Gaussian : public FitForm {
   Q_OBJECT
  public:
@@ -39,3 +41,5 @@ class Harmonic : public FitForm {
  public:
   Harmonic();
 };
+
+}  // namespace zmt::frontend

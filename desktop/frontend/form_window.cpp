@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+namespace zmt::frontend {
+
 namespace {
 QPointer<QWidget> mainWindow;
 
@@ -102,3 +104,5 @@ void destroyAllForms() {
   const std::set<FormWindow*> forms = liveForms();
   for (FormWindow* form : forms) delete form;
 }
+
+}  // namespace zmt::frontend

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace zmt::frontend {
+
 enum class CloseBox {
   RefuseAndHide,   // the close is refused; the window hides, the main window is enabled
   HideThenUnload,  // hides, enables the main window, then the window is unloaded
@@ -21,11 +23,18 @@ struct WindowRules {
 
 // The rows of the window table.
 namespace Rules {
-inline constexpr WindowRules kInputForm{true, CloseBox::RefuseAndHide, false};
-inline constexpr WindowRules kParameters{true, CloseBox::RefuseAndHide, true};
-inline constexpr WindowRules kFileForm{true, CloseBox::HideThenUnload, false};
-inline constexpr WindowRules kDialogForm{true, CloseBox::Unload, true};  // Minimos, FormAbout, batch list
-inline constexpr WindowRules kViewer{false, CloseBox::Unload, false};    // Editor, Editor2, frm_mensaje
+inline constexpr WindowRules kInputForm{
+    .loadDisablesMain = true, .closeBox = CloseBox::RefuseAndHide, .unloadEnablesMain = false};
+inline constexpr WindowRules kParameters{
+    .loadDisablesMain = true, .closeBox = CloseBox::RefuseAndHide, .unloadEnablesMain = true};
+inline constexpr WindowRules kFileForm{
+    .loadDisablesMain = true, .closeBox = CloseBox::HideThenUnload, .unloadEnablesMain = false};
+// Minimos, FormAbout, batch list
+inline constexpr WindowRules kDialogForm{
+    .loadDisablesMain = true, .closeBox = CloseBox::Unload, .unloadEnablesMain = true};
+// Editor, Editor2, frm_mensaje
+inline constexpr WindowRules kViewer{
+    .loadDisablesMain = false, .closeBox = CloseBox::Unload, .unloadEnablesMain = false};
 }  // namespace Rules
 
 class FormWindow : public QWidget {
@@ -84,3 +93,5 @@ W* loadedForm() {
 
 // Destroys every window at once (end of the run, and between tests).
 void destroyAllForms();
+
+}  // namespace zmt::frontend

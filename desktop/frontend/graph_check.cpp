@@ -9,22 +9,26 @@
 
 #include <QCoreApplication>
 
+namespace zmt::frontend {
+
 void showGraphAfterCheck(QWidget* viewer, const QString& graphFile, const QString& message) {
   QString firstItem;
   try {
     firstItem = readFirstItem(graphFile);
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(viewer, failure.message());
+    platform::msgBox(viewer, failure.message());
     return;
   }
   // An empty file holds no graph either.
   if (firstItem == QLatin1String("ERROR") || firstItem.isEmpty()) {
-    zmt::platform::msgBox(viewer, message);
+    platform::msgBox(viewer, message);
     return;
   }
   // The window plots the program folder's "Graph.dat", or the file named on
   // the command line there, whichever file was checked.
   const QString plotted =
-      zmt_plot::chooseGraphFile(Module1::directorio, QCoreApplication::arguments().value(1));
-  zmt_plot::showPlotWindowModal(viewer, plotted);
+      plot::chooseGraphFile(session::directorio, QCoreApplication::arguments().value(1));
+  plot::showPlotWindowModal(viewer, plotted);
 }
+
+}  // namespace zmt::frontend

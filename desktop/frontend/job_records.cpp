@@ -2,6 +2,8 @@
 
 #include "text_files.h"
 
+namespace zmt::frontend {
+
 namespace {
 
 // The records of one entry of a layout.
@@ -61,3 +63,5 @@ QStringList expansionRecords(const std::function<QString(zmt::exchange::Expansio
   }
   return records;
 }
+
+}  // namespace zmt::frontend

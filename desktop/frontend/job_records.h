@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace zmt::frontend {
+
 class RecordFile;
 
 struct JobRecord {
@@ -53,3 +55,5 @@ void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout,
 // The 13 records of "ZMT.dat": each label, and the text of the box that
 // holds each expansion parameter.
 QStringList expansionRecords(const std::function<QString(zmt::exchange::ExpansionField)>& boxText);
+
+}  // namespace zmt::frontend

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+  using namespace zmt::frontend;
   QApplication app(argc, argv);
   QApplication::setApplicationName("QEN-ZMT");
   // Windows come and go (the splash closes before the main window shows);

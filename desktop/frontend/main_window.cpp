@@ -16,7 +16,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-frmPrincipal::frmPrincipal() : FormWindow({false, CloseBox::Unload, false}) {
+namespace zmt::frontend {
+
+frmPrincipal::frmPrincipal()
+    : FormWindow({.loadDisablesMain = false, .closeBox = CloseBox::Unload, .unloadEnablesMain = false}) {
   setObjectName("frmPrincipal");
   setWindowTitle("QEN-ZMT");
   registerMainWindow(this);
@@ -35,8 +38,8 @@ frmPrincipal::frmPrincipal() : FormWindow({false, CloseBox::Unload, false}) {
 }
 
 void frmPrincipal::Form_Load() {
-  Module1::directorio = zmt::platform::programFolder();
-  Text1->setText(Module1::directorio);
+  session::directorio = platform::programFolder();
+  Text1->setText(session::directorio);
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* event) {
@@ -97,3 +100,5 @@ void frmPrincipal::buildMenu() {
 void frmPrincipal::name_exit_Click() { endProgram(); }
 
 void frmPrincipal::busquedaminimos_Click() { Minimos::openWithReport(this); }
+
+}  // namespace zmt::frontend

@@ -5,6 +5,8 @@ class QAction;
 class QLineEdit;
 class QMenuBar;
 
+namespace zmt::frontend {
+
 // The main window "QEN-ZMT": the menu bar and the program directory line.
 class frmPrincipal : public FormWindow {
   Q_OBJECT
@@ -26,3 +28,5 @@ class frmPrincipal : public FormWindow {
 
   QMenuBar* menuBar_;
 };
+
+}  // namespace zmt::frontend

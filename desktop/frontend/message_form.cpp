@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 frm_mensaje::frm_mensaje() : FormWindow(Rules::kViewer) {
   setObjectName("frm_mensaje");
   setWindowTitle("msgbox");
@@ -26,3 +28,5 @@ void frm_mensaje::showMessage(const QString& message) {
   window->raise();
   window->Label1->setText(message);
 }
+
+}  // namespace zmt::frontend

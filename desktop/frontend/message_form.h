@@ -4,6 +4,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zmt::frontend {
+
 // The message window of the fit forms' missing-field check.
 class frm_mensaje : public FormWindow {
   Q_OBJECT
@@ -16,3 +18,5 @@ class frm_mensaje : public FormWindow {
   QLabel* Label1;
   QPushButton* Command1;
 };
+
+}  // namespace zmt::frontend

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 Minimos::Minimos() : FormWindow(Rules::kDialogForm) {
   setObjectName("Minimos");
   setWindowTitle("Maximum and minimun analysis");
@@ -45,12 +47,12 @@ Minimos::Minimos() : FormWindow(Rules::kDialogForm) {
 }
 
 void Minimos::openWithReport(QWidget* messageParent) {
-  Module1::ficheroaux = Module1::directorio + "RESULTS";
+  session::ficheroaux = session::directorio + "RESULTS";
   QString report;
   try {
-    report = readWholeFile(Module1::ficheroaux);
+    report = readWholeFile(session::ficheroaux);
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(messageParent, failure.message());
+    platform::msgBox(messageParent, failure.message());
     return;
   }
   Minimos* window = form<Minimos>();
@@ -59,26 +61,26 @@ void Minimos::openWithReport(QWidget* messageParent) {
 }
 
 void Minimos::Command3_Click() {
-  QDir::setCurrent(Module1::directorio);
-  Module1::ficheroaux = Module1::directorio + "DATA_RES 1";
-  Module1::fichero = Module1::directorio + "Graph.dat";
+  QDir::setCurrent(session::directorio);
+  session::ficheroaux = session::directorio + "DATA_RES 1";
+  session::fichero = session::directorio + "Graph.dat";
   try {
-    copyReplacing(Module1::ficheroaux, Module1::fichero);
+    copyReplacing(session::ficheroaux, session::fichero);
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(this, failure.message());
+    platform::msgBox(this, failure.message());
     return;
   }
-  showGraphAfterCheck(this, Module1::fichero, "Error: It was not possible to generate the graph..");
+  showGraphAfterCheck(this, session::fichero, "Error: It was not possible to generate the graph..");
 }
 
 // Never reachable while the button stays disabled; kept as the window has it.
 void Minimos::Command1_Click() {
-  QDir::setCurrent(Module1::directorio);
+  QDir::setCurrent(session::directorio);
   QString report;
   try {
-    report = readWholeFile(Module1::directorio + "RESULTS");
+    report = readWholeFile(session::directorio + "RESULTS");
   } catch (const FileFailure& failure) {
-    zmt::platform::msgBox(this, failure.message());
+    platform::msgBox(this, failure.message());
     return;
   }
   Editor2* editor = form<Editor2>();
@@ -86,3 +88,5 @@ void Minimos::Command1_Click() {
   Command3->setEnabled(false);
   editor->show();
 }
+
+}  // namespace zmt::frontend

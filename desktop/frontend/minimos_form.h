@@ -4,6 +4,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zmt::frontend {
+
 // The maximum and minimum analysis: the report again, and the plot of the
 // first scan's error curve.
 class Minimos : public FormWindow {
@@ -24,3 +26,5 @@ class Minimos : public FormWindow {
   void Command3_Click();
   void Command1_Click();
 };
+
+}  // namespace zmt::frontend

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+namespace zmt::frontend {
+
 bool isNumericText(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
@@ -28,3 +30,5 @@ QString generalNumberText(double value) {
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale.toString(value, 'G', 15);
 }
+
+}  // namespace zmt::frontend

@@ -2,6 +2,8 @@
 // Numbers in text as the front end tests and converts them.
 #include <QString>
 
+namespace zmt::frontend {
+
 // Whether the text reads as a number in the current locale: a signed decimal
 // number with optional exponent, blanks around it allowed.
 bool isNumericText(const QString& text);
@@ -13,3 +15,5 @@ double leadingValue(const QString& text);
 // The shortest general form of a number (up to 15 significant digits) with
 // the current locale's decimal separator: 22, 20.5, 1E+20.
 QString generalNumberText(double value);
+
+}  // namespace zmt::frontend

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 QLineEdit* makeBox(QWidget* parent, const char* name, const char* designText) {
@@ -97,8 +99,10 @@ void Parameters::writeZmtRecords(RecordFile& file) const {
 }
 
 void writeZmtDat() {
-  Module1::fichero = QString::fromLatin1(zmt::exchange::kExpansionFileName);
-  RecordFile file(Module1::fichero);
+  session::fichero = QString::fromLatin1(zmt::exchange::kExpansionFileName);
+  RecordFile file(session::fichero);
   form<Parameters>()->writeZmtRecords(file);
   file.close();
 }
+
+}  // namespace zmt::frontend

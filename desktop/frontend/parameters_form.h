@@ -4,11 +4,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RecordFile;
 
 namespace zmt::exchange {
 enum class ExpansionField;
 }
+
+namespace zmt::frontend {
+
+class RecordFile;
 
 // The expansion parameters, and the writing of "ZMT.dat" from them.
 class Parameters : public FormWindow {
@@ -36,3 +39,5 @@ class Parameters : public FormWindow {
 // Writes "ZMT.dat" (bare name: the current directory) from the Parameters
 // window, creating that window unseen if it was never opened. Throws FileFailure.
 void writeZmtDat();
+
+}  // namespace zmt::frontend

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+namespace zmt::frontend {
+
 namespace {
 // The fitting program's path buffer.
 constexpr qsizetype kProgramPathLength = zmt::exchange::kTablePathLength;
@@ -26,3 +28,5 @@ void writePointTableJob(RecordFile& file, const QString& pathRecord) {
     if (entry.field == zmt::exchange::JobField::TablePath) file.writeFileName(pathRecord);
   }
 }
+
+}  // namespace zmt::frontend

@@ -3,6 +3,8 @@
 // user's table as the program reads it whole.
 #include <QString>
 
+namespace zmt::frontend {
+
 class RecordFile;
 
 // Record 2 of the job file: the path as the fitting program reads it whole.
@@ -15,3 +17,5 @@ QString tablePathRecord(const QString& path);
 // The point-table program's job file: its label, then the path record.
 // Throws FileFailure.
 void writePointTableJob(RecordFile& file, const QString& pathRecord);
+
+}  // namespace zmt::frontend

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+namespace zmt::frontend {
+
 namespace {
 
 void leaveEventLoop() {
@@ -50,7 +52,7 @@ void endProgram() {
   unloadIfLoaded<Editor>();
   unloadIfLoaded<Bach_Gaussianas>();
   // No fitting program outlives the desktop program.
-  Shell32::endAllPrograms();
+  platform::endAllPrograms();
   endAction()();
 }
 
@@ -58,3 +60,5 @@ void setProgramEndAction(std::function<void()> action) {
   endAction() = action ? std::move(action) : leaveEventLoop;
   ending = false;
 }
+
+}  // namespace zmt::frontend

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+namespace zmt::frontend {
+
 // The end of the program ("Exit" and the main window's close box): the child
 // windows are unloaded in a fixed order, then the program ends at once.
 void endProgram();
@@ -12,3 +14,5 @@ bool programIsEnding();
 // the event loop (and any wait for a running job). Tests put a probe here;
 // setting it also starts afresh (programIsEnding() false).
 void setProgramEndAction(std::function<void()> action);
+
+}  // namespace zmt::frontend

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 void setUpReportBox(QPlainTextEdit* box) {
   box->setObjectName("Text1");
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -42,11 +44,11 @@ ReportViewer::ReportViewer(const char* name, bool bareGraphName)
 }
 
 void ReportViewer::Command2_Click() {
-  QDir::setCurrent(Module1::directorio);
+  QDir::setCurrent(session::directorio);
   QString graph = QStringLiteral("Graph.dat");
   if (!bareGraphName_) {
-    Module1::ficheroaux = Module1::directorio + graph;
-    graph = Module1::ficheroaux;
+    session::ficheroaux = session::directorio + graph;
+    graph = session::ficheroaux;
   }
   showGraphAfterCheck(this, graph, "Error: It was not possible to generate the graph.");
 }
@@ -54,3 +56,5 @@ void ReportViewer::Command2_Click() {
 Editor::Editor() : ReportViewer("Editor", false) {}
 
 Editor2::Editor2() : ReportViewer("Editor2", true) {}
+
+}  // namespace zmt::frontend

@@ -4,6 +4,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zmt::frontend {
+
 // A report viewer: the report as plain text, "Show graph" and "Close".
 class ReportViewer : public FormWindow {
   Q_OBJECT
@@ -38,3 +40,5 @@ class Editor2 : public ReportViewer {
 
 // Puts the report font and the read-only state on a report box.
 void setUpReportBox(QPlainTextEdit* box);
+
+}  // namespace zmt::frontend

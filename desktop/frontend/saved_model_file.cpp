@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+namespace zmt::frontend {
+
 namespace {
 
 // A count item as a number: a decimal number with "." as the decimal point,
@@ -31,8 +33,8 @@ class SavedFileItems {
   // The next item, also kept in `dato`.
   const QString& next() {
     if (reader_.atEnd()) throw FileFailure{FileFailure::Kind::EndsEarly, path_};
-    Module1::dato = reader_.next();
-    return Module1::dato;
+    session::dato = reader_.next();
+    return session::dato;
   }
 
  private:
@@ -83,3 +85,5 @@ QString loadValueList(const QStringList& items) {
   file.close();
   return readWholeFile(scratch);
 }
+
+}  // namespace zmt::frontend

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace zmt::frontend {
+
 // The dialog's filter list; the data files (entry 2) are shown first.
 inline constexpr const char* kSavedModelFilter =
     "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat";
@@ -39,3 +41,5 @@ FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& 
 // "SCRACH" in the current directory, whose whole text comes back as the
 // box's text. Throws FileFailure.
 QString loadValueList(const QStringList& items);
+
+}  // namespace zmt::frontend

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+namespace zmt::frontend {
+
 namespace {
 
 QPixmap logoPicture() {
@@ -89,3 +91,5 @@ void formSplash::closeSplashAndShowMain() {
   unload();
   form<frmPrincipal>()->show();
 }
+
+}  // namespace zmt::frontend

@@ -4,6 +4,8 @@
 class QFrame;
 class QLabel;
 
+namespace zmt::frontend {
+
 // The splash: stays until a key press or a click on its frame, logo or
 // labels (not the version label, not the bare form) opens the main window.
 class formSplash : public FormWindow {
@@ -26,3 +28,5 @@ class formSplash : public FormWindow {
   QLabel* lblCompany;
   QLabel* lblCopyright;
 };
+
+}  // namespace zmt::frontend

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+namespace zmt::frontend {
+
 namespace {
 bool running = false;
 }  // namespace
@@ -31,7 +33,7 @@ bool jobIsRunning() { return running; }
 
 bool refuseWhileJobRuns(QWidget* parent) {
   if (!running) return false;
-  zmt::platform::msgBox(parent,
+  platform::msgBox(parent,
                         "A fitting program is still running. Submit again when it has ended.");
   return true;
 }
@@ -52,7 +54,7 @@ QLabel* createCalculatingLabel(QWidget* form) {
 
 void markGraphFileUnwritten() {
   try {
-    writeWholeFile(Module1::directorio + zmt::exchange::kGraphFileName,
+    writeWholeFile(session::directorio + zmt::exchange::kGraphFileName,
                    QString::fromLatin1(zmt::exchange::kUnwrittenGraphItem) + QStringLiteral("\r\n"));
   } catch (const FileFailure&) {
     // A graph file that cannot be replaced cannot be written by the run either.
@@ -61,8 +63,8 @@ void markGraphFileUnwritten() {
 
 FileFailure startFailure(const QString& commandLine, int result) {
   const QString name = QFileInfo(commandLine).fileName();
-  const QString path = Shell32::lookupFolder(commandLine) + name;
-  const bool missing = result == Shell32::kErrFileNotFound + Shell32::kObjectErrorBase;
+  const QString path = platform::lookupFolder(commandLine) + name;
+  const bool missing = result == platform::kErrFileNotFound + platform::kObjectErrorBase;
   return {missing ? FileFailure::Kind::ProgramMissing : FileFailure::Kind::Start, path};
 }
 
@@ -71,11 +73,11 @@ void runSubmitSequence(const SubmitJob& job) {
   QPointer<QWidget> owner = job.form;
   QPointer<QLabel> calculating = job.calculating;
   try {
-    if (!QDir::setCurrent(Module1::directorio))
-      throw FileFailure{FileFailure::Kind::Folder, Module1::directorio};
+    if (!QDir::setCurrent(session::directorio))
+      throw FileFailure{FileFailure::Kind::Folder, session::directorio};
 
-    Module1::fichero = job.jobFile;
-    RecordFile jobFile(Module1::fichero);
+    session::fichero = job.jobFile;
+    RecordFile jobFile(session::fichero);
     job.writeJob(jobFile);
     jobFile.close();
 
@@ -83,18 +85,18 @@ void runSubmitSequence(const SubmitJob& job) {
     markGraphFileUnwritten();
 
     if (calculating) calculating->show();
-    if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.program;
+    if (job.keepNamesInFicheroaux) session::ficheroaux = job.program;
     int result = 0;
     {
       JobRunGuard guard;
-      result = Shell32::ejecutayespera(job.program);
+      result = platform::ejecutayespera(job.program);
     }
     if (programIsEnding()) return;
     if (calculating) calculating->hide();
     // "RESULTS" then holds an earlier run's report, not this one's.
-    if (Shell32::startFailed(result)) throw startFailure(job.program, result);
+    if (platform::startFailed(result)) throw startFailure(job.program, result);
 
-    if (job.keepNamesInFicheroaux) Module1::ficheroaux = job.report;
+    if (job.keepNamesInFicheroaux) session::ficheroaux = job.report;
     const QString report = readWholeFile(job.report);
     Editor* editor = form<Editor>();
     editor->Text1->setPlainText(report);
@@ -102,6 +104,8 @@ void runSubmitSequence(const SubmitJob& job) {
     editor->raise();
   } catch (const FileFailure& failure) {
     if (calculating) calculating->hide();
-    zmt::platform::msgBox(owner, failure.message());
+    platform::msgBox(owner, failure.message());
   }
 }
+
+}  // namespace zmt::frontend

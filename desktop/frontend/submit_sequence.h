@@ -9,6 +9,9 @@
 
 class QLabel;
 class QWidget;
+
+namespace zmt::frontend {
+
 class RecordFile;
 struct FileFailure;
 
@@ -47,11 +50,17 @@ class JobRunGuard {
 // missing from the folder it was looked for in, or there and not startable.
 FileFailure startFailure(const QString& commandLine, int result);
 
-// Steps 2 to 9; the missing-field check is the form's own step 1. A file
-// that cannot be written or read stops the sequence with a message naming it.
+// Runs a job once the form has checked its fields: refused while another job
+// runs; makes the program directory current, writes the job file, "ZMT.dat"
+// and the unwritten mark of "Graph.dat", shows "Calculating...." while the
+// program runs, then shows the report in the report viewer. A file that
+// cannot be written or read, or a program that cannot start, stops the
+// sequence with a message naming it.
 void runSubmitSequence(const SubmitJob& job);
 
 // Before a job starts, "Graph.dat" is marked so that a run that stops before
 // writing its graph is reported by "Show graph" instead of plotting the
 // graph of an earlier run.
 void markGraphFileUnwritten();
+
+}  // namespace zmt::frontend

@@ -6,8 +6,10 @@
 
 #include <QFileInfo>
 
-using zmt::platform::fromAnsi;
-using zmt::platform::toAnsi;
+namespace zmt::frontend {
+
+using platform::fromAnsi;
+using platform::toAnsi;
 
 namespace {
 bool isBlank(QChar c) { return c == ' ' || c == '\t'; }
@@ -154,8 +156,8 @@ QString passThroughValueListScratch(const QString& boxText) {
 void writeValueList(RecordFile& target, const QString& boxText) {
   ItemReader reader(passThroughValueListScratch(boxText));
   while (!reader.atEnd()) {
-    Module1::dato = reader.next();
-    if (!Module1::dato.isEmpty()) target.write(Module1::dato);
+    session::dato = reader.next();
+    if (!session::dato.isEmpty()) target.write(session::dato);
   }
 }
 
@@ -166,3 +168,5 @@ QStringList splitValueList(const QString& boxText) {
     if (QString item = reader.next(); !item.isEmpty()) items << item;
   return items;
 }
+
+}  // namespace zmt::frontend

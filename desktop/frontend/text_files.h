@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zmt::frontend {
+
 // How the text of a file is coded: the ANSI code page of the exchanged
 // files, or the bytes of file names on this system (lists of paths, which
 // must name the same files when read back).
@@ -81,3 +83,5 @@ QStringList splitValueList(const QString& boxText);
 // The split's scratch file alone: the box text to "SCRACH1" as one record,
 // and the file's text read back. Throws FileFailure.
 QString passThroughValueListScratch(const QString& boxText);
+
+}  // namespace zmt::frontend

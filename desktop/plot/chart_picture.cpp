@@ -2,17 +2,19 @@
 
 #include "scale_map.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
 ChartStep line(double x1, double y1, double x2, double y2) {
-  return {ChartStep::Kind::Line, x1, y1, x2, y2, {}, {}};
+  return {.kind = ChartStep::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
 }
 
-ChartStep text(double x, double y, const QString& caption) { return {ChartStep::Kind::Text, x, y, 0, 0, caption, {}}; }
+ChartStep text(double x, double y, const QString& caption) {
+  return {.kind = ChartStep::Kind::Text, .x1 = x, .y1 = y, .text = caption};
+}
 
-ChartStep penColour(const Rgb& colour) { return {ChartStep::Kind::PenColour, 0, 0, 0, 0, {}, colour}; }
+ChartStep penColour(const Rgb& colour) { return {.kind = ChartStep::Kind::PenColour, .colour = colour}; }
 
 }  // namespace
 
@@ -23,7 +25,7 @@ ChartPicture componegrafico(const ChartSource& s) {
   const double L = s.plot.left, T = s.plot.top, W = s.plot.width, H = s.plot.height;
   const double F = s.frame.height, Hx = s.lbxHeight;
 
-  steps.push_back({ChartStep::Kind::PlotImage, L + kPlotImageOffset, T + kPlotImageOffset, 0, 0, {}, {}});
+  steps.push_back({.kind = ChartStep::Kind::PlotImage, .x1 = L + kPlotImageOffset, .y1 = T + kPlotImageOffset});
 
   // 11 ticks an axis, spaced from the plot area's outer size.
   const double Ye = (F - (T + H) - Hx) / 2 + (T + H) - 50;
@@ -31,7 +33,7 @@ ChartPicture componegrafico(const ChartSource& s) {
     steps.push_back(line(L - kTickLength, T + i * H / 10, L, T + i * H / 10));
     steps.push_back(line(L + i * W / 10, T + H, L + i * W / 10, Ye));
   }
-  steps.push_back({ChartStep::Kind::Box, L, T, L + W, T + H, {}, {}});
+  steps.push_back({.kind = ChartStep::Kind::Box, .x1 = L, .y1 = T, .x2 = L + W, .y2 = T + H});
 
   for (int k : {1, 3, 2, 4}) {
     const ChartCaption& c = s.leyescala[static_cast<std::size_t>(k - 1)];
@@ -54,4 +56,4 @@ ChartPicture componegrafico(const ChartSource& s) {
   return picture;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

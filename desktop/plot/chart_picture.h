@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // A label as the picture takes it: where it stands and what it says.
 struct ChartCaption {
@@ -54,8 +54,8 @@ struct ChartStep {
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
-  QString text;
-  Rgb colour;
+  QString text{};
+  Rgb colour{};
 };
 
 struct ChartPicture {
@@ -71,4 +71,4 @@ ChartPicture componegrafico(const ChartSource& source);
 constexpr double kTickLength = 100;
 constexpr double kPlotImageOffset = 10;
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

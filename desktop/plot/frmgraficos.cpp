@@ -24,7 +24,7 @@
 #include <bit>
 #include <cmath>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 using platform::CaptionLabel;
 using platform::CompositionSurface;
@@ -173,7 +173,7 @@ bool frmgraficos::leefichero() {
   PlotState& st = state_;
   st.ficherografico = graphFile_;
   setWindowTitle(ponetitulo(st));
-  if (zmt_plot::leefichero(st) != ReadOutcome::Read) {
+  if (zmt::plot::leefichero(st) != ReadOutcome::Read) {
     // The window is not shown, but the program and the user's typing stay.
     platform::messageBox(parentWidget(), kReadErrorText, platform::kStyleCritical, QStringLiteral("Error"));
     return false;
@@ -312,7 +312,7 @@ void frmgraficos::colocaleyenda(int i) {
   label->setTextColour(paletteQColor(s.color));
   const ScaleMap down = pctgrafico_->verticalMap();
   const double labelHeight = down.length() > 0 ? std::fabs(down.lengthToData(label->height())) : 0.0;
-  const LegendPlacement place = zmt_plot::colocaleyenda(s, i, st.minescala, labelHeight);
+  const LegendPlacement place = zmt::plot::colocaleyenda(s, i, st.minescala, labelHeight);
   pctgrafico_->placeChildAt(label, place.left, place.top);
   label->setVisible(place.visible);
 }
@@ -498,4 +498,4 @@ void frmgraficos::pctgrafico_DragDrop(QWidget*, float x, float y) {
   s.leyenday = corner.y;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -16,7 +16,7 @@
 
 class QPushButton;
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace platform {
 class CaptionLabel;
@@ -127,4 +127,4 @@ class frmgraficos : public QDialog {
   platform::CaptionLabel* lbcomentario_ = nullptr;
 };
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

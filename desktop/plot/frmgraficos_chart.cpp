@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 using platform::CompositionSurface;
 
@@ -56,7 +56,7 @@ ChartSource frmgraficos::chartSource() const {
 }
 
 void frmgraficos::componegrafico() {
-  const ChartPicture picture = zmt_plot::componegrafico(chartSource());
+  const ChartPicture picture = zmt::plot::componegrafico(chartSource());
   CompositionSurface* surface = pctgraficas_;
   surface->setHeightTwips(picture.geometry.height);
   surface->setWidthTwips(picture.geometry.width);
@@ -84,7 +84,7 @@ void frmgraficos::btprint_Click() { imprimedocumento(state_.titulo, footerText(Q
 void frmgraficos::imprimedocumento(const QString& title, const QString& footer) {
   platform::Printer device(*pctgraficas_);
   PrinterPage printer(device);
-  const bool printed = zmt_plot::imprimedocumento(printer, title, footer, [this] {
+  const bool printed = zmt::plot::imprimedocumento(printer, title, footer, [this] {
     componegrafico();
     return platform::sizeTwips(pctgraficas_);
   });
@@ -92,4 +92,4 @@ void frmgraficos::imprimedocumento(const QString& title, const QString& footer) 
   if (!printed) platform::messageBox(this, kPrintFailedText, platform::kStyleNone, platform::kProgramTitle);
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -10,7 +10,7 @@
 #include "platform/scale_edit_box.h"
 #include "scale_edit.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 using platform::CaptionLabel;
 using platform::ScaleEditBox;
@@ -64,4 +64,4 @@ void frmgraficos::txtescala_LostFocus(int index) {
   }
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

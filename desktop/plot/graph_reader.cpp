@@ -1,15 +1,14 @@
 #include "graph_reader.h"
 
+#include "point_number.h"
+
 #include <QFile>
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 GraphFileCursor::GraphFileCursor(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
@@ -64,12 +63,6 @@ QByteArray GraphFileCursor::leetoken() {
 }
 
 namespace {
-
-// Numbers in graph files always use "." whatever the user's locale.
-double parseWithPoint(const std::string& text) {
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(text.c_str(), nullptr, cLocale);
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -208,4 +201,4 @@ QString ponetitulo(PlotState& state) {
   return state.titulobase + QLatin1Char('-') + state.nombrefichero;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // Any failure once the file is open: end of file inside a record or token,
 // a number too large for its field, an 11th series.
@@ -63,4 +63,4 @@ QString chooseGraphFile(const QString& programFolder, const QString& argument);
 // ponetitulo: sets nombrefichero and returns the window caption.
 QString ponetitulo(PlotState& state);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

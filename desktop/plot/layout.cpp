@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -114,4 +114,4 @@ ScaleSettings layoutScale(const Punto& minescala, const Punto& maxescala) {
   return s;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 struct RectTw {
   float left = 0;
@@ -53,9 +53,9 @@ struct WindowMetrics {
   float twipsPerPixelY = 15;
 };
 
-// Steps 1 and 2 of colocacontroles: the window below 80% of the screen's
-// height (first) or 70% of its width is enlarged to it and the pointer is
-// moved onto the new bottom (right) edge.
+// The window's minimum size, checked before every layout: a window below 80%
+// of the screen's height (checked first) or 70% of its width is enlarged to
+// it and the pointer is moved onto the new bottom (right) edge.
 struct Enlargement {
   enum class Dimension { Height, Width } dimension = Dimension::Height;
   float size = 0;  // the window's new outer Height or Width
@@ -87,13 +87,16 @@ struct ControlsLayout {
   std::array<LineTw, kTickCount> linev;
 };
 
-// Steps 3 to 13: every control placed from the window's size.
+// Every control placed from the window's size: the frame, the plot area in
+// it, the four buttons below it, the title, the axis captions, the scale
+// captions and their edit boxes, and the tick lines along both axes.
 ControlsLayout layOutControls(const LayoutInputs& in);
 
-// Step 14: the scale captions in the general number form, leyescala 1..4.
+// The scale captions leyescala 1..4 (Y maximum, Y minimum, X minimum,
+// X maximum) in the general number form, set after the controls are placed.
 std::array<QString, 4> generalScaleCaptions(const Punto& minescala, const Punto& maxescala);
 
-// Step 15: the plot area's user scale; a part left empty stays as it was
+// The plot area's user scale, set last; a part left empty stays as it was
 // (a zero extent, or a corner single precision cannot hold).
 struct ScaleSettings {
   std::optional<float> top;
@@ -103,4 +106,4 @@ struct ScaleSettings {
 };
 ScaleSettings layoutScale(const Punto& minescala, const Punto& maxescala);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -28,7 +28,7 @@ bool viewHasArea(const Punto& minescala, const Punto& maxescala) {
 }
 
 LegendPlacement colocaleyenda(const Serie& serie, int i, const Punto& minescala, double labelHeight) {
-  LegendPlacement place{true, serie.leyendax, serie.leyenday};
+  LegendPlacement place{.visible = true, .left = serie.leyendax, .top = serie.leyenday};
   if (serie.leyendax == 0 && serie.leyenday == 0) {
     place.visible = false;
   } else if (serie.leyendax == -1 && serie.leyenday == -1) {
@@ -49,4 +49,4 @@ std::int32_t gripCoordinate(double twips) {
   return static_cast<std::int32_t>(r);
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -4,7 +4,7 @@
 #include "plot_state.h"
 #include "scale_map.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // Mouse button state as the plot area reports it.
 constexpr int kLeftButton = 1;
@@ -36,4 +36,4 @@ Punto legendDropCorner(double x, double y, const ScaleMap& across, const ScaleMa
 // Grip point: a pointer position inside a label rounded half to even.
 std::int32_t gripCoordinate(double twips);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -28,4 +28,4 @@ QString coordinateTip(double x, double y, const QLocale& locale) {
          formatFourDecimals(y, locale) + QLatin1Char(')');
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

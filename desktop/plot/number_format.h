@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // Pattern "####0.0000": at least one integer digit, four decimals, a minus
 // sign for negative values, the locale's decimal separator, no grouping.
@@ -16,4 +16,4 @@ QString formatGeneral(double value, const QLocale& locale = QLocale());
 // Tool tip of the plot area: "(" X "," Y ")" with four decimals each.
 QString coordinateTip(double x, double y, const QLocale& locale = QLocale());
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -1,6 +1,6 @@
 #include "palette.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 Rgb paletteColour(std::int32_t index) {
   const int i = static_cast<int>(static_cast<std::uint32_t>(index) & 15u);
@@ -15,4 +15,4 @@ PenStyle penStyle(int estilolinea) {
   return static_cast<PenStyle>(estilolinea);
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

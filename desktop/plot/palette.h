@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 struct Rgb {
   int red = 0;
@@ -20,4 +20,4 @@ enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Invisible, InsideSo
 // estilolinea 0..6; any other value draws solid.
 PenStyle penStyle(int estilolinea);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -1,10 +1,10 @@
 #include "plot_state.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 Punto pointAt(const std::vector<Punto>& puntos, int k) {
   if (k < 1 || k >= static_cast<int>(puntos.size())) return Punto{};
   return puntos[static_cast<std::size_t>(k)];
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

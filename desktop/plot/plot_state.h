@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 constexpr int kMaxSeries = 10;    // rows 1..10 of datosx / datosy
 constexpr int kSeriesSlots = 20;  // slots 1..20 of series
@@ -42,7 +42,8 @@ Punto pointAt(const std::vector<Punto>& puntos, int k);
 
 using DataTable = std::array<std::array<double, kMaxPoints + 1>, kMaxSeries + 1>;
 
-// The plot variables of Module1 and the corner points of graficos_vexor.
+// What the plot shows: the graph file read in (title, labels, series and
+// their data), the mode, and the corners of the data and of the scale.
 struct PlotState {
   QString titulo;
   QString etiquetax;
@@ -74,4 +75,4 @@ struct PlotWindowVariables {
   std::int32_t agarrey = 0;
 };
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -2,7 +2,7 @@
 
 #include "frmgraficos.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 PlotState& plotState() {
   static PlotState state;
@@ -21,4 +21,4 @@ bool showPlotWindowModal(QWidget* parent, const QString& graphPath) {
   return true;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // The plot state of the program run: it survives the window's closing, so
 // that the next opening starts from what the last one left.
@@ -20,4 +20,4 @@ PlotWindowVariables& plotWindowVariables();
 // "Error de lectura del fichero de datos" (title "Error", stop icon) was shown and the program keeps running.
 bool showPlotWindowModal(QWidget* parent, const QString& graphPath);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -56,4 +56,4 @@ QString footerText(const QDate& date) {
   return QStringLiteral("Fecha: ") + QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy"));
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 constexpr int kPaperA4 = 9;  // paper-size code, 210 x 297 mm
 
@@ -86,4 +86,4 @@ constexpr double kHeaderTop = 800;
 constexpr double kAfterPicture = 9000;
 constexpr double kFooterMargin = 1000;
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

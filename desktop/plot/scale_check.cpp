@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -46,4 +46,4 @@ UserScale userScaleFor(const Punto& minimo, const Punto& maximo) {
           static_cast<float>(minimo.y - maximo.y)};
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 constexpr std::int16_t kEstiloCritico = 16;  // stop icon, OK button
 inline const QString kTituloAdvertencia = QStringLiteral("Advertencia");
@@ -39,4 +39,4 @@ struct UserScale {
 };
 UserScale userScaleFor(const Punto& minimo, const Punto& maximo);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -1,11 +1,11 @@
 #include "scale_edit.h"
 
+#include "point_number.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -57,11 +57,6 @@ std::string leadingNumberText(const QString& text, qsizetype i, const QLocale& l
   }
   if (end) *end = i;
   return number;
-}
-
-double parseWithPoint(const std::string& number) {
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -125,4 +120,4 @@ void setEditedCorner(int index, double value, Punto& minescala, Punto& maxescala
   }
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

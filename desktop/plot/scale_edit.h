@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // A signed decimal number with an optional exponent, blanks around it
 // allowed, written with the locale's decimal separator and no grouping;
@@ -46,4 +46,4 @@ ScaleEditOutcome scaleEditCheck(int index, const QString& boxText, const QString
 // Box 1: y of maxescala; 2: y of minescala; 3: x of minescala; 4: x of maxescala.
 void setEditedCorner(int index, double value, Punto& minescala, Punto& maxescala);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

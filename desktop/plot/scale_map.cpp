@@ -1,6 +1,6 @@
 #include "scale_map.h"
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 double ScaleMap::toPicture(double value) const { return (value - start_) / span_ * length_; }
 
@@ -12,4 +12,4 @@ double ScaleMap::lengthToPicture(double dataLength) const { return dataLength / 
 
 double ScaleMap::lengthToData(double pictureLength) const { return pictureLength * span_ / length_; }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -8,7 +8,7 @@
 // by the span before it multiplies by the length, the chart picture
 // multiplies first. Both are kept so that neither caller's rounding changes.
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 class ScaleMap {
  public:
@@ -36,4 +36,4 @@ class ScaleMap {
   double length_;
 };
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -85,4 +85,4 @@ void actualizaExtremos(PlotState& state) {
   }
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

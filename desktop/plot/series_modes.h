@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 constexpr std::int16_t kModoFunciones = 1;
 constexpr std::int16_t kModoDistribuciones = 2;
@@ -24,4 +24,4 @@ void buscaextremos(int npuntos, const std::vector<Punto>& puntos, Punto& minimo,
 // reset to them (dibuja comes after, in the window).
 void actualizaExtremos(PlotState& state);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

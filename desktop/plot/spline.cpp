@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::vector<Punto> splineIntervalPoints(const std::vector<Punto>& puntos, const 
   return ends;
 }
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

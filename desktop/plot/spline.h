@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace zmt_plot {
+namespace zmt::plot {
 
 // Coefficients of the interval polynomials y_i + b_i t + c_i t² + d_i t³,
 // indices 1..n. `solved` is false when the set-up failed (no points, or a
@@ -28,4 +28,4 @@ constexpr int kSplineSteps = 100;  // straight segments per interval
 std::vector<Punto> splineIntervalPoints(const std::vector<Punto>& puntos, const SplineCoefficients& s, int i,
                                         double& y);
 
-}  // namespace zmt_plot
+}  // namespace zmt::plot

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 namespace {
 
 // Bytes 0x80..0x9F; the five unassigned bytes map to their own code points.
@@ -38,4 +38,4 @@ QString fromAnsi(const QByteArray& bytes) {
   return text;
 }
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 
 QByteArray toAnsi(const QString& text);   // unmappable characters become '?'
 QString fromAnsi(const QByteArray& bytes);
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 namespace {
 
 constexpr int kKillGraceMs = 2000;
@@ -132,4 +132,4 @@ void ChildProcess::endNow() {
 
 QList<ChildProcess*> ChildProcess::running() { return registry(); }
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

@@ -11,7 +11,7 @@
 
 class QTimer;
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 
 class ChildProcess : public QObject {
   Q_OBJECT
@@ -48,4 +48,4 @@ class ChildProcess : public QObject {
   QTimer* killTimer_ = nullptr;
 };
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <sys/wait.h>
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 namespace {
 
 constexpr int kScrollbackLines = 10000;
@@ -124,4 +124,4 @@ void closeAllConsoleWindows() {
     if (auto* console = qobject_cast<ConsoleWindow*>(window)) console->close();
 }
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 
 class ConsoleWindow : public QPlainTextEdit {
   Q_OBJECT
@@ -42,4 +42,4 @@ void closeAllConsoleWindows();
 // the bare program name for exit status 0.
 QString endedCaption(const QString& programName, int waitStatus);
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 namespace {
 FileDialogAnswerer& answerer() {
   static FileDialogAnswerer instance;
@@ -42,4 +42,4 @@ std::optional<QString> showFileDialog(QWidget* parent, const FileDialogRequest& 
   return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

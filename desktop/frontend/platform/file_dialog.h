@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 
 struct FileDialogRequest {
   enum class Mode { Open, Save };
@@ -34,4 +34,4 @@ void setFileDialogAnswerer(FileDialogAnswerer answerer);  // empty: the real dia
 // stands for every file.
 QStringList nameFilters(const QString& filterList);
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <thread>
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 namespace {
 
 int errorNumberForErrno(int error) {
@@ -63,7 +63,7 @@ QString resolveCommandLine(const QString& commandLine) {
   const QString name = programName(commandLine);
   if (name.isEmpty()) return {};
   if (QDir::isAbsolutePath(name)) return QFileInfo(name).isFile() ? name : QString();
-  for (const QString& folder : {zmt::platform::programFolder(), QDir::currentPath() + '/'}) {
+  for (const QString& folder : {platform::programFolder(), QDir::currentPath() + '/'}) {
     const QString candidate = folder + name;
     if (QFileInfo(candidate).isFile()) return candidate;
   }
@@ -72,7 +72,7 @@ QString resolveCommandLine(const QString& commandLine) {
 
 QString lookupFolder(const QString& commandLine) {
   if (QDir::isAbsolutePath(commandLine)) return QFileInfo(commandLine).absolutePath() + '/';
-  return zmt::platform::programFolder();
+  return platform::programFolder();
 }
 
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
@@ -111,4 +111,4 @@ void endAllPrograms() {
   closeAllConsoleWindows();
 }
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

@@ -1,11 +1,11 @@
 #pragma once
-// The program launcher of the module Shell32: starts a fitting program and
-// waits for it while the windows stay live.
+// The program launcher: starts a fitting program and waits for it while the
+// windows stay live.
 #include <QString>
 
 #include <optional>
 
-namespace Shell32 {
+namespace zmt::frontend::platform {
 
 // Base of object-defined error numbers; a failed start returns its error
 // number plus this base.
@@ -47,4 +47,4 @@ bool startFailed(int result);
 // program ends.
 void endAllPrograms();
 
-}  // namespace Shell32
+}  // namespace zmt::frontend::platform

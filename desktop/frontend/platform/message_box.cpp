@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 
 void msgBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
@@ -10,4 +10,4 @@ void msgBox(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

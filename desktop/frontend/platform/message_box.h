@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 
 inline constexpr const char* kProgramTitle = "QEN-ZMT";
 
@@ -11,4 +11,4 @@ inline constexpr const char* kProgramTitle = "QEN-ZMT";
 // title as caption. Blocks until the user answers.
 void msgBox(QWidget* parent, const QString& text);
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace zmt::platform {
+namespace zmt::frontend::platform {
 namespace {
 QString& overriddenFolder() {
   static QString folder;
@@ -24,4 +24,4 @@ void overrideProgramFolder(const QString& folder) {
   overriddenFolder() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
 }
 
-}  // namespace zmt::platform
+}  // namespace zmt::frontend::platform

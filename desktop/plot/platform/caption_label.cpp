@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setMargin(0); }
 
@@ -23,4 +23,4 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit dblClick();
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class CaptionLabel : public QLabel {
   Q_OBJECT
@@ -25,4 +25,4 @@ class CaptionLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 void setClipboardBitmap(const QImage& image) {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -12,4 +12,4 @@ void setClipboardBitmap(const QImage& image) {
   clipboard->setImage(image);
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

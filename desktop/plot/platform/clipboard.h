@@ -3,9 +3,9 @@
 
 class QImage;
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 // Empties the clipboard, then puts the image on it as a bitmap.
 void setClipboardBitmap(const QImage& image);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

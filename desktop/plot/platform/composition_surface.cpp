@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 CompositionSurface::CompositionSurface(QWidget* parent) : QWidget(parent) { hide(); }
 
@@ -71,4 +71,4 @@ void CompositionSurface::printText(double x, double y, const QString& text) {
   painter.drawText(toPixels(x, y) + QPoint(0, metrics.ascent()), text);
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class CompositionSurface : public QWidget {
   Q_OBJECT
@@ -48,4 +48,4 @@ class CompositionSurface : public QWidget {
   QColor foreColor_ = Qt::black;
 };
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -23,4 +23,4 @@ QFont namedFont(const QString& family, double pointSize, bool italic) {
   return font;
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -6,8 +6,8 @@
 #include <QFont>
 #include <QString>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 QFont namedFont(const QString& family, double pointSize, bool italic = false);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 LegendLabel::LegendLabel(int index, QWidget* parent) : CaptionLabel(parent), index_(index) {
   setMouseTracking(true);
@@ -46,4 +46,4 @@ void LegendLabel::moveOutline(QPoint globalPos) {
   outline_->setGeometry(QRect(top->mapFromGlobal(globalPos - grip_), size()));
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

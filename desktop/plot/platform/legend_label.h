@@ -9,7 +9,7 @@
 
 class QRubberBand;
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class LegendLabel : public CaptionLabel {
   Q_OBJECT
@@ -37,4 +37,4 @@ class LegendLabel : public CaptionLabel {
   QRubberBand* outline_ = nullptr;
 };
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

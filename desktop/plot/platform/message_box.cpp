@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -25,4 +25,4 @@ void messageBox(QWidget* parent, const QString& text, int style, const QString& 
   box.exec();
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

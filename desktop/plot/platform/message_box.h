@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 constexpr int kStyleNone = 0;  // OK button, no icon
 constexpr int kStyleCritical = 16;
@@ -17,4 +17,4 @@ inline const QString kProgramTitle = QStringLiteral("QEN-ZMT");
 // Shows the box modally; a carriage return in the text starts a new line.
 void messageBox(QWidget* parent, const QString& text, int style, const QString& title);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

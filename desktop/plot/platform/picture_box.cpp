@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -286,4 +286,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
                static_cast<float>(p.y()));
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -18,7 +18,7 @@
 
 class QPainter;
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class PictureBox : public QWidget {
   Q_OBJECT
@@ -120,4 +120,4 @@ class PictureBox : public QWidget {
 
 QColor toQColor(const Rgb& rgb);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

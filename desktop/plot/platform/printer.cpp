@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -86,4 +86,4 @@ bool Printer::endDocument() {
   return painter_.end() && printer_.printerState() != QPrinter::Error;
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class CompositionSurface;
 
@@ -41,4 +41,4 @@ class Printer : public PageDevice {
 // printer itself).
 void setPrinterOutputFile(const QString& path);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -76,4 +76,4 @@ void ScaleEditBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

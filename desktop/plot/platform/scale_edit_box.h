@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 class ScaleEditBox : public QLineEdit {
   Q_OBJECT
@@ -40,4 +40,4 @@ class ScaleEditBox : public QLineEdit {
 
 constexpr int kKeyEnter = 13;
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 namespace {
 
@@ -110,4 +110,4 @@ QPoint cursorPosition() { return QCursor::pos(); }
 
 void setCursorPosition(QPoint pixels) { QCursor::setPos(pixels); }
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

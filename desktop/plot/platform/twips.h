@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace zmt_plot::platform {
+namespace zmt::plot::platform {
 
 struct ScreenMetrics {
   float widthTwips = 0;
@@ -42,4 +42,4 @@ void setOuterWidthTwips(QWidget* window, float width);
 QPoint cursorPosition();
 void setCursorPosition(QPoint pixels);
 
-}  // namespace zmt_plot::platform
+}  // namespace zmt::plot::platform

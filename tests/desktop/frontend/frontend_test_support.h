@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace zmt::frontend {
+
 // The offscreen platform reports every window feature it lacks; those lines
 // only bury the test output.
 inline const bool kQuietOffscreenPlatform = [] {
@@ -34,16 +36,16 @@ class ProgramDirFixture {
  public:
   ProgramDirFixture() : originalDir_(QDir::currentPath()) {
     QVERIFY(dir_.isValid());
-    zmt::platform::overrideProgramFolder(dir_.path());
+    platform::overrideProgramFolder(dir_.path());
     setProgramEndAction([this] { ++endCount; });
   }
   ~ProgramDirFixture() {
     destroyAllForms();
-    Module1::directorio.clear();
-    Module1::fichero.clear();
-    Module1::ficheroaux.clear();
+    session::directorio.clear();
+    session::fichero.clear();
+    session::ficheroaux.clear();
     QDir::setCurrent(originalDir_);
-    zmt::platform::overrideProgramFolder(QString());
+    platform::overrideProgramFolder(QString());
   }
 
   // Creates the main window, whose load step fixes the program directory.
@@ -117,16 +119,16 @@ class ModalCatcher : public QObject {
 // the next queued answer (a path, or nothing for Cancel) and is recorded.
 class FileDialogScript {
  public:
-  using Request = zmt::platform::FileDialogRequest;
+  using Request = platform::FileDialogRequest;
 
   FileDialogScript() {
-    zmt::platform::setFileDialogAnswerer([this](const Request& request) -> std::optional<QString> {
+    platform::setFileDialogAnswerer([this](const Request& request) -> std::optional<QString> {
       requests.append(request);
       if (answers_.isEmpty()) return std::nullopt;
       return answers_.takeFirst();
     });
   }
-  ~FileDialogScript() { zmt::platform::setFileDialogAnswerer({}); }
+  ~FileDialogScript() { platform::setFileDialogAnswerer({}); }
 
   void choose(const QString& path) { answers_.append(path); }
   void cancel() { answers_.append(std::nullopt); }
@@ -146,3 +148,5 @@ inline QByteArray crlfRecords(const QStringList& records) {
 inline QAction* menuAction(QWidget* mainWindow, const char* name) {
   return mainWindow->findChild<QAction*>(name);
 }
+
+}  // namespace zmt::frontend

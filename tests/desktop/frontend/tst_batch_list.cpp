@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 const QByteArray kDesignZmtDat =
@@ -131,16 +133,16 @@ void TestBatchList::addingAPair() {
   QTest::mouseClick(batch->Command1, Qt::LeftButton);
   QCOMPARE(batch->Text1->toPlainText(), inputsAfter);
   QCOMPARE(batch->Text2->toPlainText(), outputsAfter);
-  QCOMPARE(Module1::ficheroentrada, chosen);
-  QVERIFY(outputsAfter.endsWith(Module1::ficherosalida + "\n"));
-  QCOMPARE(Module1::ficherosalida, batchOutputName(chosen));
+  QCOMPARE(session::ficheroentrada, chosen);
+  QVERIFY(outputsAfter.endsWith(session::ficherosalida + "\n"));
+  QCOMPARE(session::ficherosalida, batchOutputName(chosen));
   // The last list went through "SCRACH" in the current directory, with CR LF.
   QCOMPARE(QFile::decodeName(fixture_->read("SCRACH")),
            QString(outputsAfter).replace("\n", "\r\n"));
 
   QCOMPARE(dialog.requests.size(), 1);
   const auto& request = dialog.requests[0];
-  QCOMPARE(request.mode, zmt::platform::FileDialogRequest::Mode::Open);
+  QCOMPARE(request.mode, platform::FileDialogRequest::Mode::Open);
   QCOMPARE(request.filter,
            QString("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat"));
   QCOMPARE(request.filterIndex, 2);
@@ -197,7 +199,7 @@ void TestBatchList::submitRunsThePairsInOrder() {
   QCOMPARE(fixture_->read("jobs/g33.res"), QByteArray("REPORT 33\r\n"));
   QCOMPARE(fixture_->read("Function.dat"), gaussianJob("33"));
   QCOMPARE(fixture_->read("ZMT.dat"), kDesignZmtDat);
-  QCOMPARE(Module1::fichero, QString("ZMT.dat"));
+  QCOMPARE(session::fichero, QString("ZMT.dat"));
   // The scratch files of the program directory: raw lists and cleaned lists.
   QCOMPARE(QFile::decodeName(fixture_->read("SCRACH2")), QString(inputs).replace("\n", "\r\n"));
   QCOMPARE(QFile::decodeName(fixture_->read("SCRACH4")), QString(outputs).replace("\n", "\r\n"));
@@ -205,8 +207,8 @@ void TestBatchList::submitRunsThePairsInOrder() {
            jobs + "g11.dat\r\n" + jobs + "g22.dat\r\n" + jobs + "g33.dat\r\n");
   QCOMPARE(QFile::decodeName(fixture_->read("SCRACH3")),
            jobs + "g11.res\r\n" + jobs + "g22.res\r\n" + jobs + "g33.res\r\n");
-  QCOMPARE(Module1::ficheroentrada, jobs + "g33.dat");
-  QCOMPARE(Module1::ficherosalida, jobs + "g33.res");
+  QCOMPARE(session::ficheroentrada, jobs + "g33.dat");
+  QCOMPARE(session::ficherosalida, jobs + "g33.res");
   // Nothing is shown, and the lists stay as they were.
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(!loadedForm<Editor>());
@@ -351,9 +353,9 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
   QVERIFY(catcher.seen.isEmpty());
   QTest::qWait(50);  // windows of good runs are gone by now
-  QList<Shell32::ConsoleWindow*> left;
+  QList<platform::ConsoleWindow*> left;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* console = qobject_cast<Shell32::ConsoleWindow*>(window); console && console->isVisible())
+    if (auto* console = qobject_cast<platform::ConsoleWindow*>(window); console && console->isVisible())
       left << console;
   QCOMPARE(left.size(), 1);
   QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS - exit status 2"));
@@ -423,7 +425,7 @@ void TestBatchList::exitDuringABatchStopsIt() {
   QVERIFY(!jobIsRunning());
   // The running job was ended with the program (it is gone, so it writes
   // nothing more), and the next one never starts.
-  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(platform::ChildProcess::running().isEmpty());
   QVERIFY(!QFile::exists(fixture_->path("runs.log")));
 }
 
@@ -464,5 +466,7 @@ void TestBatchList::realGaussianBatchOfSavedFiles() {
   QCOMPARE(fixture_->read("Function.dat"), fixture_->read("saved jobs/wide.dat"));
 }
 
-QTEST_MAIN(TestBatchList)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestBatchList)
 #include "tst_batch_list.moc"

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 const QByteArray kDesignZmtDat =
@@ -215,7 +217,7 @@ void TestBoxForm::runsItsProgramInTheProgramDirectory() {
            QDir(fixture_->path("")).canonicalPath());
   QCOMPARE(fixture_->read("seen_job"),
            boxJobFile({"1001", "1", "1", "", "1", "", "0"}, "R"));
-  QCOMPARE(Module1::fichero, QString("ZMT.dat"));
+  QCOMPARE(session::fichero, QString("ZMT.dat"));
   Editor* editor = loadedForm<Editor>();
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->Text1->toPlainText(), QString("DONE\n"));
@@ -257,5 +259,7 @@ void TestBoxForm::missingProgramIsReportedWithoutAReport() {
   QVERIFY(!jobIsRunning());
 }
 
-QTEST_MAIN(TestBoxForm)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestBoxForm)
 #include "tst_box_form.moc"

@@ -17,9 +17,11 @@
 #include <csignal>
 #include <sys/types.h>
 
+namespace zmt::frontend {
+
 namespace {
 
-using Shell32::ConsoleWindow;
+using platform::ConsoleWindow;
 
 QList<ConsoleWindow*> consoleWindows() {
   QList<ConsoleWindow*> windows;
@@ -113,7 +115,7 @@ void TestConsoleWindow::goodRunClosesItsMinimisedWindow() {
     fixedPitch = QFontInfo(windows[0]->font()).fixedPitch();
     return true;
   });
-  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 0);
+  QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 0);
   QCOMPARE(caption, QString("ZMT_GAUSS"));
   QVERIFY(minimised);
   QVERIFY(withoutFocus);
@@ -145,7 +147,7 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
   linkProgram("ZMT_GAUSS");
   fixture_->write("Function.dat", gaussianJob(dataNumber));
   fixture_->write("ZMT.dat", expansionFile(nterms, nsearch, "2"));
-  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 1);
+  QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 1);
   QTest::qWait(50);  // a window that closes would be gone now
   const auto windows = consoleWindows();
   QCOMPARE(windows.size(), 1);
@@ -186,7 +188,7 @@ void TestConsoleWindow::windowStyles() {
     seenState = int(windows[0]->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     return true;
   });
-  QCOMPARE(Shell32::ejecutayespera("FAKE.exe", style), 3);
+  QCOMPARE(platform::ejecutayespera("FAKE.exe", style), 3);
   QCOMPARE(seenVisible, visible);
   QCOMPARE(seenState, state);
   // A failed run is shown normal, whatever its style, with what it wrote.
@@ -207,7 +209,7 @@ void TestConsoleWindow::closingTheWindowEndsTheProgram() {
   QString textSeen;
   DuringTheRun closeIt([&] {
     const auto windows = consoleWindows();
-    const auto running = Shell32::ChildProcess::running();
+    const auto running = platform::ChildProcess::running();
     if (windows.size() != 1 || running.size() != 1) return false;
     if (!windows[0]->toPlainText().contains("ITERATION")) return false;
     textSeen = windows[0]->toPlainText();
@@ -217,12 +219,12 @@ void TestConsoleWindow::closingTheWindowEndsTheProgram() {
   });
   QElapsedTimer clock;
   clock.start();
-  QCOMPARE(Shell32::ejecutayespera("ZMT_GAUSS.exe"), 128 + SIGTERM);
+  QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 128 + SIGTERM);
   QVERIFY2(clock.elapsed() < 60000, "the launcher returned only when the run ended by itself");
   QVERIFY2(textSeen.contains("*****  ITERATION:            1   *****"), qPrintable(textSeen));
   QVERIFY(pid > 0);
   QVERIFY(processGone(pid));
-  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(platform::ChildProcess::running().isEmpty());
   QTRY_VERIFY(consoleWindows().isEmpty());
   QVERIFY(fixture_->read("RESULTS").contains("CALCULATION MALFUNCTION"));
 }
@@ -234,14 +236,14 @@ void TestConsoleWindow::programDeafToTheEndRequestIsKilled() {
   pid_t pid = 0;
   DuringTheRun closeIt([&] {
     const auto windows = consoleWindows();
-    const auto running = Shell32::ChildProcess::running();
+    const auto running = platform::ChildProcess::running();
     if (windows.size() != 1 || running.size() != 1 || !windows[0]->toPlainText().contains("started"))
       return false;
     pid = running[0]->pid();
     windows[0]->close();
     return true;
   });
-  QCOMPARE(Shell32::ejecutayespera("DEAF.exe"), 128 + SIGKILL);
+  QCOMPARE(platform::ejecutayespera("DEAF.exe"), 128 + SIGKILL);
   QVERIFY(pid > 0);
   QVERIFY(processGone(pid));
 }
@@ -258,7 +260,7 @@ void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
   form<Parameters>()->Text6->setText("1");
   pid_t pid = 0;
   DuringTheRun endIt([&] {
-    const auto running = Shell32::ChildProcess::running();
+    const auto running = platform::ChildProcess::running();
     const auto windows = consoleWindows();
     if (running.size() != 1 || windows.size() != 1 || !windows[0]->toPlainText().contains("ITERATION"))
       return false;
@@ -271,7 +273,7 @@ void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
   QCOMPARE(fixture_->endCount, 1);
   QVERIFY(pid > 0);
   QVERIFY(processGone(pid));
-  QVERIFY(Shell32::ChildProcess::running().isEmpty());
+  QVERIFY(platform::ChildProcess::running().isEmpty());
   QVERIFY(!loadedForm<Editor>());
   QVERIFY(catcher.seen.isEmpty());
   QTRY_VERIFY(consoleWindows().isEmpty());
@@ -294,5 +296,7 @@ void TestConsoleWindow::failedRunInTheRoadShowsItsProvisionalReport() {
   QVERIFY2(windows[0]->toPlainText().contains("one"), qPrintable(windows[0]->toPlainText()));
 }
 
-QTEST_MAIN(TestConsoleWindow)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestConsoleWindow)
 #include "tst_console_window.moc"

@@ -25,9 +25,11 @@
 #include <cmath>
 #include <vector>
 
-using zmt_plot::PlotState;
-using zmt_plot::readGraphContent;
-using zmt_plot::Serie;
+namespace zmt::frontend {
+
+using plot::PlotState;
+using plot::readGraphContent;
+using plot::Serie;
 
 namespace {
 
@@ -66,7 +68,7 @@ class TestExchangeRoundTrip : public QObject {
     fixture_ = std::make_unique<ProgramDirFixture>();
     fixture_->mainWindow();
     // The value-list split keeps its scratch file in the current directory.
-    QDir::setCurrent(Module1::directorio);
+    QDir::setCurrent(session::directorio);
   }
   void cleanup() { fixture_.reset(); }
 
@@ -199,8 +201,16 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
   params.nterms = 1;
   params.multiplier = 1.0;
   const zmt::Coefficients coef{1.0};
-  zmt::write_graph_file({zmt::profile_of(zmt::Program::HarmonicOscillator), grid, {1, 2, 3}, 3.5, 2.0, 1.5, params,
-                         coef, false, std::nullopt});
+  zmt::write_graph_file({.profile = zmt::profile_of(zmt::Program::HarmonicOscillator),
+                         .grid = grid,
+                         .points = {1, 2, 3},
+                         .sum_f = 3.5,
+                         .sum_s = 2.0,
+                         .r0_opt = 1.5,
+                         .params = params,
+                         .coef = coef,
+                         .original_as_segments = false,
+                         .cut_step = std::nullopt});
 
   PlotState state;
   readGraphContent(state, fixture_->read("Graph.dat"));
@@ -267,5 +277,7 @@ void TestExchangeRoundTrip::scanFileOfAnIteration() {
   }
 }
 
-QTEST_MAIN(TestExchangeRoundTrip)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestExchangeRoundTrip)
 #include "tst_exchange_round_trip.moc"

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 const QByteArray kDesignZmtDat =
@@ -108,7 +110,7 @@ void TestFdpForm::loadingShowsTheFileAndCancelKeepsIt() {
 
   QCOMPARE(dialog.requests.size(), 4);
   for (const auto& request : dialog.requests) {
-    QCOMPARE(request.mode, zmt::platform::FileDialogRequest::Mode::Open);
+    QCOMPARE(request.mode, platform::FileDialogRequest::Mode::Open);
     QCOMPARE(request.filter, QString("Data file|*.dat;|All Files|*.*;"));
     QCOMPARE(request.filterIndex, 1);
     QCOMPARE(request.title, QString("Abrir Imagen"));
@@ -116,7 +118,7 @@ void TestFdpForm::loadingShowsTheFileAndCancelKeepsIt() {
     QVERIFY(request.fileName.isEmpty());
   }
   // The dialog's filters as the toolkit shows them.
-  QCOMPARE(zmt::platform::nameFilters(dialog.requests[0].filter),
+  QCOMPARE(platform::nameFilters(dialog.requests[0].filter),
            (QStringList{"Data file (*.dat)", "All Files (*)"}));
 }
 
@@ -157,8 +159,8 @@ void TestFdpForm::submitWritesTwoRecordsInTheProgramDirectory() {
   QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(),
            QDir(fixture_->path("")).canonicalPath());
   QVERIFY(!QFile::exists(elsewhere.path() + "/Function.dat"));
-  QCOMPARE(Module1::fichero, QString("ZMT.dat"));
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "RESULTS");
+  QCOMPARE(session::fichero, QString("ZMT.dat"));
+  QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");
   Editor* editor = loadedForm<Editor>();
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->Text1->toPlainText(), QString("FDP REPORT\n"));
@@ -245,5 +247,7 @@ void TestFdpForm::realProgramFitsATableInAFolderWithABlank() {
   QVERIFY(loadedForm<Editor>()->Text1->toPlainText().contains("FIT ERROR"));
 }
 
-QTEST_MAIN(TestFdpForm)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestFdpForm)
 #include "tst_fdp_form.moc"

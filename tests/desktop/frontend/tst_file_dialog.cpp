@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace zmt::frontend {
+
 namespace {
 
 // Acts on a file dialog while one is shown; a dialog still busy loading its
@@ -61,9 +63,9 @@ void TestFileDialog::dialogCarriesTheRequest() {
   QFETCH(QString, title);
   QFETCH(QString, selected);
   QTemporaryDir folder;
-  zmt::platform::FileDialogRequest request;
-  request.mode = save ? zmt::platform::FileDialogRequest::Mode::Save
-                      : zmt::platform::FileDialogRequest::Mode::Open;
+  platform::FileDialogRequest request;
+  request.mode = save ? platform::FileDialogRequest::Mode::Save
+                      : platform::FileDialogRequest::Mode::Open;
   request.filter = filter;
   request.filterIndex = index;
   request.initialDir = folder.path();
@@ -85,11 +87,11 @@ void TestFileDialog::dialogCarriesTheRequest() {
     windowTitle = dialog->windowTitle();
     dialog->reject();
   });
-  QVERIFY(!zmt::platform::showFileDialog(nullptr, request).has_value());
+  QVERIFY(!platform::showFileDialog(nullptr, request).has_value());
   QVERIFY(seen);
   QCOMPARE(acceptMode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   QCOMPARE(fileMode, save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  QCOMPARE(nameFilters.size(), zmt::platform::nameFilters(filter).size());
+  QCOMPARE(nameFilters.size(), platform::nameFilters(filter).size());
   QCOMPARE(selectedFilter, selected);  // shown without the patterns added for the toolkit
   QCOMPARE(directory, QDir(folder.path()).canonicalPath());
   if (title.isEmpty())
@@ -101,8 +103,8 @@ void TestFileDialog::dialogCarriesTheRequest() {
 void TestFileDialog::chosenFileComesBackWithItsPath() {
   QTemporaryDir folder;
   const QString path = QDir(folder.path()).canonicalPath() + "/model.dat";
-  zmt::platform::FileDialogRequest request;
-  request.mode = zmt::platform::FileDialogRequest::Mode::Save;
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogRequest::Mode::Save;
   request.filter = "Archivos de datos (*.dat)|*.dat";
   request.initialDir = folder.path();
   DialogHandler handler([&](QFileDialog* dialog) {
@@ -112,10 +114,12 @@ void TestFileDialog::chosenFileComesBackWithItsPath() {
     name->setText("model.dat");
     static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
   });
-  const std::optional<QString> chosen = zmt::platform::showFileDialog(nullptr, request);
+  const std::optional<QString> chosen = platform::showFileDialog(nullptr, request);
   QVERIFY(chosen.has_value());
   QCOMPARE(*chosen, path);
 }
 
-QTEST_MAIN(TestFileDialog)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestFileDialog)
 #include "tst_file_dialog.moc"

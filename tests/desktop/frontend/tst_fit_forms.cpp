@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 QByteArray crlf(const QStringList& records) {
@@ -236,7 +238,7 @@ void TestFitForms::submitWritesTheDesignJobFile() {
   QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(),
            QDir(fixture_->path("")).canonicalPath());
   QVERIFY(QFile::exists(fixture_->path("SCRACH1")));
-  QCOMPARE(Module1::fichero, QString("ZMT.dat"));
+  QCOMPARE(session::fichero, QString("ZMT.dat"));
   QVERIFY(loadedForm<Parameters>() && !loadedForm<Parameters>()->isVisible());
   QVERIFY(!fitForm->Label7->isVisible());
   QVERIFY(!main_->isEnabled());  // the form is still shown
@@ -260,7 +262,7 @@ void TestFitForms::submitWritesTypedTextAsIs() {
                  "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:", "1", "2", "3",
                  "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:",
                  "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "0", "1", "2"}));
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "RESULTS");
+  QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");
 }
 
 void TestFitForms::trimBoxTypeAndDelta_data() {
@@ -369,7 +371,7 @@ void TestFitForms::submitShowsTheReportInEditor() {
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->windowTitle(), QString("Editor"));
   QCOMPARE(editor->Text1->toPlainText(), QString::fromUtf8("FIT ERROR \u00B7 1\nEND\n"));
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "RESULTS");
+  QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");
   QVERIFY(fitForm->isVisible());
   QVERIFY(!main_->isEnabled());
 
@@ -490,5 +492,7 @@ void TestFitForms::exitDuringAJobStopsWaiting() {
   QVERIFY(!jobIsRunning());
 }
 
-QTEST_MAIN(TestFitForms)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestFitForms)
 #include "tst_fit_forms.moc"

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace zmt::frontend {
+
 using BoxTexts = QMap<QString, QString>;
 
 namespace {
@@ -186,10 +188,10 @@ void TestJobRecords::writtenBytesMatchTheSplitThroughTheScratchFile() {
 
   QByteArray expected;
   for (const QString& record : layoutRecords(design.jobLayout, values))
-    expected += zmt::platform::toAnsi(record) + "\r\n";
+    expected += platform::toAnsi(record) + "\r\n";
   QCOMPARE(written, expected);
   QVERIFY(written.endsWith(splitBytes));
-  QCOMPARE(scratch, zmt::platform::toAnsi(list) + "\r\n");
+  QCOMPARE(scratch, platform::toAnsi(list) + "\r\n");
 }
 
 // "ZMT.dat": the upper end of the interval follows the lower end with no
@@ -230,5 +232,7 @@ void TestJobRecords::boxFunctionSavedFileOneRecordShortIsRefused() {
   }
 }
 
-QTEST_GUILESS_MAIN(TestJobRecords)
+}  // namespace zmt::frontend
+
+QTEST_GUILESS_MAIN(zmt::frontend::TestJobRecords)
 #include "tst_job_records.moc"

@@ -3,6 +3,8 @@
 #include "frontend_test_support.h"
 #include "platform/launcher.h"
 
+namespace zmt::frontend {
+
 namespace {
 // A single-shot timer that dies with the test function, so it never fires
 // into a test that has already returned.
@@ -57,10 +59,10 @@ void TestLauncher::returnsTheExitCode() {
   QFETCH(QString, commandLine);
   QFETCH(int, expected);
   fixture_->writeProgram("FAKE", body);
-  commandLine.replace("<dir>", zmt::platform::programFolder());
-  const int result = Shell32::ejecutayespera(commandLine);
+  commandLine.replace("<dir>", platform::programFolder());
+  const int result = platform::ejecutayespera(commandLine);
   QCOMPARE(result, expected);
-  QVERIFY(!Shell32::startFailed(result));
+  QVERIFY(!platform::startFailed(result));
 }
 
 void TestLauncher::failedStartReturnsAtOnceWithoutPumping_data() {
@@ -78,9 +80,9 @@ void TestLauncher::failedStartReturnsAtOnceWithoutPumping() {
   fixture_->write("PLAIN", "no program\n");
   bool pumped = false;
   ScopedShot shot(0, [&] { pumped = true; });
-  const int result = Shell32::ejecutayespera(name);
+  const int result = platform::ejecutayespera(name);
   QCOMPARE(result, expected);
-  QVERIFY(Shell32::startFailed(result));
+  QVERIFY(platform::startFailed(result));
   QVERIFY2(!pumped, "a failed start must not wait or process events");
 }
 
@@ -99,16 +101,16 @@ void TestLauncher::windowStyleDefaultAndClamp() {
   QFETCH(int, given);
   QFETCH(int, used);
   const std::optional<int> style = given == -100 ? std::nullopt : std::optional<int>(given);
-  QCOMPARE(Shell32::effectiveWindowStyle(style), used);
+  QCOMPARE(platform::effectiveWindowStyle(style), used);
   fixture_->writeProgram("FAKE", "exit 4");
-  QCOMPARE(Shell32::ejecutayespera("FAKE.exe", style), 4);
+  QCOMPARE(platform::ejecutayespera("FAKE.exe", style), 4);
 }
 
 void TestLauncher::pumpsEventsWhileTheProgramRuns() {
   fixture_->writeProgram("SLOW", "sleep 1\ntouch \"$(dirname \"$0\")/done\"\nexit 2");
   bool firedWhileRunning = false;
   ScopedShot shot(150, [&] { firedWhileRunning = !QFile::exists(fixture_->path("done")); });
-  QCOMPARE(Shell32::ejecutayespera("SLOW.exe"), 2);
+  QCOMPARE(platform::ejecutayespera("SLOW.exe"), 2);
   QVERIFY(QFile::exists(fixture_->path("done")));
   QVERIFY2(firedWhileRunning, "a timer must fire while the program still runs");
 }
@@ -117,14 +119,14 @@ void TestLauncher::pumpsEventsEvenForAProgramThatEndsAtOnce() {
   fixture_->writeProgram("QUICK", "exit 0");
   bool pumped = false;
   ScopedShot shot(0, [&] { pumped = true; });
-  QCOMPARE(Shell32::ejecutayespera("QUICK.exe"), 0);
+  QCOMPARE(platform::ejecutayespera("QUICK.exe"), 0);
   QVERIFY(pumped);
 }
 
 void TestLauncher::standardInputIsEmpty() {
   // A program that reads its input must meet the end at once, not block.
   fixture_->writeProgram("READER", "cat > \"$(dirname \"$0\")/input.txt\"\nread x || exit 5\nexit 0");
-  QCOMPARE(Shell32::ejecutayespera("READER.exe"), 5);
+  QCOMPARE(platform::ejecutayespera("READER.exe"), 5);
   QCOMPARE(fixture_->read("input.txt"), QByteArray());
 }
 
@@ -136,11 +138,13 @@ void TestLauncher::bareNameFallsBackToTheCurrentDirectory() {
   script.close();
   script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   QVERIFY(QDir::setCurrent(other.path()));
-  QCOMPARE(Shell32::ejecutayespera("ELSEWHERE.exe"), 9);
+  QCOMPARE(platform::ejecutayespera("ELSEWHERE.exe"), 9);
   // The program directory comes first.
   fixture_->writeProgram("ELSEWHERE", "exit 1");
-  QCOMPARE(Shell32::ejecutayespera("ELSEWHERE.exe"), 1);
+  QCOMPARE(platform::ejecutayespera("ELSEWHERE.exe"), 1);
 }
 
-QTEST_MAIN(TestLauncher)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestLauncher)
 #include "tst_launcher.moc"

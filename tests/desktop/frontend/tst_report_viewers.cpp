@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 QByteArray graphFile(const QByteArray& title, const QByteArray& seriesName) {
@@ -93,7 +95,7 @@ void TestReportViewers::graphCheck() {
     QVERIFY2(catcher.seen[0].text.contains(message), qPrintable(catcher.seen[0].text));
   }
   QCOMPARE(QDir::currentPath(), QDir(fixture_->path("")).absolutePath());
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "Graph.dat");
+  QCOMPARE(session::ficheroaux, session::directorio + "Graph.dat");
   QVERIFY(editor->isVisible());
 }
 
@@ -112,7 +114,7 @@ void TestReportViewers::minimosShowsTheReportAtEachOpening() {
   Minimos* minimos = loadedForm<Minimos>();
   QVERIFY(minimos && minimos->isVisible());
   QCOMPARE(minimos->Text1->toPlainText(), QString::fromUtf8("FIRST \u00B7\n"));
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "RESULTS");
+  QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");
   QVERIFY(!minimos->Command1->isEnabled());
   QCOMPARE(minimos->Command1->text(), QString("Acurate analysis"));
   QVERIFY(!main_->isEnabled());
@@ -142,8 +144,8 @@ void TestReportViewers::minimosPlotsTheFirstScan() {
   QTest::mouseClick(minimos->Command3, Qt::LeftButton);
   QVERIFY(plotWasShown(catcher));
   QCOMPARE(fixture_->read("Graph.dat"), kScanGraph);
-  QCOMPARE(Module1::fichero, Module1::directorio + "Graph.dat");
-  QCOMPARE(Module1::ficheroaux, Module1::directorio + "DATA_RES 1");
+  QCOMPARE(session::fichero, session::directorio + "Graph.dat");
+  QCOMPARE(session::ficheroaux, session::directorio + "DATA_RES 1");
 
   // Editor then plots the same scan curve: the copy stays.
   Editor* editor = form<Editor>();
@@ -213,5 +215,7 @@ void TestReportViewers::runStoppedEarlyIsReportedNotPlotted() {
   QVERIFY(plotWasShown(catcher));
 }
 
-QTEST_MAIN(TestReportViewers)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestReportViewers)
 #include "tst_report_viewers.moc"

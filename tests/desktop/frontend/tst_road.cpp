@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 class TestRoad : public QObject {
   Q_OBJECT
  private slots:
@@ -43,7 +45,7 @@ void TestRoad::gaussianDesignValuesEndToEnd() {
   QVERIFY2(!results.contains("CALCULATION MALFUNCTION"), results.constData());
   Editor* editor = loadedForm<Editor>();
   QVERIFY(editor && editor->isVisible());
-  QString expected = zmt::platform::fromAnsi(results);
+  QString expected = platform::fromAnsi(results);
   expected.replace("\r\n", "\n");
   QCOMPARE(editor->Text1->toPlainText(), expected);
   QVERIFY(fixture_->read("Graph.dat").startsWith(" ZMT fit"));
@@ -76,5 +78,7 @@ void TestRoad::runThatStopsEarlyIsNotPlotted() {
   QCOMPARE(catcher.seen[0].text, QString("Error: It was not possible to generate the graph."));
 }
 
-QTEST_MAIN(TestRoad)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestRoad)
 #include "tst_road.moc"

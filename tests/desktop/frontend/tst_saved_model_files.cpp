@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace zmt::frontend {
+
 namespace {
 
 const QStringList kGaussianLabels{"DATA NUMBER:", "NUMBER OF GAUSSIAN FUNCTIONS:",
@@ -107,7 +109,7 @@ void TestSavedModelFiles::dialogSettingsAndCancel() {
   QCOMPARE(menu.open->text(), openCaption);
   QCOMPARE(menu.save->text(), QString("Save as ..."));
   menu.form->setBoxText("Text1", "typed");
-  Module1::fichero = "before";
+  session::fichero = "before";
   const QStringList filesBefore = QDir(fixture_->path("")).entryList(QDir::Files);
 
   FileDialogScript dialog;
@@ -118,20 +120,20 @@ void TestSavedModelFiles::dialogSettingsAndCancel() {
   menu.open->trigger();
 
   QCOMPARE(dialog.requests.size(), 2);
-  using Mode = zmt::platform::FileDialogRequest::Mode;
+  using Mode = platform::FileDialogRequest::Mode;
   QCOMPARE(dialog.requests[0].mode, Mode::Save);
   QCOMPARE(dialog.requests[1].mode, Mode::Open);
   for (const auto& request : dialog.requests) {
     QCOMPARE(request.filter,
              QString("Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"));
     QCOMPARE(request.filterIndex, 2);
-    QCOMPARE(request.initialDir, Module1::directorio);
+    QCOMPARE(request.initialDir, session::directorio);
     QVERIFY(request.title.isEmpty());  // the platform's own title
   }
   // Cancelled: nothing written, no box changed, no message.
   QCOMPARE(QDir(fixture_->path("")).entryList(QDir::Files), filesBefore);
   QCOMPARE(menu.form->boxText("Text1"), QString("typed"));
-  QVERIFY(Module1::fichero.isEmpty());
+  QVERIFY(session::fichero.isEmpty());
   QVERIFY(catcher.seen.isEmpty());
   QVERIFY(menu.form->isVisible());
 }
@@ -141,7 +143,7 @@ void TestSavedModelFiles::designGaussianFileIsItsOwnJobFile() {
   FileDialogScript dialog;
   dialog.choose(fixture_->path("model.dat"));
   menu.save->trigger();
-  QCOMPARE(Module1::fichero, fixture_->path("model.dat"));
+  QCOMPARE(session::fichero, fixture_->path("model.dat"));
   const QByteArray saved = fixture_->read("model.dat");
   QCOMPARE(saved, crlfRecords({"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1",
                                "LAST VALUE OF R:", "20.0", "R POWER:", "0",
@@ -197,7 +199,7 @@ void TestSavedModelFiles::saveThenOpenGivesTheValuesBack() {
   QCOMPARE(f->boxText("Text4"), QString("0\n1\n"));
   QCOMPARE(f->boxText("Text5"), QString("1.5\n-2\n"));
   QCOMPARE(f->boxText("Text6"), QString("0.3\n0.7\n"));
-  QCOMPARE(Module1::fichero, fixture_->path("saved.dat"));
+  QCOMPARE(session::fichero, fixture_->path("saved.dat"));
   QVERIFY(f->isVisible());
 }
 
@@ -461,5 +463,7 @@ void TestSavedModelFiles::boxFormSavesItsJobLayoutAndReadsItBack() {
   QCOMPARE(box->boxText("Text1"), QString("7"));
 }
 
-QTEST_MAIN(TestSavedModelFiles)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestSavedModelFiles)
 #include "tst_saved_model_files.moc"

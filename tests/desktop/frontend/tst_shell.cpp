@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace zmt::frontend {
+
 namespace {
 template <class W>
 bool isLoaded() {
@@ -102,9 +104,9 @@ void TestShell::splashIgnoresVersionLabelAndBareForm() {
 void TestShell::mainWindowShowsTheProgramDirectory() {
   frmPrincipal* main = fixture_->mainWindow();
   const QString expected = QDir(fixture_->path("")).absolutePath() + '/';
-  QCOMPARE(Module1::directorio, expected);
+  QCOMPARE(session::directorio, expected);
   QCOMPARE(main->Text1->text(), expected);
-  QVERIFY(Module1::directorio.endsWith('/'));
+  QVERIFY(session::directorio.endsWith('/'));
 }
 
 void TestShell::menuBarHasTheItemsInOrder() {
@@ -339,5 +341,7 @@ void TestShell::disabledMainWindowRefusesItsCloseBox() {
   QCOMPARE(fixture_->endCount, 1);
 }
 
-QTEST_MAIN(TestShell)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestShell)
 #include "tst_shell.moc"

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace zmt::frontend {
+
 class TestTextRules : public QObject {
   Q_OBJECT
  private slots:
@@ -143,7 +145,7 @@ void TestTextRules::fileDialogFilters_data() {
 void TestTextRules::fileDialogFilters() {
   QFETCH(QString, filterList);
   QFETCH(QStringList, nameFilters);
-  QCOMPARE(zmt::platform::nameFilters(filterList), nameFilters);
+  QCOMPARE(platform::nameFilters(filterList), nameFilters);
 }
 
 void TestTextRules::firstItem_data() {
@@ -172,10 +174,10 @@ void TestTextRules::firstItem() {
 
 void TestTextRules::ansiRoundTrip() {
   const QString text = QString::fromUtf8("(r0-r)^i\u00B7j \u20AC \u00E9");
-  const QByteArray bytes = zmt::platform::toAnsi(text);
+  const QByteArray bytes = platform::toAnsi(text);
   QCOMPARE(bytes, QByteArray("(r0-r)^i\xB7j \x80 \xE9"));
-  QCOMPARE(zmt::platform::fromAnsi(bytes), text);
-  QCOMPARE(zmt::platform::toAnsi(QString::fromUtf8("\u4E2D")), QByteArray("?"));
+  QCOMPARE(platform::fromAnsi(bytes), text);
+  QCOMPARE(platform::toAnsi(QString::fromUtf8("\u4E2D")), QByteArray("?"));
 }
 
 void TestTextRules::recordFileFailsOnAFolder() {
@@ -242,5 +244,7 @@ void TestTextRules::generalTextUsesTheLocaleSeparator() {
   QLocale::setDefault(saved);
 }
 
-QTEST_MAIN(TestTextRules)
+}  // namespace zmt::frontend
+
+QTEST_MAIN(zmt::frontend::TestTextRules)
 #include "tst_text_rules.moc"

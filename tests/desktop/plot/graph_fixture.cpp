@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 QByteArray pairField(double value) { return QByteArray::fromStdString(zmt::exchange::pair_field(value)); }
 
@@ -111,4 +111,4 @@ bool writeFile(const QString& path, const QByteArray& content) {
   return file.write(content) == content.size();
 }
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 struct FixtureSeries {
   QString name;
@@ -41,4 +41,4 @@ QByteArray scanFile(int nsearch);
 
 bool writeFile(const QString& path, const QByteArray& content);
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 MessageBoxCatcher::MessageBoxCatcher() {
   timer_.setInterval(5);
@@ -39,4 +39,4 @@ void whenModalOpens(const std::function<void(QWidget*)>& action) {
   timer->start();
 }
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 // Answers every message box that opens while it lives, recording it.
 class MessageBoxCatcher : public QObject {
@@ -38,4 +38,4 @@ void hover(QWidget* widget, QPoint pos);
 // Runs `action` once the next modal window is open, then continues.
 void whenModalOpens(const std::function<void(QWidget*)>& action);
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 
 OpenWindow::OpenWindow(const QByteArray& content) {
   writeFile(dir_.filePath("Graph.dat"), content);
-  window_ = std::make_unique<zmt_plot::frmgraficos>(zmt_plot::plotState(), zmt_plot::plotWindowVariables());
+  window_ = std::make_unique<frmgraficos>(plotState(), plotWindowVariables());
   loaded_ = window_->Form_Load(dir_.filePath("Graph.dat"));
   if (loaded_) {
     window_->show();
@@ -34,4 +34,4 @@ QPointF OpenWindow::dataAt(QPoint widgetPos) const {
   return {single(u.x()), single(u.y())};
 }
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -14,17 +14,17 @@
 
 #include <memory>
 
-namespace zmt_plot_test {
+namespace zmt::plot {
 
 // A window loaded from the content, shown; message boxes answered by `boxes`.
 class OpenWindow {
  public:
   explicit OpenWindow(const QByteArray& content);
-  zmt_plot::frmgraficos* operator->() const { return window_.get(); }
-  zmt_plot::frmgraficos* get() const { return window_.get(); }
+  frmgraficos* operator->() const { return window_.get(); }
+  frmgraficos* get() const { return window_.get(); }
   bool loaded() const { return loaded_; }
 
-  zmt_plot::platform::PictureBox* plot() const { return window_->pctgrafico(); }
+  platform::PictureBox* plot() const { return window_->pctgrafico(); }
   // Widget position of a data point, and the data point under a widget position.
   QPoint at(double x, double y) const;
   QPointF dataAt(QPoint widgetPos) const;
@@ -33,8 +33,8 @@ class OpenWindow {
 
  private:
   QTemporaryDir dir_;
-  std::unique_ptr<zmt_plot::frmgraficos> window_;
+  std::unique_ptr<frmgraficos> window_;
   bool loaded_ = false;
 };
 
-}  // namespace zmt_plot_test
+}  // namespace zmt::plot

@@ -23,8 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+namespace zmt::plot {
 
 namespace {
 
@@ -269,5 +268,7 @@ void TestChartCopyPrint::printFailureIsReported() {
   QVERIFY(w->isVisible());
 }
 
-QTEST_MAIN(TestChartCopyPrint)
+}  // namespace zmt::plot
+
+QTEST_MAIN(zmt::plot::TestChartCopyPrint)
 #include "tst_chart_copy_print.moc"

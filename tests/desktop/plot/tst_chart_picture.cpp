@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+namespace zmt::plot {
+
 using Kind = ChartStep::Kind;
 
 namespace {
@@ -120,7 +121,7 @@ void TestChartPicture::legendsMappedFromDataUnits() {
   QFETCH(QPointF, data);
   QFETCH(QPointF, frame);
   ChartSource s = source();
-  s.legends = {ChartLegend{true, kRed, data.x(), data.y(), "fitted"}};
+  s.legends = {ChartLegend{.visible = true, .colour = kRed, .left = data.x(), .top = data.y(), .text = "fitted"}};
   const ChartPicture picture = componegrafico(s);
   QCOMPARE(picture.steps.size(), std::size_t(33));
   const ChartStep& colour = picture.steps[30];
@@ -136,8 +137,9 @@ void TestChartPicture::legendsMappedFromDataUnits() {
 
 void TestChartPicture::hiddenLegendsLeaveThePenAsItWas() {
   ChartSource s = source();
-  s.legends = {ChartLegend{false, kRed, 1, 0.5, "hidden"}, ChartLegend{true, kBlue, 2, 0.5, "shown"},
-               ChartLegend{false, kRed, 3, 0.5, "hidden too"}};
+  s.legends = {ChartLegend{.visible = false, .colour = kRed, .left = 1, .top = 0.5, .text = "hidden"},
+               ChartLegend{.visible = true, .colour = kBlue, .left = 2, .top = 0.5, .text = "shown"},
+               ChartLegend{.visible = false, .colour = kRed, .left = 3, .top = 0.5, .text = "hidden too"}};
   const ChartPicture picture = componegrafico(s);
   QList<Kind> tail;
   QStringList texts;
@@ -152,5 +154,7 @@ void TestChartPicture::hiddenLegendsLeaveThePenAsItWas() {
   for (std::size_t k = 0; k < 30; ++k) QVERIFY(picture.steps[k].kind != Kind::PenColour);
 }
 
-QTEST_GUILESS_MAIN(TestChartPicture)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestChartPicture)
 #include "tst_chart_picture.moc"

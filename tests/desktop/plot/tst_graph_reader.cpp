@@ -8,10 +8,9 @@
 
 #include <cmath>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+Q_DECLARE_METATYPE(zmt::plot::Program)
 
-Q_DECLARE_METATYPE(zmt_plot_test::Program)
+namespace zmt::plot {
 
 namespace {
 
@@ -345,5 +344,7 @@ void TestGraphReader::fileChoiceAndCaption() {
   QCOMPARE(ponetitulo(state), QString("GRAPHICS-(Sin Título)"));
 }
 
-QTEST_GUILESS_MAIN(TestGraphReader)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestGraphReader)
 #include "tst_graph_reader.moc"

@@ -4,9 +4,9 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+Q_DECLARE_METATYPE(zmt::plot::Enlargement::Dimension)
 
-Q_DECLARE_METATYPE(zmt_plot::Enlargement::Dimension)
+namespace zmt::plot {
 
 namespace {
 
@@ -143,5 +143,7 @@ void TestLayout::editBoxesFollowTheirCaptions() {
   }
 }
 
-QTEST_GUILESS_MAIN(TestLayout)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestLayout)
 #include "tst_layout.moc"

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+namespace zmt::plot {
 
 class TestLegendZoom : public QObject {
   Q_OBJECT
@@ -126,5 +126,7 @@ void TestLegendZoom::penStyles() {
   QCOMPARE(penStyle(-1), PenStyle::Solid);
 }
 
-QTEST_GUILESS_MAIN(TestLegendZoom)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestLegendZoom)
 #include "tst_legend_zoom.moc"

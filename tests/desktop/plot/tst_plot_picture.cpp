@@ -21,8 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+namespace zmt::plot {
 
 namespace {
 
@@ -122,5 +121,7 @@ void TestPlotPicture::chartPictureAndPageOfARealGraphFile() {
   qInfo("chart picture and page written to %s", qPrintable(ZMT_PICTURE_DIR));
 }
 
-QTEST_MAIN(TestPlotPicture)
+}  // namespace zmt::plot
+
+QTEST_MAIN(zmt::plot::TestPlotPicture)
 #include "tst_plot_picture.moc"

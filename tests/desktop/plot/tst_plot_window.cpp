@@ -24,10 +24,9 @@
 #include <cmath>
 #include <memory>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+Q_DECLARE_METATYPE(zmt::plot::Program)
 
-Q_DECLARE_METATYPE(zmt_plot_test::Program)
+namespace zmt::plot {
 
 namespace {
 
@@ -633,5 +632,7 @@ void TestPlotWindow::cornersBeyondSinglePrecisionAreRefused() {
   QVERIFY(countPixels(w.plot()->image(), kLightBlue) > 0);
 }
 
-QTEST_MAIN(TestPlotWindow)
+}  // namespace zmt::plot
+
+QTEST_MAIN(zmt::plot::TestPlotWindow)
 #include "tst_plot_window.moc"

@@ -12,8 +12,7 @@
 #include <QScreen>
 #include <QtTest>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+namespace zmt::plot {
 
 namespace {
 
@@ -71,5 +70,7 @@ void TestPlotWindowLoad::redrawsLeaveTheSizeAndThePointer() {
   QCOMPARE(w.boxes.seen.size(), 0);
 }
 
-QTEST_MAIN(TestPlotWindowLoad)
+}  // namespace zmt::plot
+
+QTEST_MAIN(zmt::plot::TestPlotWindowLoad)
 #include "tst_plot_window_load.moc"

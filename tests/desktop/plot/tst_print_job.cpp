@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+namespace zmt::plot {
 
 namespace {
 
@@ -219,5 +219,7 @@ void TestPrintJob::footerDate() {
   QLocale::setDefault(QLocale::c());
 }
 
-QTEST_GUILESS_MAIN(TestPrintJob)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestPrintJob)
 #include "tst_print_job.moc"

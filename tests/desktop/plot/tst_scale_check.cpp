@@ -8,7 +8,7 @@
 
 #include <limits>
 
-using namespace zmt_plot;
+namespace zmt::plot {
 
 class TestScaleCheck : public QObject {
   Q_OBJECT
@@ -132,5 +132,7 @@ void TestScaleCheck::layoutScaleLeavesUnusableExtents() {
   QVERIFY(!s.width);
 }
 
-QTEST_GUILESS_MAIN(TestScaleCheck)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestScaleCheck)
 #include "tst_scale_check.moc"

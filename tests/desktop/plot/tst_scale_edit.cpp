@@ -5,9 +5,9 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
+Q_DECLARE_METATYPE(zmt::plot::ScaleEditOutcome::Kind)
 
-Q_DECLARE_METATYPE(zmt_plot::ScaleEditOutcome::Kind)
+namespace zmt::plot {
 
 namespace {
 
@@ -67,7 +67,7 @@ void TestScaleEdit::readsAsNumber() {
   QFETCH(QString, locale);
   QFETCH(QString, text);
   QFETCH(bool, number);
-  QCOMPARE(zmt_plot::readsAsNumber(text, localeNamed(locale)), number);
+  QCOMPARE(zmt::plot::readsAsNumber(text, localeNamed(locale)), number);
 }
 
 void TestScaleEdit::typingFilterAllowsTheStartOfANumber_data() {
@@ -110,7 +110,7 @@ void TestScaleEdit::leadingNumber() {
   QFETCH(QString, locale);
   QFETCH(QString, text);
   QFETCH(double, value);
-  QCOMPARE(zmt_plot::leadingNumber(text, localeNamed(locale)), value);
+  QCOMPARE(zmt::plot::leadingNumber(text, localeNamed(locale)), value);
 }
 
 void TestScaleEdit::leaveCheck_data() {
@@ -171,5 +171,7 @@ void TestScaleEdit::editedCorners() {
   QCOMPARE(hi.y, 40.0);
 }
 
-QTEST_GUILESS_MAIN(TestScaleEdit)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestScaleEdit)
 #include "tst_scale_edit.moc"

@@ -17,8 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QtTest>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+namespace zmt::plot {
 
 namespace {
 
@@ -348,5 +347,7 @@ void TestScaleEditing::localeDecimalComma() {
   QCOMPARE(w.boxes.seen[0].text, kX);
 }
 
-QTEST_MAIN(TestScaleEditing)
+}  // namespace zmt::plot
+
+QTEST_MAIN(zmt::plot::TestScaleEditing)
 #include "tst_scale_editing.moc"

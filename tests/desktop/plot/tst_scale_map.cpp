@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-using namespace zmt_plot;
+namespace zmt::plot {
 
 namespace {
 
@@ -118,5 +118,7 @@ void TestScaleMap::lengthsIgnoreTheStart() {
   QCOMPARE(across.lengthToData(50), 2.5);
 }
 
-QTEST_GUILESS_MAIN(TestScaleMap)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestScaleMap)
 #include "tst_scale_map.moc"

@@ -6,8 +6,7 @@
 
 #include <QtTest>
 
-using namespace zmt_plot;
-using namespace zmt_plot_test;
+namespace zmt::plot {
 
 namespace {
 
@@ -179,5 +178,7 @@ void TestSeriesModes::oneSeriesFileIgnoresAnEarlierSeriesTwo() {
   QCOMPARE(state.maxdatos.x, 4.0);
 }
 
-QTEST_GUILESS_MAIN(TestSeriesModes)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestSeriesModes)
 #include "tst_series_modes.moc"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace zmt_plot;
+namespace zmt::plot {
 
 namespace {
 
@@ -135,5 +135,7 @@ void TestSpline::stepsAccumulateAndKeepTheLastGoodOrdinate() {
   QCOMPARE(y, 7.0);
 }
 
-QTEST_GUILESS_MAIN(TestSpline)
+}  // namespace zmt::plot
+
+QTEST_GUILESS_MAIN(zmt::plot::TestSpline)
 #include "tst_spline.moc"

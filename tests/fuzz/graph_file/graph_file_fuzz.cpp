@@ -12,9 +12,8 @@
 #include "series_modes.h"
 #include "spline.h"
 
+namespace zmt::plot {
 namespace {
-
-using namespace zmt_plot;
 
 void draw_view(PlotState& state) {
   actualizaExtremos(state);
@@ -32,8 +31,10 @@ void draw_view(PlotState& state) {
 }
 
 }  // namespace
+}  // namespace zmt::plot
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zmt::plot;
   auto state = std::make_unique<PlotState>();
   state->modo = kModoFunciones;
   try {

@@ -11,8 +11,9 @@
 #include "text_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zmt::frontend;
   const QString text =
-      zmt::platform::fromAnsi(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+      platform::fromAnsi(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   try {
     readSixFieldShape(text, QStringLiteral("saved.dat"));
   } catch (const FileFailure&) {
