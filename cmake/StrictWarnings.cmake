@@ -1,6 +1,5 @@
-# The warnings every target of the core, the exchange formats, the fitting
-# programs, the bench and their tests compiles with. CI turns
-# ZMT_WARNINGS_AS_ERRORS on so that a new warning fails the build.
+# The warnings every target compiles with. CI turns ZMT_WARNINGS_AS_ERRORS
+# on so that a new warning fails the build.
 option(ZMT_WARNINGS_AS_ERRORS "Treat the strict warnings as errors" OFF)
 
 function(zmt_strict_warnings target)

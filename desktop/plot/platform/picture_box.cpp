@@ -113,12 +113,12 @@ void PictureBox::setScaleHeight(float v) {
 
 float PictureBox::scaleWidth() const {
   if (userScale_) return scaleWidth_;
-  return clientSize().width() * screenMetrics(this).twipsPerPixelX;
+  return static_cast<float>(clientSize().width()) * screenMetrics(this).twipsPerPixelX;
 }
 
 float PictureBox::scaleHeight() const {
   if (userScale_) return scaleHeight_;
-  return clientSize().height() * screenMetrics(this).twipsPerPixelY;
+  return static_cast<float>(clientSize().height()) * screenMetrics(this).twipsPerPixelY;
 }
 
 ScaleMap PictureBox::horizontalMap() const {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// A length in pixels in twips, in single precision as the window's scales are.
+float pixelsToTwips(int pixels, float twipsPerPixel) { return static_cast<float>(pixels) * twipsPerPixel; }
+
 QScreen* screenOf(const QWidget* widget) {
   if (widget && widget->screen()) return widget->screen();
   return QGuiApplication::primaryScreen();
@@ -42,8 +45,8 @@ ScreenMetrics screenMetrics(const QWidget* widget) {
   if (!screen) return m;
   m.twipsPerPixelX = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchX());
   m.twipsPerPixelY = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchY());
-  m.widthTwips = static_cast<float>(screen->geometry().width() * m.twipsPerPixelX);
-  m.heightTwips = static_cast<float>(screen->geometry().height() * m.twipsPerPixelY);
+  m.widthTwips = static_cast<float>(screen->geometry().width()) * m.twipsPerPixelX;
+  m.heightTwips = static_cast<float>(screen->geometry().height()) * m.twipsPerPixelY;
   return m;
 }
 
@@ -77,21 +80,21 @@ void resizeTwips(QWidget* control, float width, float height) {
 
 SizeTw sizeTwips(const QWidget* control) {
   const ScreenMetrics m = screenMetrics(control);
-  return {control->width() * m.twipsPerPixelX, control->height() * m.twipsPerPixelY};
+  return {pixelsToTwips(control->width(), m.twipsPerPixelX), pixelsToTwips(control->height(), m.twipsPerPixelY)};
 }
 
 RectTw geometryTwips(const QWidget* control) {
   const ScreenMetrics m = screenMetrics(control);
   const QPoint pos = control->pos() - clientOrigin(control->parentWidget());
-  return {pos.x() * m.twipsPerPixelX, pos.y() * m.twipsPerPixelY, control->width() * m.twipsPerPixelX,
-          control->height() * m.twipsPerPixelY};
+  return {pixelsToTwips(pos.x(), m.twipsPerPixelX), pixelsToTwips(pos.y(), m.twipsPerPixelY),
+          pixelsToTwips(control->width(), m.twipsPerPixelX), pixelsToTwips(control->height(), m.twipsPerPixelY)};
 }
 
 RectTw outerGeometryTwips(const QWidget* window) {
   const ScreenMetrics m = screenMetrics(window);
   const QRect r = window->frameGeometry();
-  return {r.left() * m.twipsPerPixelX, r.top() * m.twipsPerPixelY, r.width() * m.twipsPerPixelX,
-          r.height() * m.twipsPerPixelY};
+  return {pixelsToTwips(r.left(), m.twipsPerPixelX), pixelsToTwips(r.top(), m.twipsPerPixelY),
+          pixelsToTwips(r.width(), m.twipsPerPixelX), pixelsToTwips(r.height(), m.twipsPerPixelY)};
 }
 
 void setOuterHeightTwips(QWidget* window, float height) {

@@ -125,12 +125,12 @@ void TestLayout::tickPlaces() {
     QCOMPARE(h.x1, 1194.25f);  // W1 + 40
     QCOMPARE(h.x2, 1322.5f);   // PL + 40
     QCOMPARE(h.y1, h.y2);
-    QCOMPARE(h.y1, i == 10 ? 7260.f : 560.f + 672.f * i);
+    QCOMPARE(h.y1, i == 10 ? 7260.f : 560.f + 672.f * static_cast<float>(i));
     const LineTw& v = l.linev[i];
     QCOMPARE(v.y1, 7280.f);
     QCOMPARE(v.y2, l.lbx.top - 250);
     QCOMPARE(v.x1, v.x2);
-    QCOMPARE(v.x1, i == 10 ? 10952.5f : 1282.5f + 969.f * i);
+    QCOMPARE(v.x1, i == 10 ? 10952.5f : 1282.5f + 969.f * static_cast<float>(i));
   }
 }
 

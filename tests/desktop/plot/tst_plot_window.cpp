@@ -379,7 +379,7 @@ void TestPlotWindow::clickWithoutMovementCollapsesTheView() {
   QTRY_VERIFY(!w.boxes.seen.isEmpty());
   QCOMPARE(w.boxes.seen[0].text, QString("El intervalo en el eje y es cero.\nElige otro intervalo"));
   QVERIFY(w.plot()->clientSize().width() > before.width());  // laid out, not drawn
-  const int warnings = w.boxes.seen.size();
+  const int warnings = static_cast<int>(w.boxes.seen.size());
   QTest::mouseClick(w.plot(), Qt::RightButton, {}, p);
   QCOMPARE(w.boxes.seen.size(), warnings);
   compareCorners(st.minescala, st.maxescala, {0, 0}, {10, 1});
@@ -421,7 +421,8 @@ void TestPlotWindow::legendDragAndDrop() {
   const Serie& s = plotState().series[2];
   const double sw = w.plot()->scaleWidth(), sh = w.plot()->scaleHeight();
   const platform::PictureBox* plot = w.plot();
-  const double widthTw = plot->width() * m.twipsPerPixelX, heightTw = plot->height() * m.twipsPerPixelY;
+  const double widthTw = static_cast<float>(plot->width()) * m.twipsPerPixelX,
+               heightTw = static_cast<float>(plot->height()) * m.twipsPerPixelY;
   QCOMPARE(s.leyendax, dropData.x() - sw * plotWindowVariables().agarrex / widthTw);
   QCOMPARE(s.leyenday, dropData.y() - sh * plotWindowVariables().agarrey / heightTw);
   QVERIFY((label->pos() + grip - drop).manhattanLength() <= 2);  // the grip lies under the drop point
@@ -528,8 +529,10 @@ void TestPlotWindow::layoutOnScreen() {
 
   // Tick i lies i tenths along the plot area's side; tick 10 20 twips inside.
   const QPoint inner = w->frmgrafico()->clientOrigin();
-  const double pt = (plot.top() - inner.y()) * m.twipsPerPixelY, ph = plot.height() * m.twipsPerPixelY;
-  const double pl = (plot.left() - inner.x()) * m.twipsPerPixelX, pw = plot.width() * m.twipsPerPixelX;
+  const double pt = static_cast<float>(plot.top() - inner.y()) * m.twipsPerPixelY,
+               ph = static_cast<float>(plot.height()) * m.twipsPerPixelY;
+  const double pl = static_cast<float>(plot.left() - inner.x()) * m.twipsPerPixelX,
+               pw = static_cast<float>(plot.width()) * m.twipsPerPixelX;
   for (int i = 0; i < kTickCount; ++i) {
     const LineTw h = w->Lineh(i);
     const LineTw v = w->Linev(i);

@@ -26,7 +26,7 @@ class RecordingDevice : public PageDevice {
   SizeTw printableSize() const override { return page_; }
   double lineHeight(const PrintFont& font) const override { return font.points * lineTwipsPerPoint; }
   double textWidth(const PrintFont& font, const QString& text) const override {
-    return text.size() * font.points * 12;
+    return static_cast<double>(text.size()) * font.points * 12;
   }
   void drawText(double x, double y, const PrintFont& font, const QString& text) override {
     ops.append({"text", x, y, text, font});
@@ -121,7 +121,7 @@ void TestPrintJob::headerLines() {
   } else {
     QCOMPARE(tops, (QList<double>{800, 800 + line, 800 + 2 * line, 800 + 3 * line}));
     QCOMPARE(header[2].text, title);
-    QCOMPARE(header[2].x, (kA4Printable.width - title.size() * 15 * 12) / 2);
+    QCOMPARE(header[2].x, (kA4Printable.width - static_cast<float>(title.size() * 15 * 12)) / 2);
   }
   QCOMPARE(header[0].text, QString(" "));
   QCOMPARE(header[0].x, 0.0);

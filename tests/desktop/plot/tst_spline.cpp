@@ -43,7 +43,7 @@ void TestSpline::straightThroughCollinearPoints_data() {
 
 void TestSpline::straightThroughCollinearPoints() {
   QFETCH(Points, points);
-  const int n = points.size();
+  const int n = static_cast<int>(points.size());
   const auto puntos = toPuntos(points);
   const SplineCoefficients s = splineCoefficients(n, puntos);
   QVERIFY(s.solved);
@@ -76,7 +76,7 @@ void TestSpline::curvePassesThroughEveryPoint() {
   Points points;
   for (int k = 0; k < 40; ++k) points.append(QPointF(0.25 * k, std::exp(-0.25 * k) * 0.25 * k));
   const auto puntos = toPuntos(points);
-  const SplineCoefficients s = splineCoefficients(points.size(), puntos);
+  const SplineCoefficients s = splineCoefficients(static_cast<int>(points.size()), puntos);
   QVERIFY(s.solved);
   double y = 0;
   for (int i = 1; i < points.size(); ++i) {
