@@ -11,6 +11,13 @@
 #include "trimmed_exponential_model.h"
 
 namespace zmt::bench {
+using models::ExponentialModel;
+using models::GaussianModel;
+using models::HarmonicOscillatorModel;
+using models::PointTableModel;
+using models::TrimmedExponentialModel;
+using driver::Model;
+
 namespace fs = std::filesystem;
 
 namespace {

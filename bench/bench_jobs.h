@@ -14,7 +14,7 @@ namespace zmt::bench {
 
 struct BenchJob {
   std::string name;
-  std::function<std::unique_ptr<Model>()> make_model;
+  std::function<std::unique_ptr<driver::Model>()> make_model;
   // Fills an empty job directory with the job's input files.
   std::function<void(const std::filesystem::path&)> write_inputs;
 };

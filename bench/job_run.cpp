@@ -11,6 +11,11 @@
 #include "thread_pool.h"
 
 namespace zmt::bench {
+using driver::Model;
+using driver::run_fitting_program;
+using core::ThreadPool;
+using core::integrand_evaluations;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -23,7 +23,7 @@ using namespace zmt::bench;
 namespace {
 
 struct Options {
-  int threads = zmt::default_thread_count();
+  int threads = zmt::core::default_thread_count();
   fs::path dir = fs::temp_directory_path() / "zmt_bench";
   std::vector<std::string> jobs;
 };

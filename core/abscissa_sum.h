@@ -9,7 +9,7 @@
 #include "repeated_addition.h"
 #include "thread_pool.h"
 
-namespace zmt {
+namespace zmt::core {
 
 // Smaller levels are not worth the threads' hand-over.
 inline constexpr std::int64_t kParallelSumPoints = std::int64_t{1} << 15;
@@ -46,4 +46,4 @@ double abscissa_sum(Integrand& f, double first, double step, std::int64_t count)
   return sum.total();
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

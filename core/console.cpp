@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 // Pauses may come from several threads; one prompt at a time.
 std::mutex console_mutex;
@@ -22,4 +22,4 @@ void console_pause(std::string_view message, std::istream& in, std::ostream& out
 
 void console_pause(std::string_view message) { console_pause(message, std::cin, std::cout); }
 
-}  // namespace zmt
+}  // namespace zmt::core

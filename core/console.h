@@ -5,11 +5,11 @@
 #include <iosfwd>
 #include <string_view>
 
-namespace zmt {
+namespace zmt::core {
 
 // Writes the message and waits for an empty line on the input. The end of the
 // input also ends the wait, so that a run nobody can answer goes on.
 void console_pause(std::string_view message, std::istream& in, std::ostream& out);
 void console_pause(std::string_view message);  // standard input and output
 
-}  // namespace zmt
+}  // namespace zmt::core

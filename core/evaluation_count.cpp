@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 std::atomic<std::uint64_t> evaluations{0};
 }  // namespace
@@ -11,4 +11,4 @@ std::uint64_t integrand_evaluations() { return evaluations.load(std::memory_orde
 
 void add_integrand_evaluations(std::uint64_t count) { evaluations.fetch_add(count, std::memory_order_relaxed); }
 
-}  // namespace zmt
+}  // namespace zmt::core

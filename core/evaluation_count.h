@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace zmt {
+namespace zmt::core {
 
 std::uint64_t integrand_evaluations();
 void add_integrand_evaluations(std::uint64_t count);
 
-}  // namespace zmt
+}  // namespace zmt::core

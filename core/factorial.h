@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zmt {
+namespace zmt::core {
 
 // 1 for n <= 0, else 1 * 2 * ... * n, multiplied up in that order in double
 // precision: exact up to 22!, and the normalisation of the expansion needs
@@ -13,4 +13,4 @@ inline double factorial(std::int32_t n) {
   return product;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

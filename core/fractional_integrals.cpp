@@ -7,7 +7,7 @@
 #include "least_squares.h"
 #include "romberg.h"
 
-namespace zmt {
+namespace zmt::core {
 
 bool is_fractional_exponent(double exponent) { return exponent > 0.0 && exponent != std::floor(exponent); }
 
@@ -71,4 +71,4 @@ Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double
   return {below_r0.value + above_r0.value, below_r0.status};
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

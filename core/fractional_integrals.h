@@ -12,7 +12,7 @@
 #include "model_grid.h"
 #include "numeric_status.h"
 
-namespace zmt {
+namespace zmt::core {
 
 // An exponent e > 0 that is not a whole number, formed as the integrand
 // forms it (k times m in doubles).
@@ -33,4 +33,4 @@ Integral substituted_projection_integral(double a, const ModelGrid& grid, double
 Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0,
                              std::int32_t npower, std::int32_t nterms, const double* coef);
 
-}  // namespace zmt
+}  // namespace zmt::core

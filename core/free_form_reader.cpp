@@ -7,7 +7,7 @@
 #include <istream>
 #include <limits>
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -276,4 +276,4 @@ bool is_numeric(std::string_view text) {
   return reader.ok();
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

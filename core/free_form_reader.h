@@ -19,7 +19,7 @@
 
 #include "read_error.h"
 
-namespace zmt {
+namespace zmt::core {
 
 struct TextItem {
   std::string* target;
@@ -92,4 +92,4 @@ class FreeFormReader {
 // succeeds without reaching the end of the text before a value.
 bool is_numeric(std::string_view text);
 
-}  // namespace zmt
+}  // namespace zmt::core

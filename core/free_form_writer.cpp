@@ -2,7 +2,7 @@
 
 #include "number_text.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 class RecordBuilder {
@@ -75,4 +75,4 @@ std::vector<std::string> free_form_records(const std::vector<FreeFormItem>& item
   return builder.finish();
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 
 constexpr std::size_t kRecordWidth = 80;
 
@@ -19,4 +19,4 @@ using FreeFormItem = std::variant<std::int32_t, double, std::string>;
 // 80-character width forces a break. Line ends are not included.
 std::vector<std::string> free_form_records(const std::vector<FreeFormItem>& items);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -4,7 +4,7 @@
 
 #include "least_squares.h"
 
-namespace zmt {
+namespace zmt::core {
 
 NumericStatus gaussj(double* a_data, int n, int np, double* b_data, int m, int mp) {
   (void)mp;
@@ -71,4 +71,4 @@ NumericStatus gaussj(double* a_data, int n, int np, double* b_data, int m, int m
   return status;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

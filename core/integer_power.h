@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zmt {
+namespace zmt::core {
 
 // x^n by binary powering; x^0 = 1 for every x, 0^0 included; a negative n
 // gives (1/x)^|n|.
@@ -21,4 +21,4 @@ inline double integer_power(double x, std::int32_t n) {
   return result;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

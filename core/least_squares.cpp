@@ -6,7 +6,7 @@
 #include "integer_power.h"
 #include "romberg.h"
 
-namespace zmt {
+namespace zmt::core {
 
 double hermite_value(const ModelGrid& grid, double r) {
   if (std::isnan(r)) return r;
@@ -130,4 +130,4 @@ Integral projection_integral(double a, double b, const ModelGrid& grid, double m
                kMatrixTolerance);
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

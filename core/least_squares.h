@@ -10,7 +10,7 @@
 #include "model_grid.h"
 #include "numeric_status.h"
 
-namespace zmt {
+namespace zmt::core {
 
 constexpr int kMaxTerms = 10;
 
@@ -62,4 +62,4 @@ Integral projection_integral(double a, double b, const ModelGrid& grid, double m
 // pivot at all (every candidate not a number) the solutions are not numbers.
 NumericStatus gaussj(double* a, int n, int np, double* b, int m, int mp);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 
 struct ModelGrid {
   std::vector<double> r;
@@ -15,4 +15,4 @@ struct ModelGrid {
   std::size_t size() const { return r.size(); }
 };
 
-}  // namespace zmt
+}  // namespace zmt::core

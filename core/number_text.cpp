@@ -7,7 +7,7 @@
 
 #include "text_fields.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // Fortran-style general editing (1PGw.dEe): `digits` significant digits in the
@@ -71,4 +71,4 @@ std::string integer_to_string(std::int16_t value, int length) {
   return text.substr(0, static_cast<std::size_t>(length));
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

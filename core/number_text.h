@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zmt {
+namespace zmt::core {
 
 // Integer field: 12 characters, right-aligned.
 std::string integer_field(std::int32_t value);
@@ -24,4 +24,4 @@ std::string real_to_string(double value);
 // The integer field, left-adjusted and blank-padded to `length` characters.
 std::string integer_to_string(std::int16_t value, int length);
 
-}  // namespace zmt
+}  // namespace zmt::core

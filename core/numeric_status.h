@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 
 // A pause: the user is told and answers, then the run goes on with what the
 // routine left. A stop: the run cannot go on.
@@ -47,4 +47,4 @@ struct [[nodiscard]] Integral {
   NumericStatus status;
 };
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -5,7 +5,7 @@
 
 #include "console.h"
 
-namespace zmt {
+namespace zmt::core {
 
 void point_derivatives(const double&, const double* x, const double* y, double* dy, int n) {
   for (int i = 1; i < n - 1; ++i) {  // elements 2 .. n-1
@@ -50,4 +50,4 @@ double dfridr(const std::function<double(double)>& f, double x, double h, double
   return result;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

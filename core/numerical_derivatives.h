@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace zmt {
+namespace zmt::core {
 
 // dy(2 .. n-1) receive the slope at x(i) of the parabola through the points
 // i-1, i, i+1 of a uniform table (the central difference); dy(1) and dy(n)
@@ -18,4 +18,4 @@ void point_derivatives(const double& unused, const double* x, const double* y, d
 // Returns 0 when no tableau entry was accepted.
 double dfridr(const std::function<double(double)>& f, double x, double h, double& err);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -1,6 +1,6 @@
 #include "ordered_sum.h"
 
-namespace zmt {
+namespace zmt::core {
 
 OrderedSum::OrderedSum(std::size_t chunk_size, std::size_t slot_count)
     : chunk_size_(chunk_size),
@@ -55,4 +55,4 @@ void OrderedSum::add_stored(std::unique_lock<std::mutex>& lock) {
   adding_ = false;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

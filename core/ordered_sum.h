@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 
 class OrderedSum {
  public:
@@ -59,4 +59,4 @@ class OrderedSum {
   double sum_ = 0.0;
 };
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -1,6 +1,6 @@
 #include "read_error.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 std::string with_reason(const std::string& what, const std::string& reason) {
   return reason.empty() ? what : what + ": " + reason;
@@ -23,4 +23,4 @@ std::string ReadError::message() const {
   return text + ")";
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zmt {
+namespace zmt::core {
 
 enum class ReadErrorKind {
   EndOfFile,
@@ -27,4 +27,4 @@ struct ReadError {
   std::string message() const;
 };
 
-}  // namespace zmt
+}  // namespace zmt::core

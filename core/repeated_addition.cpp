@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // Values that all the reasoning below holds for: normal, with a spacing u
@@ -61,4 +61,4 @@ double repeated_addition(double x, double step, std::int64_t count) {
   return x;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-namespace zmt {
+namespace zmt::core {
 
 // The x that `count` passes of `x += step` leave, bit for bit, in a number of
 // operations that grows with the binades crossed rather than with `count`.
 double repeated_addition(double x, double step, std::int64_t count);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -9,7 +9,7 @@
 #include "evaluation_count.h"
 #include "numeric_status.h"
 
-namespace zmt {
+namespace zmt::core {
 
 NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
@@ -84,4 +84,4 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
   return result;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

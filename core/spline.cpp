@@ -4,7 +4,7 @@
 
 #include "console.h"
 
-namespace zmt {
+namespace zmt::core {
 
 void spline(const double* x, const double* y, int n, double yp1, double ypn, double* y2) {
   if (n < 2) {
@@ -65,4 +65,4 @@ void splint(const double* xa, const double* ya, const double* y2a, int n, double
       ((a * a * a - a) * y2a[klo - 1] + (b * b * b - b) * y2a[khi - 1]) * (h * h) / 6.0;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -3,7 +3,7 @@
 // values between the abscissae by `splint`. Arrays hold elements 1 .. n at
 // indices 0 .. n-1.
 
-namespace zmt {
+namespace zmt::core {
 
 // End slopes above this value ask for a natural end (zero second derivative).
 inline constexpr double kNaturalSplineEnd = static_cast<double>(0.99e30f);
@@ -18,4 +18,4 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
 // that is not finite. With n < 1, y is left as it is.
 void splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace zmt {
+namespace zmt::core {
 
 // `text` with blanks before it to `width` characters; a longer text is kept whole.
 inline std::string right_aligned(const std::string& text, std::size_t width) {
@@ -14,4 +14,4 @@ inline std::string right_aligned(const std::string& text, std::size_t width) {
 // `text` between double quotes, as the messages and the plot commands name files and titles.
 inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-}  // namespace zmt
+}  // namespace zmt::core

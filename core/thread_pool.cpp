@@ -7,7 +7,7 @@
 #include <xmmintrin.h>
 #endif
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // The SSE control and status register is per thread: a worker must compute
@@ -105,4 +105,4 @@ void ThreadPool::run_next_item(Job& job, std::unique_lock<std::mutex>& lock, boo
   if (++job.done == job.count) item_done_.notify_all();
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

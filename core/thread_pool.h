@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 
 // OMP_NUM_THREADS when it names a positive count, otherwise every core.
 int default_thread_count();
@@ -65,4 +65,4 @@ class ThreadPool {
   bool stopping_ = false;
 };
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -1,6 +1,6 @@
 #include "units.h"
 
-namespace zmt {
+namespace zmt::core {
 
 int find_free_unit(const UnitTable& units) {
   for (int unit = 1; unit <= 99; ++unit) {
@@ -10,4 +10,4 @@ int find_free_unit(const UnitTable& units) {
   return 0;
 }
 
-}  // namespace zmt
+}  // namespace zmt::core

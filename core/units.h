@@ -3,7 +3,7 @@
 
 #include <bitset>
 
-namespace zmt {
+namespace zmt::core {
 
 class UnitTable {
  public:
@@ -19,4 +19,4 @@ class UnitTable {
 // console's); 0 when every one is taken.
 int find_free_unit(const UnitTable& units);
 
-}  // namespace zmt
+}  // namespace zmt::core

@@ -3,6 +3,8 @@
 #include "free_form_reader.h"
 
 namespace zmt::exchange {
+using core::FreeFormReader;
+
 namespace {
 
 void read_field(FreeFormReader& reader, ExpansionParameters& params, ExpansionField field) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 class FreeFormReader;
 }
 
@@ -57,9 +57,9 @@ std::vector<std::string> expansion_records(const ExpansionTexts& texts);
 
 // All 13 records: the first and third readings of a run. An error stays in
 // the reader.
-ExpansionParameters read_expansion_records(FreeFormReader& reader);
+ExpansionParameters read_expansion_records(core::FreeFormReader& reader);
 
 // Records 1 to 3 into r0_min and r0_max: the second reading.
-void read_search_interval_records(FreeFormReader& reader, ExpansionParameters& params);
+void read_search_interval_records(core::FreeFormReader& reader, ExpansionParameters& params);
 
 }  // namespace zmt::exchange

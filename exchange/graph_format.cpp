@@ -10,6 +10,11 @@
 #include "text_fields.h"
 
 namespace zmt::exchange {
+using core::FreeFormItem;
+using core::FreeFormReader;
+using core::free_form_records;
+using core::right_aligned;
+
 namespace {
 
 // Every record of the format is short enough for one free-form record.

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace zmt {
+namespace zmt::core {
 class FreeFormReader;
 }
 
@@ -57,7 +57,7 @@ std::string scan_file_name(std::int32_t iteration);
 inline constexpr int kScanHeadRecords = 6;
 
 // Reading a scan file back pair by pair; an error stays in the reader.
-void skip_scan_head(FreeFormReader& reader);
-void read_scan_pair(FreeFormReader& reader, double& r0, double& error);
+void skip_scan_head(core::FreeFormReader& reader);
+void read_scan_pair(core::FreeFormReader& reader, double& r0, double& error);
 
 }  // namespace zmt::exchange

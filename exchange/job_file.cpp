@@ -3,6 +3,9 @@
 #include "free_form_reader.h"
 
 namespace zmt::exchange {
+using core::FreeFormReader;
+using core::TextItem;
+
 namespace {
 
 template <class T>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zmt {
+namespace zmt::core {
 class FreeFormReader;
 }
 
@@ -158,7 +158,7 @@ struct AnalyticJob {
 // Every list holds `nfun` values (none when nfun <= 0); with nfun above
 // `max_functions` the reading stops before the first list, so that the
 // count can be refused without reading past the lists' storage.
-AnalyticJob read_analytic_job(FreeFormReader& reader, JobLayout layout, std::int32_t max_functions);
+AnalyticJob read_analytic_job(core::FreeFormReader& reader, JobLayout layout, std::int32_t max_functions);
 
 // The point table's path is read as one free-form text of this length,
 // blank-padded.
@@ -167,6 +167,6 @@ inline constexpr std::size_t kTablePathLength = 200;
 // Reads the point-table layout: the path, 200 characters blank-padded (blank
 // when the record holds a null value). An unquoted path ends at a blank or a
 // comma. An error stays in the reader.
-std::string read_table_path(FreeFormReader& reader);
+std::string read_table_path(core::FreeFormReader& reader);
 
 }  // namespace zmt::exchange

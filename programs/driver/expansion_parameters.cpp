@@ -7,7 +7,10 @@
 #include "record_file.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+using core::kMaxTerms;
+using core::real_to_string;
 
 ExpansionParameters read_expansion_parameters(const std::string& file_name) {
   FreeFormReader reader = open_for_reading(file_name, kExpansionUnit);
@@ -69,4 +72,4 @@ void check_expansion_limits(const ExpansionParameters& params) {
   }
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

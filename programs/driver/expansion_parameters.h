@@ -6,7 +6,7 @@
 
 #include "exchange/expansion_file.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 inline constexpr const char* kExpansionFile = exchange::kExpansionFileName;
 inline constexpr int kExpansionUnit = 4;
@@ -28,4 +28,4 @@ void read_search_interval(ExpansionParameters& params, const std::string& file_n
 // number, or trial centres so large that the fit's powers of r0 overflow.
 void check_expansion_limits(const ExpansionParameters& params);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -14,7 +14,10 @@
 #include "report.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+using core::ModelGrid;
+
 namespace {
 
 void read_model(Model& model) {
@@ -132,4 +135,4 @@ int run_fitting_program(Model& model) {
   }
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -4,7 +4,7 @@
 
 #include "model.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 // Runs the whole fit in the current directory. Throws RunFailure.
 void run_fit(Model& model);
@@ -13,4 +13,4 @@ void run_fit(Model& model);
 // message and a non-zero exit status.
 int run_fitting_program(Model& model);
 
-}  // namespace zmt
+}  // namespace zmt::driver

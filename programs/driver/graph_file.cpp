@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-namespace zmt {
+namespace zmt::driver {
+using core::ModelGrid;
+
 namespace {
 
 constexpr double kFlushThreshold = static_cast<double>(1.0e-30f);
@@ -90,4 +92,4 @@ void write_graph_file(const GraphContent& content) {
   file.close();
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

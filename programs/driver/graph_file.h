@@ -14,7 +14,7 @@
 #include "record_file.h"
 #include "trial_fit.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 inline constexpr const char* kGraphFile = exchange::kGraphFileName;
 inline constexpr int kGraphUnit = 2;
@@ -40,7 +40,7 @@ void write_provisional_graph_file();
 // Everything "Graph.dat" shows of a finished run.
 struct GraphContent {
   const ProgramProfile& profile;
-  const ModelGrid& grid;
+  const core::ModelGrid& grid;
   std::vector<std::size_t> points;  // 1-based indices written
   double sum_f;
   double sum_s;
@@ -55,7 +55,7 @@ void write_graph_file(const GraphContent& content);
 
 // Sets |r| and |F| below 1.0E-30 (single precision) to zero at the grid
 // points with the given 1-based indices, or at the first `count` points.
-void flush_tiny_values(ModelGrid& grid, const std::vector<std::size_t>& points);
-void flush_tiny_values(ModelGrid& grid, std::size_t count);
+void flush_tiny_values(core::ModelGrid& grid, const std::vector<std::size_t>& points);
+void flush_tiny_values(core::ModelGrid& grid, std::size_t count);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -1,6 +1,6 @@
 #include "model.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label) {
   out.write({std::string("SEARCHING INTERVAL FOR r0: ")});
@@ -31,4 +31,4 @@ std::vector<std::size_t> Model::graph_points(std::size_t ndata) const {
   return points;
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -15,7 +15,7 @@
 #include "program_profile.h"
 #include "record_file.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 inline constexpr const char* kJobFile = exchange::kJobFileName;
 inline constexpr int kJobUnit = 1;
@@ -33,7 +33,7 @@ struct CutStep {
 struct Tabulation {
   // It may hold more points than ndata: the integrals see them all, the
   // outputs only the first ndata.
-  ModelGrid grid;
+  core::ModelGrid grid;
   std::size_t ndata = 0;
   // Lower y limit of the plot script, before it is divided by sum_f.
   std::optional<double> plot_ymin;
@@ -47,7 +47,7 @@ class Model {
   virtual Program program() const = 0;
 
   // Reads the model's layout of "Function.dat"; errors stay in the reader.
-  virtual void read_job_file(FreeFormReader& reader) = 0;
+  virtual void read_job_file(core::FreeFormReader& reader) = 0;
 
   // Throws RunFailure when the job lies beyond the model's limits.
   virtual void check_limits() const = 0;
@@ -72,4 +72,4 @@ class Model {
 // value on the record after its label.
 void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -6,7 +6,9 @@
 #include "number_text.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::ModelGrid;
+using core::real_to_string;
 
 void check_model_grid(const ModelGrid& grid, std::size_t ndata) {
   const double spacing = grid.r[1] - grid.r[0];
@@ -26,4 +28,4 @@ void check_model_grid(const ModelGrid& grid, std::size_t ndata) {
     throw RunFailure("Input refused: the last r = " + real_to_string(last) + " is so large that r^2 is not finite");
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

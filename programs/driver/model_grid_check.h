@@ -6,12 +6,12 @@
 
 #include "model_grid.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 // Throws RunFailure naming the value when the spacing r(2) - r(1) is not a
 // finite number above 0, when F or dF/dr is not finite at a grid point (the
 // first one is named), or when the last of the `ndata` points the fit uses
 // is so large that r^2 is not finite there.
-void check_model_grid(const ModelGrid& grid, std::size_t ndata);
+void check_model_grid(const core::ModelGrid& grid, std::size_t ndata);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -5,7 +5,11 @@
 #include "console.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::NoticeKind;
+using core::NumericNotice;
+using core::NumericStatus;
+using core::console_pause;
 
 void show_numeric_status(const NumericStatus& status) {
   for (const NumericNotice& notice : status.notices()) {
@@ -14,4 +18,4 @@ void show_numeric_status(const NumericStatus& status) {
   }
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

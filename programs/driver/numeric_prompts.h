@@ -5,7 +5,7 @@
 
 #include "numeric_status.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 // A stop of a numerical routine ends the program with this status.
 inline constexpr int kNumericStopStatus = 2;
@@ -13,6 +13,6 @@ inline constexpr int kNumericStopStatus = 2;
 // Shows the notices in their order: each pause writes its message and waits
 // for an empty line on the standard input (console_pause). A stop throws
 // RunFailure with its message and kNumericStopStatus.
-void show_numeric_status(const NumericStatus& status);
+void show_numeric_status(const core::NumericStatus& status);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -7,7 +7,10 @@
 #include "record_file.h"
 #include "text_fields.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::quoted;
+using core::real_to_string;
+
 namespace {
 
 double fitted_column(const PlotTableContent& c, double r) {
@@ -52,4 +55,4 @@ void write_plot_script(const PlotTableContent& c, std::optional<double> plot_ymi
   file.close();
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -10,11 +10,11 @@
 #include "program_profile.h"
 #include "trial_fit.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 struct PlotTableContent {
   const ProgramProfile& profile;
-  const ModelGrid& grid;
+  const core::ModelGrid& grid;
   std::size_t ndata;
   double sum_f;
   double sum_s;
@@ -28,4 +28,4 @@ void write_gnu_data(const PlotTableContent& content);
 // `plot_ymin` (already divided by sum_f) sets the lower y limit when present.
 void write_plot_script(const PlotTableContent& content, std::optional<double> plot_ymin);
 
-}  // namespace zmt
+}  // namespace zmt::driver

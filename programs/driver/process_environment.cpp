@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <xmmintrin.h>
 
-namespace zmt {
+namespace zmt::driver {
 
 void enable_flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
 
@@ -14,4 +14,4 @@ double process_cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

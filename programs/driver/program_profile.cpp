@@ -1,6 +1,6 @@
 #include "program_profile.h"
 
-namespace zmt {
+namespace zmt::driver {
 namespace {
 
 const std::string kIterations = "NUMBER OF ITERATIONS (niter):";
@@ -84,4 +84,4 @@ const ProgramProfile& profile_of(Program program) {
   return kExponential;
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zmt {
+namespace zmt::driver {
 
 enum class Program { Points, TrimmedExponential, HarmonicOscillator, Exponential, Gaussian };
 
@@ -25,4 +25,4 @@ struct ProgramProfile {
 
 const ProgramProfile& profile_of(Program program);
 
-}  // namespace zmt
+}  // namespace zmt::driver

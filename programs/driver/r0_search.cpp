@@ -7,7 +7,9 @@
 #include "record_file.h"
 #include "thread_pool.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::ModelGrid;
+using core::ThreadPool;
 
 std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
@@ -90,4 +92,4 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
   return {state.best_error, state.r0_opt, std::fabs(state.r0_step), scans_written};
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

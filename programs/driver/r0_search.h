@@ -9,7 +9,7 @@
 #include "program_profile.h"
 #include "trial_fit.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 inline constexpr double kStepTolerance = 1e-8;
 
@@ -30,26 +30,26 @@ struct SearchResult {
 // The fits, with their errors, at the given trial centres, in their order.
 // The trials are independent and run side by side on the threads of the
 // shared pool; nothing of what they meet is shown.
-std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params,
+std::vector<TrialFit> trial_fits(const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values);
 
 // Fit errors of the given trial centres, in their order, once what each
 // trial met has been shown, trial after trial (show_numeric_status). The
 // overload without a table shows its own table's status first.
-std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params,
+std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values);
-std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                                  const std::vector<double>& r0_values);
 
 // Runs up to `niter` iterations from the state after the initial fit, writing
 // one scan file and four console records per iteration, and the pauses of its
 // trials before the scan file. The overload without a table shows its own
 // table's status first.
-SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+SearchResult search_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                        const FitRange& range, const ProgramProfile& profile, SearchState state);
-SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
+SearchResult search_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                        const ProgramProfile& profile, SearchState state);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -9,7 +9,12 @@
 
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormItem;
+using core::FreeFormReader;
+using core::ReadError;
+using core::ReadErrorKind;
+using core::free_form_records;
 
 void RecordSink::write(const std::vector<FreeFormItem>& items) {
   for (const auto& record : free_form_records(items)) write_line(record);
@@ -88,4 +93,4 @@ void check_read(const FreeFormReader& reader) {
   if (!reader.ok()) throw RunFailure(*reader.error());
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -11,7 +11,7 @@
 #include "free_form_reader.h"
 #include "free_form_writer.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 class RecordSink {
  public:
@@ -23,7 +23,7 @@ class RecordSink {
   RecordSink(std::ostream& out, std::string_view line_end, std::string file, int unit)
       : out_(&out), line_end_(line_end), file_(std::move(file)), unit_(unit) {}
   // One free-form write statement.
-  void write(const std::vector<FreeFormItem>& items);
+  void write(const std::vector<core::FreeFormItem>& items);
   // One record written as it stands (fixed layouts). Throws RunFailure
   // naming the file, the unit and the record when it cannot be written.
   void write_line(std::string_view text);
@@ -63,9 +63,9 @@ RecordSink& console();
 std::string read_existing_file(const std::string& name, int unit);
 
 // A reader over the whole content of a file that must exist.
-FreeFormReader open_for_reading(const std::string& name, int unit);
+core::FreeFormReader open_for_reading(const std::string& name, int unit);
 
 // Throws RunFailure when the reader met an error.
-void check_read(const FreeFormReader& reader);
+void check_read(const core::FreeFormReader& reader);
 
-}  // namespace zmt
+}  // namespace zmt::driver

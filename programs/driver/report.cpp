@@ -2,7 +2,9 @@
 
 #include "graph_file.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+
 namespace {
 
 const std::string kStarLine = " ******************************************************* ";
@@ -83,4 +85,4 @@ void write_final_report(RecordSink& out, const ReportContent& c) {
   }
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -9,7 +9,7 @@
 #include "record_file.h"
 #include "trial_fit.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 inline constexpr const char* kReportFile = "RESULTS";
 inline constexpr int kReportUnit = 3;
@@ -39,4 +39,4 @@ struct ReportContent {
 
 void write_final_report(RecordSink& out, const ReportContent& content);
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -9,13 +9,13 @@
 
 #include "read_error.h"
 
-namespace zmt {
+namespace zmt::driver {
 
 class RunFailure : public std::runtime_error {
  public:
   explicit RunFailure(const std::string& message, int exit_status = 1)
       : std::runtime_error(message), exit_status_(exit_status) {}
-  explicit RunFailure(const ReadError& error) : std::runtime_error(error.message()) {}
+  explicit RunFailure(const core::ReadError& error) : std::runtime_error(error.message()) {}
 
   int exit_status() const { return exit_status_; }
 
@@ -23,4 +23,4 @@ class RunFailure : public std::runtime_error {
   int exit_status_ = 1;
 };
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -6,7 +6,17 @@
 #include "factorial.h"
 #include "integer_power.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::Integral;
+using core::ModelGrid;
+using core::NumericStatus;
+using core::factorial;
+using core::fit_error;
+using core::gaussj;
+using core::integer_power;
+using core::kMaxTerms;
+using core::overlap_integral;
+using core::projection_integral;
 
 OverlapTable::OverlapTable(const ExpansionParameters& params) {
   // The integrand takes k + l as one number: any pair with that sum gives
@@ -88,4 +98,4 @@ Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionPa
   return normalised;
 }
 
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -8,9 +8,9 @@
 #include "least_squares.h"
 #include "model_grid.h"
 
-namespace zmt {
+namespace zmt::driver {
 
-using Coefficients = std::array<double, kMaxTerms>;
+using Coefficients = std::array<double, core::kMaxTerms>;
 
 struct FitRange {
   double a;  // first grid abscissa
@@ -20,7 +20,7 @@ struct FitRange {
 struct TrialFit {
   Coefficients coef{};
   double error = 0.0;    // set only when asked for
-  NumericStatus status;  // what the integrals and the solve met, in the order they met it
+  core::NumericStatus status;  // what the integrals and the solve met, in the order they met it
 };
 
 // The overlap integrals of the normal matrix, I(k, l) over [0, 1]. They
@@ -31,21 +31,21 @@ class OverlapTable {
   explicit OverlapTable(const ExpansionParameters& params);
   double operator()(std::int32_t k, std::int32_t l) const { return by_sum_[static_cast<std::size_t>(k + l)]; }
   // What the integrals met, in the order they were made.
-  const NumericStatus& status() const { return status_; }
+  const core::NumericStatus& status() const { return status_; }
 
  private:
-  std::array<double, 2 * kMaxTerms + 1> by_sum_{};
-  NumericStatus status_;
+  std::array<double, 2 * core::kMaxTerms + 1> by_sum_{};
+  core::NumericStatus status_;
 };
 
 // Builds and solves the normal equations at r0; with `with_error` also
 // integrates the r^2-weighted fit error over the fit range. The integrals
 // use every thread of the shared pool that is free. Nothing is shown of what
 // they meet: the status holds it, and a stop ends the fit where it happens.
-TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+TrialFit fit_at_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                    const FitRange& range, double r0, bool with_error);
 // The same with an overlap table of its own, whose status comes first.
-TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
+TrialFit fit_at_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
                    bool with_error);
 
 // The fitted expansion with the given coefficients; 0 from r0 on.
@@ -56,4 +56,4 @@ double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, 
 // The first N coefficients normalised so; the others stay as they are.
 Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0);
 
-}  // namespace zmt
+}  // namespace zmt::driver

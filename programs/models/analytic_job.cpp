@@ -6,7 +6,12 @@
 #include "number_text.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RunFailure;
+using driver::kJobFile;
+using driver::kMaxGrid;
+using driver::kMaxModelFunctions;
+using core::real_to_string;
 
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
   const std::string where = std::string(" in ") + kJobFile;
@@ -36,4 +41,4 @@ void check_last_r(double r_last) {
                      kJobFile + ")");
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

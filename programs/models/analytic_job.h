@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zmt {
+namespace zmt::models {
 
 // Throws RunFailure when the grid size or the number of functions lies
 // beyond the program's limits.
@@ -19,4 +19,4 @@ void check_last_r(double r_last);
 // grid that starts at r = 0.
 void check_powers_not_negative(const std::vector<std::int32_t>& powers);
 
-}  // namespace zmt
+}  // namespace zmt::models

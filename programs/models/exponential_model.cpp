@@ -5,7 +5,11 @@
 
 #include "integer_power.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::Tabulation;
+using core::ModelGrid;
+using core::integer_power;
 
 double ExponentialModel::term_value(std::size_t i, double r) const {
   return model_coef[i] * integer_power(r, model_rpow[i]) * std::exp(-model_expo[i] * r);
@@ -52,4 +56,4 @@ void ExponentialModel::write_model_block(RecordSink& out) const {
   write_term_block(out, {"NUMBER OF EXPONENTIAL FUNCTIONS", "EXPONENTIALS COEFFICIENTS", "EXPONENTIALS EXPONENTS"});
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -5,13 +5,13 @@
 
 #include "radial_terms_model.h"
 
-namespace zmt {
+namespace zmt::models {
 
 class ExponentialModel : public RadialTermsModel {
  public:
-  Program program() const override { return Program::Exponential; }
-  Tabulation tabulate_model() const override;
-  void write_model_block(RecordSink& out) const override;
+  driver::Program program() const override { return driver::Program::Exponential; }
+  driver::Tabulation tabulate_model() const override;
+  void write_model_block(driver::RecordSink& out) const override;
 
  protected:
   exchange::JobLayout job_layout() const override { return exchange::kExponentialJob; }
@@ -22,4 +22,4 @@ class ExponentialModel : public RadialTermsModel {
   void sums_at_zero(double& f, double& df) const;
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

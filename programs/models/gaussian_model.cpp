@@ -5,7 +5,11 @@
 
 #include "integer_power.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::Tabulation;
+using core::ModelGrid;
+using core::integer_power;
 
 Tabulation GaussianModel::tabulate_model() const {
   const std::size_t ndata = static_cast<std::size_t>(ndata_);
@@ -48,4 +52,4 @@ void GaussianModel::write_model_block(RecordSink& out) const {
   write_term_block(out, {"NUMBER OF GAUSSIAN FUNCTIONS", "GAUSSIANS COEFFICIENTS", "GAUSSIANS EXPONENTS"});
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

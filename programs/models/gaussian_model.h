@@ -4,16 +4,16 @@
 
 #include "radial_terms_model.h"
 
-namespace zmt {
+namespace zmt::models {
 
 class GaussianModel : public RadialTermsModel {
  public:
-  Program program() const override { return Program::Gaussian; }
-  Tabulation tabulate_model() const override;
-  void write_model_block(RecordSink& out) const override;
+  driver::Program program() const override { return driver::Program::Gaussian; }
+  driver::Tabulation tabulate_model() const override;
+  void write_model_block(driver::RecordSink& out) const override;
 
  protected:
   exchange::JobLayout job_layout() const override { return exchange::kGaussianJob; }
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

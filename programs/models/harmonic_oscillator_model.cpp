@@ -9,7 +9,15 @@
 #include "hermite.h"
 #include "integer_power.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::Tabulation;
+using driver::kMaxModelFunctions;
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::factorial;
+using core::integer_power;
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -84,4 +92,4 @@ void HarmonicOscillatorModel::write_model_block(RecordSink& out) const {
   for (std::int32_t n : model_nquant) out.write({n});
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

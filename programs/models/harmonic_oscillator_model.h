@@ -9,17 +9,17 @@
 
 #include "model.h"
 
-namespace zmt {
+namespace zmt::models {
 
-class HarmonicOscillatorModel : public Model {
+class HarmonicOscillatorModel : public driver::Model {
  public:
-  Program program() const override { return Program::HarmonicOscillator; }
-  void read_job_file(FreeFormReader& reader) override;
+  driver::Program program() const override { return driver::Program::HarmonicOscillator; }
+  void read_job_file(core::FreeFormReader& reader) override;
   void check_limits() const override;
   // The plot minimum is the lowest partial sum met by the tabulation; 0 when
   // nothing is tabulated.
-  Tabulation tabulate_model() const override;
-  void write_model_block(RecordSink& out) const override;
+  driver::Tabulation tabulate_model() const override;
+  void write_model_block(driver::RecordSink& out) const override;
 
   std::int32_t ndata_ = 0;
   std::int32_t nfun = 0;
@@ -31,4 +31,4 @@ class HarmonicOscillatorModel : public Model {
   std::vector<std::int32_t> model_nquant;
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -1,6 +1,6 @@
 #include "hermite.h"
 
-namespace zmt {
+namespace zmt::models {
 
 // Each polynomial is evaluated in x^2 (times x for the odd degrees).
 double hermite(std::int32_t n, double x) {
@@ -38,4 +38,4 @@ double hermite_derivative(std::int32_t n, double x) {
   }
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace zmt {
+namespace zmt::models {
 
 inline constexpr std::int32_t kMaxHermiteDegree = 10;
 
@@ -13,4 +13,4 @@ double hermite(std::int32_t n, double x);
 // dH_n/dx = 2n H_(n-1)(x) for n = 1 .. 10; 0 for n = 0 and every other n.
 double hermite_derivative(std::int32_t n, double x);
 
-}  // namespace zmt
+}  // namespace zmt::models

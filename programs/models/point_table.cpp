@@ -11,7 +11,20 @@
 #include "run_failure.h"
 #include "text_fields.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::RunFailure;
+using driver::check_read;
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::ReadError;
+using core::RecordSource;
+using core::TextItem;
+using core::is_numeric;
+using core::quoted;
+using core::real_to_string;
+using core::stream_records;
+
 namespace {
 
 constexpr std::int32_t kGraphPointLimit = 1001;
@@ -160,4 +173,4 @@ std::vector<std::size_t> thinned_graph_points(std::int32_t ndata) {
   return points;
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

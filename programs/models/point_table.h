@@ -10,7 +10,7 @@
 #include "model_grid.h"
 #include "record_file.h"
 
-namespace zmt {
+namespace zmt::models {
 
 // The grid of ZMT_FDP: the table, extended with zeros up to this point so
 // that a trial r0 beyond the last row still meets a defined function.
@@ -19,7 +19,7 @@ inline constexpr int kTableUnit = 7;
 inline constexpr std::size_t kTokenLength = 100;
 
 struct PointTable {
-  ModelGrid grid;  // kMaxTableGrid points
+  core::ModelGrid grid;  // kMaxTableGrid points
   std::int32_t ndata = 0;
   std::int32_t rows_read = 0;  // below ndata when a row that is not numbers ended the reading
 };
@@ -31,11 +31,11 @@ struct PointTable {
 // than kMaxTableGrid rows, ends before its rows do, or gives an r that is not
 // above the r of the row before. A row holding a token that is not a number
 // ends the reading quietly: that row and the later ones stay zero.
-PointTable read_point_table(const std::string& data_file, RecordSink& console);
+PointTable read_point_table(const std::string& data_file, driver::RecordSink& console);
 
 // Reads the count line and the rows from the reader's records, taking no
 // record beyond the last row.
-PointTable read_point_table_records(FreeFormReader& reader, const std::string& file_name);
+PointTable read_point_table_records(core::FreeFormReader& reader, const std::string& file_name);
 // The same from the table's text.
 PointTable read_point_table_text(const std::string& content, const std::string& file_name);
 
@@ -46,10 +46,10 @@ void check_increasing_abscissae(const PointTable& table, const std::string& file
 
 // Points 1 .. ndata+1 .. kMaxTableGrid continue the grid with the first
 // spacing and zero values.
-void extend_table_grid(ModelGrid& grid, std::int32_t ndata);
+void extend_table_grid(core::ModelGrid& grid, std::int32_t ndata);
 
 // 1-based indices of the points written to "Graph.dat": every point up to
 // 1001, a selection of at most 1001 above.
 std::vector<std::size_t> thinned_graph_points(std::int32_t ndata);
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -5,7 +5,14 @@
 #include "exchange/job_file.h"
 #include "point_table.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using exchange::ExpansionParameters;
+using driver::Tabulation;
+using driver::check_read;
+using driver::kJobFile;
+using driver::kJobUnit;
+using core::FreeFormReader;
 
 void PointTableModel::read_job_file(FreeFormReader& reader) {
   data_file = exchange::read_table_path(reader);
@@ -33,4 +40,4 @@ std::vector<std::size_t> PointTableModel::graph_points(std::size_t ndata) const 
   return thinned_graph_points(static_cast<std::int32_t>(ndata));
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -9,35 +9,35 @@
 #include "exchange/job_file.h"
 #include "model.h"
 
-namespace zmt {
+namespace zmt::models {
 
 inline constexpr std::size_t kDataFileLength = exchange::kTablePathLength;
 
-class PointTableModel : public Model {
+class PointTableModel : public driver::Model {
  public:
-  explicit PointTableModel(RecordSink& console_sink = console()) : console_(&console_sink) {}
+  explicit PointTableModel(driver::RecordSink& console_sink = driver::console()) : console_(&console_sink) {}
 
-  Program program() const override { return Program::Points; }
+  driver::Program program() const override { return driver::Program::Points; }
   // Record 1 is a label; record 2 the table's path. An unquoted path ends
   // at a blank or comma only (a slash belongs to it); a quoted one is taken
   // whole.
-  void read_job_file(FreeFormReader& reader) override;
+  void read_job_file(core::FreeFormReader& reader) override;
   // The same over a job file's text; throws RunFailure on a read error.
   void read_job_text(std::string_view job_text);
   void check_limits() const override {}
   // Reads the table (read_point_table) and extends the grid; ndata is the
   // table's row count.
-  Tabulation tabulate_model() const override;
+  driver::Tabulation tabulate_model() const override;
 
   // The report echoes the file name in place of the expansion parameters.
-  void write_input_echo(RecordSink& out, const ExpansionParameters& params) const override;
-  void write_model_block(RecordSink&) const override {}
+  void write_input_echo(driver::RecordSink& out, const exchange::ExpansionParameters& params) const override;
+  void write_model_block(driver::RecordSink&) const override {}
   std::vector<std::size_t> graph_points(std::size_t ndata) const override;
 
   std::string data_file;  // 200 characters, blank-padded
 
  private:
-  RecordSink* console_;
+  driver::RecordSink* console_;
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -2,7 +2,10 @@
 
 #include "analytic_job.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::kMaxModelFunctions;
+using core::FreeFormReader;
 
 void RadialTermsModel::read_job_file(FreeFormReader& reader) {
   take_job(exchange::read_analytic_job(reader, job_layout(), kMaxModelFunctions));
@@ -36,4 +39,4 @@ void RadialTermsModel::write_term_block(RecordSink& out, const EchoLabels& label
 
 double RadialTermsModel::grid_step() const { return (r_last + 5.0) / (static_cast<double>(ndata_) - 1.0); }
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -10,13 +10,13 @@
 #include "exchange/job_file.h"
 #include "model.h"
 
-namespace zmt {
+namespace zmt::models {
 
-class RadialTermsModel : public Model {
+class RadialTermsModel : public driver::Model {
  public:
   // The model's layout of "Function.dat" (job_layout), read by the exchange
   // format's reader.
-  void read_job_file(FreeFormReader& reader) override;
+  void read_job_file(core::FreeFormReader& reader) override;
   // Grid size and number of functions within the limits, a last r above 0
   // and no negative power, since every grid starts at r = 0.
   void check_limits() const override;
@@ -39,9 +39,9 @@ class RadialTermsModel : public Model {
   // Takes the values read; a model with more fields than the common ones
   // takes those too.
   virtual void take_job(const exchange::AnalyticJob& job);
-  void write_term_block(RecordSink& out, const EchoLabels& labels) const;
+  void write_term_block(driver::RecordSink& out, const EchoLabels& labels) const;
   // h = (r_last + 5) / (ndata - 1): the last point lies at r_last + 5.
   double grid_step() const;
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -5,7 +5,11 @@
 
 #include "integer_power.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::CutStep;
+using driver::Tabulation;
+using core::ModelGrid;
+using core::integer_power;
 
 // Every power of delta and d is formed by binary powering and then taken
 // into its term, coefficient times power, so that the zone's last digits
@@ -87,4 +91,4 @@ Tabulation TrimmedExponentialModel::tabulate_model() const {
   return {std::move(grid), ndata, std::nullopt, cut_step};
 }
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -8,7 +8,7 @@
 
 #include "exponential_model.h"
 
-namespace zmt {
+namespace zmt::models {
 
 // The switching polynomial P(d) and its slope P'(d) at d = r - r_last.
 struct SwitchingFactor {
@@ -29,11 +29,11 @@ struct SwitchingCoefficients {
 
 class TrimmedExponentialModel : public ExponentialModel {
  public:
-  Program program() const override { return Program::TrimmedExponential; }
+  driver::Program program() const override { return driver::Program::TrimmedExponential; }
   // Box type 0 gives the cut step: the first grid index at or beyond r_last
   // and the model's value at r_last. Without such an index (no function, or
   // no point beyond r = 0) there is no step to draw.
-  Tabulation tabulate_model() const override;
+  driver::Tabulation tabulate_model() const override;
 
   // Box type 0 draws the cut as a vertical step of straight segments.
   bool original_as_segments() const override { return box_type == 0; }
@@ -47,4 +47,4 @@ class TrimmedExponentialModel : public ExponentialModel {
   void take_job(const exchange::AnalyticJob& job) override;
 };
 
-}  // namespace zmt
+}  // namespace zmt::models

@@ -2,6 +2,6 @@
 #include "fit_driver.h"
 
 int main() {
-  zmt::ExponentialModel model;
-  return zmt::run_fitting_program(model);
+  zmt::models::ExponentialModel model;
+  return zmt::driver::run_fitting_program(model);
 }

@@ -2,6 +2,6 @@
 #include "fit_driver.h"
 
 int main() {
-  zmt::PointTableModel model;
-  return zmt::run_fitting_program(model);
+  zmt::models::PointTableModel model;
+  return zmt::driver::run_fitting_program(model);
 }

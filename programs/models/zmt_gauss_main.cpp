@@ -2,6 +2,6 @@
 #include "fit_driver.h"
 
 int main() {
-  zmt::GaussianModel model;
-  return zmt::run_fitting_program(model);
+  zmt::models::GaussianModel model;
+  return zmt::driver::run_fitting_program(model);
 }

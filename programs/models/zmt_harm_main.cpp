@@ -2,6 +2,6 @@
 #include "fit_driver.h"
 
 int main() {
-  zmt::HarmonicOscillatorModel model;
-  return zmt::run_fitting_program(model);
+  zmt::models::HarmonicOscillatorModel model;
+  return zmt::driver::run_fitting_program(model);
 }

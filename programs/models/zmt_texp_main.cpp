@@ -2,6 +2,6 @@
 #include "fit_driver.h"
 
 int main() {
-  zmt::TrimmedExponentialModel model;
-  return zmt::run_fitting_program(model);
+  zmt::models::TrimmedExponentialModel model;
+  return zmt::driver::run_fitting_program(model);
 }

@@ -5,7 +5,7 @@
 
 #include "factorial.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // The wave functions' degrees (up to 10) and the normalisation's larger
@@ -23,4 +23,4 @@ TEST(Factorial, MultipliesUpwardBeyondTheExactRange) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

@@ -13,7 +13,7 @@
 #include "least_squares.h"
 #include "romberg.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -189,4 +189,4 @@ TEST(FitError, WholeExponentsRefineTheIntegrand) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

@@ -5,7 +5,7 @@
 
 #include "free_form_reader.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 TEST(FreeFormReader, OneValueTakesTheFirstValueOfItsRecord) {
@@ -227,4 +227,4 @@ TEST(IsNumeric, Table) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

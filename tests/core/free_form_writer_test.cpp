@@ -2,7 +2,7 @@
 
 #include "free_form_writer.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 using Records = std::vector<std::string>;
@@ -46,4 +46,4 @@ TEST(FreeFormWriter, RecordsHoldAtMostEightyCharacters) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace zmt::testing {
+using core::ModelGrid;
+
 namespace {
 
 using Real = long double;

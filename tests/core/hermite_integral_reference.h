@@ -16,12 +16,12 @@
 namespace zmt::testing {
 
 // Integral of F r^(n+2) (r0 - r)^(i m) from a to r0; n >= -2.
-long double exact_projection(const ModelGrid& grid, double a, double multiplier, double r0, std::int32_t npower,
+long double exact_projection(const core::ModelGrid& grid, double a, double multiplier, double r0, std::int32_t npower,
                              std::int32_t i);
 
 // Integral of r^2 (F - S)^2 from a to b, S = sum c_k r^n (r0 - r)^(k m) below
 // r0 and 0 above; n >= -1.
-long double exact_fit_error(const ModelGrid& grid, double a, double b, double multiplier, double r0,
+long double exact_fit_error(const core::ModelGrid& grid, double a, double b, double multiplier, double r0,
                             std::int32_t npower, std::int32_t nterms, const double* coef);
 
 }  // namespace zmt::testing

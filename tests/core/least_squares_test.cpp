@@ -9,7 +9,7 @@
 #include "least_squares.h"
 #include "romberg.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // F tabulated with its derivative on a uniform grid from `first` with `points` points.
@@ -244,4 +244,4 @@ TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

@@ -5,7 +5,7 @@
 
 #include "number_text.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 struct FieldCase {
@@ -66,11 +66,11 @@ TEST(NumberText, SingleFieldHasSevenDigitsAndTwoExponentDigits) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core
 
 #include "units.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 TEST(FindFreeUnit, PassesOverOpenUnitsAndTheConsoleUnits) {
@@ -87,4 +87,4 @@ TEST(FindFreeUnit, PassesOverOpenUnitsAndTheConsoleUnits) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

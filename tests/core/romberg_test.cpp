@@ -14,7 +14,7 @@
 #include "least_squares.h"
 #include "romberg.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -47,7 +47,7 @@ class RombergExit : public ::testing::Test {
 
   // The result; `levels` receives the number of levels refined, status_
   // what the integral met.
-  double integrate(const std::function<double(double)>& f, zmt::RombergExit exit, int& levels) {
+  double integrate(const std::function<double(double)>& f, core::RombergExit exit, int& levels) {
     const std::uint64_t before = integrand_evaluations();
     const Integral integral = qromb(f, 0.0, 1.0, kMatrixTolerance, exit);
     const double value = integral.value;
@@ -72,12 +72,12 @@ TEST_F(RombergExit, ConfirmedExitWaitsForTwoSuccessivePassingLevels) {
   // passes again from level 10 on.
   const auto f = with_level_sums([](int level) { return level <= 5 ? 1.0 : 1.001; });
   int levels = 0;
-  EXPECT_EQ(integrate(f, zmt::RombergExit::FirstPass, levels), 1.0);
+  EXPECT_EQ(integrate(f, core::RombergExit::FirstPass, levels), 1.0);
   EXPECT_EQ(levels, 5);
-  EXPECT_NEAR(integrate(f, zmt::RombergExit::ConfirmedPass, levels), 1.001, 1e-14);
+  EXPECT_NEAR(integrate(f, core::RombergExit::ConfirmedPass, levels), 1.001, 1e-14);
   EXPECT_EQ(levels, 11);  // passes at 10 and 11; the pass at level 5 does not count
   // A smooth integrand: the first pass is confirmed on the next level.
-  EXPECT_NEAR(integrate([](double x) { return x * x * x; }, zmt::RombergExit::ConfirmedPass, levels), 0.25, 1e-16);
+  EXPECT_NEAR(integrate([](double x) { return x * x * x; }, core::RombergExit::ConfirmedPass, levels), 0.25, 1e-16);
   EXPECT_EQ(levels, 6);
   EXPECT_TRUE(status_.ok());
   EXPECT_EQ(console_.str(), "");
@@ -96,7 +96,7 @@ TEST_F(RombergExit, AnEstimateThatIsNotFiniteEndsTheIntegralAtOnce) {
       {"minus infinity at level 7", [](double x) { return x == 0.015625 ? -kInfinity : std::sqrt(x); }, 7},
   };
   for (const Case& c : cases) {
-    for (auto exit : {zmt::RombergExit::FirstPass, zmt::RombergExit::ConfirmedPass}) {
+    for (auto exit : {core::RombergExit::FirstPass, core::RombergExit::ConfirmedPass}) {
       int levels = 0;
       EXPECT_FALSE(std::isfinite(integrate(c.f, exit, levels))) << c.title;
       EXPECT_EQ(levels, c.levels) << c.title;
@@ -112,7 +112,7 @@ TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
   // changing sign and size, so no estimate passes.
   int levels = 0;
   const auto step = [](double x) { return x < 1.0 / 3.0 ? 1.0 : 0.0; };
-  const double value = integrate(step, zmt::RombergExit::FirstPass, levels);
+  const double value = integrate(step, core::RombergExit::FirstPass, levels);
   EXPECT_EQ(levels, kMaxRombergLevels);
   EXPECT_EQ(kMaxRombergLevels, 30);
   EXPECT_NEAR(value, 1.0 / 3.0, 1e-7);  // the latest estimate
@@ -121,4 +121,4 @@ TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

@@ -2,7 +2,7 @@
 
 #include "text_fields.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 TEST(TextFields, RightAlignedPadsOnTheLeftAndKeepsALongerText) {
@@ -18,4 +18,4 @@ TEST(TextFields, QuotedWrapsInDoubleQuotes) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

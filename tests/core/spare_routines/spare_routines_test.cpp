@@ -8,7 +8,7 @@
 #include "numerical_derivatives.h"
 #include "spline.h"
 
-namespace zmt {
+namespace zmt::core {
 namespace {
 
 // Feeds the console pause an empty line and captures what it writes.
@@ -179,4 +179,4 @@ TEST(Dfridr, ZeroStepPausesFirstAndAcceptsNothing) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::core

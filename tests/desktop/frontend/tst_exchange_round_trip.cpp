@@ -40,8 +40,8 @@ std::string fileText(const QString& path) {
 }
 
 // Reads a job file with a model's reader; false when the reading failed.
-bool readJob(zmt::Model& model, const QString& path) {
-  zmt::FreeFormReader reader(fileText(path), zmt::kJobUnit, zmt::kJobFile);
+bool readJob(zmt::driver::Model& model, const QString& path) {
+  zmt::core::FreeFormReader reader(fileText(path), zmt::driver::kJobUnit, zmt::driver::kJobFile);
   model.read_job_file(reader);
   if (!reader.ok()) qWarning("%s", reader.error()->message().c_str());
   return reader.ok();
@@ -89,7 +89,7 @@ class TestExchangeRoundTrip : public QObject {
 
 // Every analytic form opens with 1001 points, one function, r_last 20.0
 // and the lists 0, 1, 1.
-void checkTermDesignValues(const zmt::RadialTermsModel& model) {
+void checkTermDesignValues(const zmt::models::RadialTermsModel& model) {
   QCOMPARE(model.ndata_, 1001);
   QCOMPARE(model.nfun, 1);
   QCOMPARE(model.r_last, 20.0);
@@ -109,12 +109,12 @@ void TestExchangeRoundTrip::termFormsDesignValues() {
   const QString path = fixture_->path("Function.dat");
   if (formName == "Gaussian") {
     writeJob(form<Gaussian>(), path);
-    zmt::GaussianModel model;
+    zmt::models::GaussianModel model;
     QVERIFY(readJob(model, path));
     checkTermDesignValues(model);
   } else {
     writeJob(form<Exponentials>(), path);
-    zmt::ExponentialModel model;
+    zmt::models::ExponentialModel model;
     QVERIFY(readJob(model, path));
     checkTermDesignValues(model);
   }
@@ -133,7 +133,7 @@ void TestExchangeRoundTrip::trimmedExponentialBoxTypes() {
   trim->Option1[option]->setChecked(true);
   const QString path = fixture_->path("Function.dat");
   writeJob(trim, path);
-  zmt::TrimmedExponentialModel model;
+  zmt::models::TrimmedExponentialModel model;
   QVERIFY(readJob(model, path));
   checkTermDesignValues(model);
   QCOMPARE(model.delta, 5.0);
@@ -143,7 +143,7 @@ void TestExchangeRoundTrip::trimmedExponentialBoxTypes() {
 void TestExchangeRoundTrip::harmonicDesignValues() {
   const QString path = fixture_->path("Function.dat");
   writeJob(form<Harmonic>(), path);
-  zmt::HarmonicOscillatorModel model;
+  zmt::models::HarmonicOscillatorModel model;
   QVERIFY(readJob(model, path));
   QCOMPARE(model.ndata_, 1001);
   QCOMPARE(model.nfun, 1);
@@ -157,7 +157,7 @@ void TestExchangeRoundTrip::harmonicDesignValues() {
 
 void TestExchangeRoundTrip::expansionDesignValues() {
   writeZmtDat();
-  zmt::FreeFormReader reader(fileText(fixture_->path("ZMT.dat")), 4, "ZMT.dat");
+  zmt::core::FreeFormReader reader(fileText(fixture_->path("ZMT.dat")), 4, "ZMT.dat");
   const zmt::exchange::ExpansionParameters params = zmt::exchange::read_expansion_records(reader);
   QVERIFY(reader.ok());
   QCOMPARE(params.r0_min, 0.5);
@@ -184,7 +184,7 @@ void TestExchangeRoundTrip::pointTablePath() {
     writePointTableJob(file, tablePathRecord(table));
     file.close();
   }
-  zmt::PointTableModel model;
+  zmt::models::PointTableModel model;
   model.read_job_text(fileText(path));
   std::string read = model.data_file;
   read.erase(read.find_last_not_of(' ') + 1);
@@ -194,23 +194,23 @@ void TestExchangeRoundTrip::pointTablePath() {
 // The programs' graph writer read by the plot window: titles, series
 // names, styles and the pairs to the five digits of their fields.
 void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
-  zmt::ModelGrid grid(3);
+  zmt::core::ModelGrid grid(3);
   grid.r = {0.0, 1.0, 2.0};
   grid.f = {2.0, 1.0, 0.5};
-  zmt::ExpansionParameters params;
+  zmt::exchange::ExpansionParameters params;
   params.nterms = 1;
   params.multiplier = 1.0;
-  const zmt::Coefficients coef{1.0};
-  zmt::write_graph_file({.profile = zmt::profile_of(zmt::Program::HarmonicOscillator),
-                         .grid = grid,
-                         .points = {1, 2, 3},
-                         .sum_f = 3.5,
-                         .sum_s = 2.0,
-                         .r0_opt = 1.5,
-                         .params = params,
-                         .coef = coef,
-                         .original_as_segments = false,
-                         .cut_step = std::nullopt});
+  const zmt::driver::Coefficients coef{1.0};
+  zmt::driver::write_graph_file({.profile = zmt::driver::profile_of(zmt::driver::Program::HarmonicOscillator),
+                                 .grid = grid,
+                                 .points = {1, 2, 3},
+                                 .sum_f = 3.5,
+                                 .sum_s = 2.0,
+                                 .r0_opt = 1.5,
+                                 .params = params,
+                                 .coef = coef,
+                                 .original_as_segments = false,
+                                 .cut_step = std::nullopt});
 
   PlotState state;
   readGraphContent(state, fixture_->read("Graph.dat"));
@@ -248,13 +248,13 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
 void TestExchangeRoundTrip::scanFileOfAnIteration() {
   const std::vector<std::pair<double, double>> pairs{{0.5, 3.0e-3}, {0.75, -1.25e-102}, {1.0, 2.5e-4}};
   {
-    zmt::ScanFile scan(1, static_cast<std::int32_t>(pairs.size()));
+    zmt::driver::ScanFile scan(1, static_cast<std::int32_t>(pairs.size()));
     for (const auto& [r0, error] : pairs) scan.write_pair(r0, error);
     scan.close();
   }
   QCOMPARE(QString::fromStdString(zmt::exchange::scan_file_name(1)), QString("DATA_RES 1"));
 
-  zmt::FreeFormReader reader(fileText(fixture_->path("DATA_RES 1")), zmt::kGraphUnit, "DATA_RES 1");
+  zmt::core::FreeFormReader reader(fileText(fixture_->path("DATA_RES 1")), zmt::driver::kGraphUnit, "DATA_RES 1");
   zmt::exchange::skip_scan_head(reader);
   for (const auto& [r0, error] : pairs) {
     double readR0 = 0.0, readError = 0.0;

@@ -18,22 +18,22 @@
 
 namespace {
 
-void read_and_tabulate(zmt::Model& model, std::string_view content, bool tabulate) {
+void read_and_tabulate(zmt::driver::Model& model, std::string_view content, bool tabulate) {
   try {
-    zmt::FreeFormReader reader(content, zmt::kJobUnit, zmt::kJobFile);
+    zmt::core::FreeFormReader reader(content, zmt::driver::kJobUnit, zmt::driver::kJobFile);
     model.read_job_file(reader);
-    zmt::check_read(reader);
+    zmt::driver::check_read(reader);
     model.check_limits();
 
     std::ostringstream echo;
-    zmt::RecordSink sink(echo, "\r\n");
-    model.write_input_echo(sink, zmt::ExpansionParameters{});
+    zmt::driver::RecordSink sink(echo, "\r\n");
+    model.write_input_echo(sink, zmt::exchange::ExpansionParameters{});
     // The point table is read from the file the job names: not tabulated here.
     if (!tabulate) return;
-    const zmt::Tabulation tabulation = model.tabulate_model();
-    zmt::check_model_grid(tabulation.grid, tabulation.ndata);
+    const zmt::driver::Tabulation tabulation = model.tabulate_model();
+    zmt::driver::check_model_grid(tabulation.grid, tabulation.ndata);
     model.graph_points(tabulation.ndata);
-  } catch (const zmt::RunFailure&) {
+  } catch (const zmt::driver::RunFailure&) {
     // A refused job: the run ends with its message.
   }
 }
@@ -43,25 +43,25 @@ void read_and_tabulate(zmt::Model& model, std::string_view content, bool tabulat
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
   {
-    zmt::ExponentialModel model;
+    zmt::models::ExponentialModel model;
     read_and_tabulate(model, content, true);
   }
   {
-    zmt::GaussianModel model;
+    zmt::models::GaussianModel model;
     read_and_tabulate(model, content, true);
   }
   {
-    zmt::TrimmedExponentialModel model;
+    zmt::models::TrimmedExponentialModel model;
     read_and_tabulate(model, content, true);
   }
   {
-    zmt::HarmonicOscillatorModel model;
+    zmt::models::HarmonicOscillatorModel model;
     read_and_tabulate(model, content, true);
   }
   {
     std::ostringstream console;
-    zmt::RecordSink sink(console, "\n");
-    zmt::PointTableModel model(sink);
+    zmt::driver::RecordSink sink(console, "\n");
+    zmt::models::PointTableModel model(sink);
     read_and_tabulate(model, content, false);
   }
   return 0;

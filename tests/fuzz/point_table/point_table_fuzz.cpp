@@ -21,19 +21,19 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
   try {
-    zmt::PointTable table = zmt::read_point_table_text(content, "table.dat");
-    check(table.ndata >= 2 && table.ndata <= zmt::kMaxTableGrid);
+    zmt::models::PointTable table = zmt::models::read_point_table_text(content, "table.dat");
+    check(table.ndata >= 2 && table.ndata <= zmt::models::kMaxTableGrid);
     check(table.rows_read >= 0 && table.rows_read <= table.ndata);
-    zmt::check_increasing_abscissae(table, "table.dat");
-    zmt::extend_table_grid(table.grid, table.ndata);
-    check(table.grid.r.size() == static_cast<std::size_t>(zmt::kMaxTableGrid));
+    zmt::models::check_increasing_abscissae(table, "table.dat");
+    zmt::models::extend_table_grid(table.grid, table.ndata);
+    check(table.grid.r.size() == static_cast<std::size_t>(zmt::models::kMaxTableGrid));
 
     std::size_t previous = 0;
-    for (std::size_t index : zmt::thinned_graph_points(table.ndata)) {
+    for (std::size_t index : zmt::models::thinned_graph_points(table.ndata)) {
       check(index > previous && index <= static_cast<std::size_t>(table.ndata));
       previous = index;
     }
-  } catch (const zmt::RunFailure&) {
+  } catch (const zmt::driver::RunFailure&) {
     // A refused table: the run ends with its message.
   }
   return 0;

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace zmt {
+namespace zmt::driver {
 namespace {
 
 // A program started in `dir` with its standard output and error on one pipe.
@@ -105,4 +105,4 @@ TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

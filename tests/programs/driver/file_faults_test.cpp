@@ -12,7 +12,7 @@
 #include "record_file.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ INSTANTIATE_TEST_SUITE_P(EarlierScanFile, NoIterations, ::testing::Bool(),
                          [](const auto& case_info) { return case_info.param ? "Present" : "Absent"; });
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -3,7 +3,9 @@
 #include "graph_file.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::ModelGrid;
+
 namespace {
 
 TEST(PairField, FourteenColumnsWithFiveSignificantDigits) {
@@ -118,4 +120,4 @@ TEST(GraphFile, ProvisionalGraphStartsWithError) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

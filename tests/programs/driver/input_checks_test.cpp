@@ -12,7 +12,9 @@
 #include "model_grid_check.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::ModelGrid;
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -128,4 +130,4 @@ TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

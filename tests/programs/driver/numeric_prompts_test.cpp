@@ -14,7 +14,15 @@
 #include "report.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::NumericNotice;
+using core::NumericStatus;
+using core::kPolintFailure;
+using core::kSingularMatrix;
+using core::kTooManySteps;
+
 namespace {
 
 NumericStatus status_of(std::initializer_list<NumericNotice> notices) {
@@ -96,4 +104,4 @@ TEST_F(NumericPrompts, TheProgramsEntryEndsAStoppedRunWithItsMessageAndStatusTwo
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -49,7 +49,9 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
-namespace zmt {
+namespace zmt::driver {
+using models::ExponentialModel;
+
 namespace {
 
 // The limit holds while the object lives.
@@ -97,4 +99,4 @@ TEST(OutOfMemory, SameJobEndsWithoutTheLimit) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

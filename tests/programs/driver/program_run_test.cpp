@@ -11,7 +11,9 @@
 #include "free_form_reader.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -275,4 +277,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

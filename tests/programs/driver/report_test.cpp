@@ -8,7 +8,11 @@
 #include "report.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::free_form_records;
+
 namespace {
 
 TEST(ProvisionalReport, ExactBytes) {
@@ -141,4 +145,4 @@ TEST(FinalReport, NoTermsAndNoExtrema) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -11,7 +11,13 @@
 #include "r0_search.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::NumericNotice;
+using core::kSingularMatrix;
+using core::kTooManySteps;
+
 namespace {
 
 // The abscissae of a scan file, as its text gives them.
@@ -166,4 +172,4 @@ TEST(TrialFit, OverlapTablePausesComeFirst) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -26,7 +26,14 @@
 #include "program_test_support.h"
 #include "thread_pool.h"
 
-namespace zmt {
+namespace zmt::driver {
+using core::ThreadPool;
+using core::abscissa_sum;
+using core::default_thread_count;
+using core::kParallelSumPoints;
+using core::kSumChunkPoints;
+using core::repeated_addition;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,4 +266,4 @@ TEST(ThreadPool, ThreadCountFollowsOmpNumThreads) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::driver

@@ -8,7 +8,12 @@
 #include "program_test_support.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::RunFailure;
+using driver::Tabulation;
+using core::ModelGrid;
+
 namespace {
 
 using testing::read_job;
@@ -158,4 +163,4 @@ TEST(RadialTermsModels, LimitsOfTheGridAndTheFunctions) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

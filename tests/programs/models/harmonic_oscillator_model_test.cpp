@@ -8,7 +8,11 @@
 #include "hermite.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::Tabulation;
+using core::ModelGrid;
+
 namespace {
 
 using testing::read_job;
@@ -202,4 +206,4 @@ TEST(HarmonicOscillatorModel, EchoBlockLeavesOutPlanckConstantAndMasses) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

@@ -9,7 +9,14 @@
 #include "point_table_model.h"
 #include "run_failure.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::RecordSink;
+using driver::RunFailure;
+using exchange::ExpansionParameters;
+using core::FreeFormReader;
+using core::ModelGrid;
+using core::hermite_value;
+
 namespace {
 
 using testing::crlf_text;
@@ -354,4 +361,4 @@ TEST(PointTableModel, EchoReplacesTheExpansionParameters) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

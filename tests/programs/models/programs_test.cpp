@@ -10,7 +10,9 @@
 #include "free_form_reader.h"
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::models {
+using core::split_records;
+
 namespace {
 
 using testing::is_provisional_report;
@@ -302,4 +304,4 @@ TEST(AnalyticPrograms, NegativePowerIsRefusedBeforeTheFit) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

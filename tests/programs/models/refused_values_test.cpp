@@ -10,7 +10,7 @@
 
 #include "program_test_support.h"
 
-namespace zmt {
+namespace zmt::models {
 namespace {
 
 using testing::is_provisional_report;
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

@@ -8,7 +8,12 @@
 #include "run_failure.h"
 #include "trimmed_exponential_model.h"
 
-namespace zmt {
+namespace zmt::models {
+using driver::CutStep;
+using driver::RunFailure;
+using driver::Tabulation;
+using core::ModelGrid;
+
 namespace {
 
 using testing::read_job;
@@ -238,4 +243,4 @@ TEST(TrimmedExponentialModel, NegativePowerIsRefused) {
 }
 
 }  // namespace
-}  // namespace zmt
+}  // namespace zmt::models

@@ -15,6 +15,8 @@
 #include "thread_pool.h"
 
 namespace zmt::bench {
+using core::default_thread_count;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -12,6 +12,12 @@
 #include "record_file.h"
 
 namespace zmt::testing {
+using driver::Model;
+using driver::kJobFile;
+using driver::kJobUnit;
+using core::FreeFormReader;
+using core::kRecordWidth;
+using core::split_records;
 
 std::string crlf_text(const std::vector<std::string>& records) {
   std::string text;

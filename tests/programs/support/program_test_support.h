@@ -27,7 +27,7 @@ void append_terms(std::vector<std::string>& job, const std::vector<Term>& terms,
                   const std::string& expo_label);
 
 // Reads the model's job text and checks the reading succeeded.
-void read_job(Model& model, const std::vector<std::string>& records);
+void read_job(driver::Model& model, const std::vector<std::string>& records);
 
 // The records of "ZMT.dat" for a short search.
 std::vector<std::string> short_search_parameters(const std::string& r0_min = "0.5", const std::string& r0_max = "10.0");
