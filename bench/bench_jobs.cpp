@@ -1,14 +1,14 @@
-#include "bench_jobs.h"
+#include "bench/bench_jobs.h"
 
 #include <fstream>
 
 #include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
-#include "exponential_model.h"
-#include "gaussian_model.h"
-#include "harmonic_oscillator_model.h"
-#include "point_table_model.h"
-#include "trimmed_exponential_model.h"
+#include "models/exponential_model.h"
+#include "models/gaussian_model.h"
+#include "models/harmonic_oscillator_model.h"
+#include "models/point_table_model.h"
+#include "models/trimmed_exponential_model.h"
 
 namespace zmt::bench {
 using models::ExponentialModel;

@@ -1,4 +1,4 @@
-#include "job_run.h"
+#include "bench/job_run.h"
 
 #include <chrono>
 #include <fstream>
@@ -6,9 +6,9 @@
 #include <set>
 #include <sstream>
 
-#include "evaluation_count.h"
-#include "fit_driver.h"
-#include "thread_pool.h"
+#include "core/evaluation_count.h"
+#include "driver/fit_driver.h"
+#include "core/thread_pool.h"
 
 namespace zmt::bench {
 using driver::Model;

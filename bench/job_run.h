@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_jobs.h"
+#include "bench/bench_jobs.h"
 
 namespace zmt::bench {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_jobs.h"
-#include "job_run.h"
-#include "thread_pool.h"
+#include "bench/bench_jobs.h"
+#include "bench/job_run.h"
+#include "core/thread_pool.h"
 
 namespace fs = std::filesystem;
 using namespace zmt::bench;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ordered_sum.h"
-#include "repeated_addition.h"
-#include "thread_pool.h"
+#include "core/ordered_sum.h"
+#include "core/repeated_addition.h"
+#include "core/thread_pool.h"
 
 namespace zmt::core {
 

@@ -1,4 +1,4 @@
-#include "evaluation_count.h"
+#include "core/evaluation_count.h"
 
 #include <atomic>
 

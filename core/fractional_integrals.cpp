@@ -1,11 +1,11 @@
-#include "fractional_integrals.h"
+#include "core/fractional_integrals.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "integer_power.h"
-#include "least_squares.h"
-#include "romberg.h"
+#include "core/integer_power.h"
+#include "core/least_squares.h"
+#include "core/romberg.h"
 
 namespace zmt::core {
 

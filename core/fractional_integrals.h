@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "model_grid.h"
-#include "numeric_status.h"
+#include "core/model_grid.h"
+#include "core/numeric_status.h"
 
 namespace zmt::core {
 

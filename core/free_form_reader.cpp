@@ -1,4 +1,4 @@
-#include "free_form_reader.h"
+#include "core/free_form_reader.h"
 
 #include <cctype>
 #include <cerrno>

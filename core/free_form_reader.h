@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "read_error.h"
+#include "core/read_error.h"
 
 namespace zmt::core {
 

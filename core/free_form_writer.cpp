@@ -1,6 +1,6 @@
-#include "free_form_writer.h"
+#include "core/free_form_writer.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace zmt::core {
 namespace {

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "least_squares.h"
+#include "core/least_squares.h"
 
 namespace zmt::core {
 

@@ -1,10 +1,10 @@
-#include "least_squares.h"
+#include "core/least_squares.h"
 
 #include <cmath>
 
-#include "fractional_integrals.h"
-#include "integer_power.h"
-#include "romberg.h"
+#include "core/fractional_integrals.h"
+#include "core/integer_power.h"
+#include "core/romberg.h"
 
 namespace zmt::core {
 

@@ -1,11 +1,11 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "text_fields.h"
+#include "core/text_fields.h"
 
 namespace zmt::core {
 namespace {

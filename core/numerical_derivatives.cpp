@@ -1,9 +1,9 @@
-#include "numerical_derivatives.h"
+#include "core/numerical_derivatives.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "console.h"
+#include "core/console.h"
 
 namespace zmt::core {
 

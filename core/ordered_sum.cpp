@@ -1,4 +1,4 @@
-#include "ordered_sum.h"
+#include "core/ordered_sum.h"
 
 namespace zmt::core {
 

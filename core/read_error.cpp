@@ -1,4 +1,4 @@
-#include "read_error.h"
+#include "core/read_error.h"
 
 namespace zmt::core {
 namespace {

@@ -1,4 +1,4 @@
-#include "repeated_addition.h"
+#include "core/repeated_addition.h"
 
 #include <algorithm>
 #include <cmath>

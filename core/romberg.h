@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "abscissa_sum.h"
-#include "evaluation_count.h"
-#include "numeric_status.h"
+#include "core/abscissa_sum.h"
+#include "core/evaluation_count.h"
+#include "core/numeric_status.h"
 
 namespace zmt::core {
 

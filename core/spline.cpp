@@ -1,8 +1,8 @@
-#include "spline.h"
+#include "core/spline.h"
 
 #include <vector>
 
-#include "console.h"
+#include "core/console.h"
 
 namespace zmt::core {
 

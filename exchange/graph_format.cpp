@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "free_form_reader.h"
-#include "free_form_writer.h"
-#include "text_fields.h"
+#include "core/free_form_reader.h"
+#include "core/free_form_writer.h"
+#include "core/text_fields.h"
 
 namespace zmt::exchange {
 using core::FreeFormItem;

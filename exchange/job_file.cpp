@@ -1,6 +1,6 @@
 #include "exchange/job_file.h"
 
-#include "free_form_reader.h"
+#include "core/free_form_reader.h"
 
 namespace zmt::exchange {
 using core::FreeFormReader;

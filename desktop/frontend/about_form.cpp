@@ -1,4 +1,4 @@
-#include "about_form.h"
+#include "frontend/about_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "form_window.h"
+#include "frontend/form_window.h"
 
 class QLabel;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "batch_form.h"
+#include "frontend/batch_form.h"
 
-#include "batch_list_files.h"
-#include "batch_run.h"
-#include "file_failure.h"
-#include "module1.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
-#include "submit_sequence.h"
+#include "frontend/batch_list_files.h"
+#include "frontend/batch_run.h"
+#include "frontend/file_failure.h"
+#include "frontend/session.h"
+#include "frontend/platform/file_dialog.h"
+#include "frontend/platform/message_box.h"
+#include "frontend/submit_sequence.h"
 
 #include <QGridLayout>
 #include <QLabel>

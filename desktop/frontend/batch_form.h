@@ -1,8 +1,8 @@
 #pragma once
 // The batch list of Gaussian jobs: saved Gaussian job files run one after
 // another by ZMT_GAUSS, each report copied to its own output file.
-#include "batch_list_files.h"  // the output name that Add gives an input
-#include "form_window.h"
+#include "frontend/batch_list_files.h"  // the output name that Add gives an input
+#include "frontend/form_window.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
-#include "batch_list_files.h"
+#include "frontend/batch_list_files.h"
 
-#include "text_files.h"
+#include "frontend/text_files.h"
 
 namespace zmt::frontend {
 

@@ -1,8 +1,8 @@
-#include "box_form.h"
+#include "frontend/box_form.h"
 
-#include "fit_form_design.h"
-#include "number_text.h"
-#include "platform/message_box.h"
+#include "frontend/fit_form_design.h"
+#include "frontend/number_text.h"
+#include "frontend/platform/message_box.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

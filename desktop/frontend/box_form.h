@@ -1,7 +1,7 @@
 #pragma once
 // The box-function form: a wave function of a particle in a one-dimensional
 // box, its real or imaginary part at a chosen time, fitted by ZMT_UBOX.
-#include "fit_form.h"
+#include "frontend/fit_form.h"
 
 class QRadioButton;
 

@@ -1,10 +1,10 @@
-#include "fdp_form.h"
+#include "frontend/fdp_form.h"
 
-#include "file_failure.h"
-#include "module1.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
-#include "submit_sequence.h"
+#include "frontend/file_failure.h"
+#include "frontend/session.h"
+#include "frontend/platform/file_dialog.h"
+#include "frontend/platform/message_box.h"
+#include "frontend/submit_sequence.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // The function-from-file form: a point table chosen by the user and fitted
 // by ZMT_FDP.
-#include "form_window.h"
-#include "point_table_job.h"
+#include "frontend/form_window.h"
+#include "frontend/point_table_job.h"
 
 class QAction;
 class QLabel;

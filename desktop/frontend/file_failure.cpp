@@ -1,4 +1,4 @@
-#include "file_failure.h"
+#include "frontend/file_failure.h"
 
 #include <QDir>
 #include <QFileInfo>

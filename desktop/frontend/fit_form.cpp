@@ -1,8 +1,8 @@
-#include "fit_form.h"
+#include "frontend/fit_form.h"
 
-#include "message_form.h"
-#include "module1.h"
-#include "submit_sequence.h"
+#include "frontend/message_form.h"
+#include "frontend/session.h"
+#include "frontend/submit_sequence.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The one design of the fit forms and the box-function form: labelled
 // boxes, "Retain", "Submit", the red "Calculating...." label and a "Files"
 // menu of saved model files; each form is a table of fit_form_design.h.
-#include "fit_form_design.h"
-#include "form_window.h"
+#include "frontend/fit_form_design.h"
+#include "frontend/form_window.h"
 
 #include <QMap>
 

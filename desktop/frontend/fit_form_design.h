@@ -2,7 +2,7 @@
 // The designs of the fit forms and the box-function form as plain tables:
 // their boxes, their checks and the layouts of the files they write. No
 // widgets, so the records a form writes can be made and checked without one.
-#include "job_records.h"
+#include "frontend/job_records.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The design tables of the fit forms and the box-function form.
-#include "fit_form_design.h"
+#include "frontend/fit_form_design.h"
 
 namespace zmt::frontend {
 

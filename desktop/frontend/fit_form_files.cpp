@@ -1,12 +1,12 @@
 // The "Files" menu of the fit forms: a form's fields saved to a file of the
 // user's choice and read back from one.
-#include "file_failure.h"
-#include "fit_form.h"
-#include "module1.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
-#include "saved_model_file.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "frontend/fit_form.h"
+#include "frontend/session.h"
+#include "frontend/platform/file_dialog.h"
+#include "frontend/platform/message_box.h"
+#include "frontend/saved_model_file.h"
+#include "frontend/text_files.h"
 
 #include <QDir>
 

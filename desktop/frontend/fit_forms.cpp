@@ -1,8 +1,8 @@
-#include "fit_forms.h"
+#include "frontend/fit_forms.h"
 
-#include "fit_form_design.h"
-#include "number_text.h"
-#include "parameters_form.h"
+#include "frontend/fit_form_design.h"
+#include "frontend/number_text.h"
+#include "frontend/parameters_form.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The four fit forms: Gaussian, exponential, trimmed exponential and
 // harmonic-oscillator functions.
-#include "fit_form.h"
+#include "frontend/fit_form.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "frontend/form_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
-#include "graph_check.h"
+#include "frontend/graph_check.h"
 
-#include "file_failure.h"
-#include "graph_reader.h"
-#include "module1.h"
-#include "platform/message_box.h"
-#include "plot_window.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "plot/graph_reader.h"
+#include "frontend/session.h"
+#include "frontend/platform/message_box.h"
+#include "plot/plot_window.h"
+#include "frontend/text_files.h"
 
 #include <QCoreApplication>
 

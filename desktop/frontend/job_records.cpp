@@ -1,6 +1,6 @@
-#include "job_records.h"
+#include "frontend/job_records.h"
 
-#include "text_files.h"
+#include "frontend/text_files.h"
 
 namespace zmt::frontend {
 

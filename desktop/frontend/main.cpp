@@ -1,7 +1,7 @@
 // QEN-ZMT: the desktop program. It starts with the splash; the rest follows
 // from the windows' own handlers.
-#include "form_window.h"
-#include "splash_form.h"
+#include "frontend/form_window.h"
+#include "frontend/splash_form.h"
 
 #include <QApplication>
 

@@ -1,15 +1,15 @@
-#include "main_window.h"
+#include "frontend/main_window.h"
 
-#include "about_form.h"
-#include "batch_form.h"
-#include "box_form.h"
-#include "fdp_form.h"
-#include "fit_forms.h"
-#include "minimos_form.h"
-#include "module1.h"
-#include "parameters_form.h"
-#include "platform/program_folder.h"
-#include "program_end.h"
+#include "frontend/about_form.h"
+#include "frontend/batch_form.h"
+#include "frontend/box_form.h"
+#include "frontend/fdp_form.h"
+#include "frontend/fit_forms.h"
+#include "frontend/minimos_form.h"
+#include "frontend/session.h"
+#include "frontend/parameters_form.h"
+#include "frontend/platform/program_folder.h"
+#include "frontend/program_end.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

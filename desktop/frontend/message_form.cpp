@@ -1,4 +1,4 @@
-#include "message_form.h"
+#include "frontend/message_form.h"
 
 #include <QLabel>
 #include <QPushButton>

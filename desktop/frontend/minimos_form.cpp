@@ -1,11 +1,11 @@
-#include "minimos_form.h"
+#include "frontend/minimos_form.h"
 
-#include "file_failure.h"
-#include "graph_check.h"
-#include "module1.h"
-#include "platform/message_box.h"
-#include "report_viewer.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "frontend/graph_check.h"
+#include "frontend/session.h"
+#include "frontend/platform/message_box.h"
+#include "frontend/report_viewer.h"
+#include "frontend/text_files.h"
 
 #include <QDir>
 #include <QHBoxLayout>

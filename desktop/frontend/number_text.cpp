@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "frontend/number_text.h"
 
 #include <QLocale>
 #include <QRegularExpression>

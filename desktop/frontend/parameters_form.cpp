@@ -1,8 +1,8 @@
-#include "parameters_form.h"
+#include "frontend/parameters_form.h"
 
-#include "job_records.h"
-#include "module1.h"
-#include "text_files.h"
+#include "frontend/job_records.h"
+#include "frontend/session.h"
+#include "frontend/text_files.h"
 
 #include "exchange/expansion_file.h"
 

@@ -1,6 +1,6 @@
-#include "point_table_job.h"
+#include "frontend/point_table_job.h"
 
-#include "text_files.h"
+#include "frontend/text_files.h"
 
 #include "exchange/job_file.h"
 

@@ -1,15 +1,15 @@
-#include "program_end.h"
+#include "frontend/program_end.h"
 
-#include "about_form.h"
-#include "batch_form.h"
-#include "fit_forms.h"
-#include "form_window.h"
-#include "message_form.h"
-#include "minimos_form.h"
-#include "parameters_form.h"
-#include "platform/launcher.h"
-#include "report_viewer.h"
-#include "splash_form.h"
+#include "frontend/about_form.h"
+#include "frontend/batch_form.h"
+#include "frontend/fit_forms.h"
+#include "frontend/form_window.h"
+#include "frontend/message_form.h"
+#include "frontend/minimos_form.h"
+#include "frontend/parameters_form.h"
+#include "frontend/platform/launcher.h"
+#include "frontend/report_viewer.h"
+#include "frontend/splash_form.h"
 
 #include <QApplication>
 

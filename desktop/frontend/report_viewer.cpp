@@ -1,7 +1,7 @@
-#include "report_viewer.h"
+#include "frontend/report_viewer.h"
 
-#include "graph_check.h"
-#include "module1.h"
+#include "frontend/graph_check.h"
+#include "frontend/session.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
-#include "saved_model_file.h"
+#include "frontend/saved_model_file.h"
 
-#include "file_failure.h"
-#include "module1.h"
-#include "number_text.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "frontend/session.h"
+#include "frontend/number_text.h"
+#include "frontend/text_files.h"
 
 #include <QRegularExpression>
 

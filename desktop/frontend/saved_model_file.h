@@ -4,7 +4,7 @@
 // label and the last value of r; three blocks of a label and as many values
 // as that number says), the one-record-each shape of the box-function form,
 // and the value-list load that fills a list box.
-#include "job_records.h"
+#include "frontend/job_records.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "splash_form.h"
+#include "frontend/splash_form.h"
 
-#include "main_window.h"
+#include "frontend/main_window.h"
 
 #include <QFrame>
 #include <QKeyEvent>

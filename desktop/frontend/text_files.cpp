@@ -1,8 +1,8 @@
-#include "text_files.h"
+#include "frontend/text_files.h"
 
-#include "file_failure.h"
-#include "module1.h"
-#include "platform/ansi_codepage.h"
+#include "frontend/file_failure.h"
+#include "frontend/session.h"
+#include "frontend/platform/ansi_codepage.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "chart_picture.h"
+#include "plot/chart_picture.h"
 
-#include "scale_map.h"
+#include "plot/scale_map.h"
 
 namespace zmt::plot {
 

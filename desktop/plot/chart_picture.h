@@ -5,9 +5,9 @@
 // origin at the surface's top-left corner, which takes the frame's place, so
 // that a control's position in the frame is used unchanged.
 
-#include "layout.h"
-#include "palette.h"
-#include "scale_check.h"
+#include "plot/layout.h"
+#include "plot/palette.h"
+#include "plot/scale_check.h"
 
 #include <QString>
 

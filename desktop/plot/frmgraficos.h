@@ -5,9 +5,9 @@
 // by drag and drop, copies the chart to the clipboard and prints it.
 // It is handed the plot state it works on, which outlives the window.
 
-#include "chart_picture.h"
-#include "layout.h"
-#include "plot_state.h"
+#include "plot/chart_picture.h"
+#include "plot/layout.h"
+#include "plot/plot_state.h"
 
 #include <QDialog>
 

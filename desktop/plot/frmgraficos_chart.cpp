@@ -2,17 +2,17 @@
 // area's image and the controls around it, put on the clipboard by "Copy"
 // and printed on one page by "&Print".
 
-#include "frmgraficos.h"
+#include "plot/frmgraficos.h"
 
-#include "platform/caption_label.h"
-#include "platform/clipboard.h"
-#include "platform/composition_surface.h"
-#include "platform/legend_label.h"
-#include "platform/message_box.h"
-#include "platform/picture_box.h"
-#include "platform/printer.h"
-#include "platform/twips.h"
-#include "print_job.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/clipboard.h"
+#include "plot/platform/composition_surface.h"
+#include "plot/platform/legend_label.h"
+#include "plot/platform/message_box.h"
+#include "plot/platform/picture_box.h"
+#include "plot/platform/printer.h"
+#include "plot/platform/twips.h"
+#include "plot/print_job.h"
 
 #include <QDate>
 

@@ -3,12 +3,12 @@
 // when it loses the focus, sets that limit of the view when it lies on the
 // right side of the opposite one.
 
-#include "frmgraficos.h"
+#include "plot/frmgraficos.h"
 
-#include "platform/caption_label.h"
-#include "platform/message_box.h"
-#include "platform/scale_edit_box.h"
-#include "scale_edit.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/message_box.h"
+#include "plot/platform/scale_edit_box.h"
+#include "plot/scale_edit.h"
 
 namespace zmt::plot {
 

@@ -1,6 +1,6 @@
-#include "graph_reader.h"
+#include "plot/graph_reader.h"
 
-#include "point_number.h"
+#include "plot/point_number.h"
 
 #include <QFile>
 

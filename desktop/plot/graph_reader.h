@@ -1,7 +1,7 @@
 #pragma once
 // Reading of graph files ("Graph.dat" and the scan files) into the plot state.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "layout.h"
+#include "plot/layout.h"
 
-#include "number_format.h"
-#include "scale_check.h"
+#include "plot/number_format.h"
+#include "plot/scale_check.h"
 
 #include <cmath>
 

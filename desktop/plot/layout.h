@@ -2,7 +2,7 @@
 // Layout arithmetic of the plot window, in twips (1/1440 inch). Control
 // coordinates are held in single precision, as the toolkit holds them.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <QString>
 

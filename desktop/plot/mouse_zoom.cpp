@@ -1,4 +1,4 @@
-#include "mouse_zoom.h"
+#include "plot/mouse_zoom.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 // Mouse zoom, legend places and legend drops of the plot area, in data units.
 
-#include "plot_state.h"
-#include "scale_map.h"
+#include "plot/plot_state.h"
+#include "plot/scale_map.h"
 
 namespace zmt::plot {
 

@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "plot/number_format.h"
 
 #include <cmath>
 

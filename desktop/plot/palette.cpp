@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "plot/palette.h"
 
 namespace zmt::plot {
 

@@ -1,4 +1,4 @@
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 namespace zmt::plot {
 

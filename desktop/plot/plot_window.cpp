@@ -1,6 +1,6 @@
-#include "plot_window.h"
+#include "plot/plot_window.h"
 
-#include "frmgraficos.h"
+#include "plot/frmgraficos.h"
 
 namespace zmt::plot {
 

@@ -2,7 +2,7 @@
 // Entry to the plot window for the desktop front end, and the program's one
 // plot state that every opening of the window works on.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <QString>
 

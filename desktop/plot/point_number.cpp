@@ -1,4 +1,4 @@
-#include "point_number.h"
+#include "plot/point_number.h"
 
 #include <cstdlib>
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "print_job.h"
+#include "plot/print_job.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 // Page coordinates are twips with the origin at the printable area's
 // top-left corner.
 
-#include "layout.h"
+#include "plot/layout.h"
 
 #include <QDate>
 #include <QString>

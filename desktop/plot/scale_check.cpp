@@ -1,6 +1,6 @@
-#include "scale_check.h"
+#include "plot/scale_check.h"
 
-#include "number_format.h"
+#include "plot/number_format.h"
 
 #include <cmath>
 #include <limits>

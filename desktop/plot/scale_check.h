@@ -2,7 +2,7 @@
 // The decision of compruebaescala: whether a view can be drawn, and the
 // warning when it cannot.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <QString>
 

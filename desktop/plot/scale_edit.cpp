@@ -1,6 +1,6 @@
-#include "scale_edit.h"
+#include "plot/scale_edit.h"
 
-#include "point_number.h"
+#include "plot/point_number.h"
 
 #include <cmath>
 #include <string>

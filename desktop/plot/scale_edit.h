@@ -4,7 +4,7 @@
 // Box (and caption) 1 is the y maximum, 2 the y minimum, 3 the x minimum,
 // 4 the x maximum.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <QLocale>
 #include <QString>

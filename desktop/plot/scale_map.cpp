@@ -1,4 +1,4 @@
-#include "scale_map.h"
+#include "plot/scale_map.h"
 
 namespace zmt::plot {
 

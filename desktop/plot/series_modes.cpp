@@ -1,4 +1,4 @@
-#include "series_modes.h"
+#include "plot/series_modes.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The two plot modes (functions, radial distributions), their normalisation
 // and the corners of the data.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <vector>
 

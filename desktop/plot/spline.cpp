@@ -1,4 +1,4 @@
-#include "spline.h"
+#include "plot/spline.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Natural cubic spline through a series' points, as dibujaspline draws it.
 
-#include "plot_state.h"
+#include "plot/plot_state.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "expansion_parameters.h"
+#include "driver/expansion_parameters.h"
 
 #include <cmath>
 
-#include "least_squares.h"
-#include "number_text.h"
-#include "record_file.h"
-#include "run_failure.h"
+#include "core/least_squares.h"
+#include "core/number_text.h"
+#include "driver/record_file.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

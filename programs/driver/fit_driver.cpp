@@ -1,18 +1,18 @@
-#include "fit_driver.h"
+#include "driver/fit_driver.h"
 
 #include <iostream>
 #include <new>
 
-#include "expansion_parameters.h"
-#include "graph_file.h"
-#include "model_grid_check.h"
-#include "numeric_prompts.h"
-#include "plot_tables.h"
-#include "process_environment.h"
-#include "r0_search.h"
-#include "record_file.h"
-#include "report.h"
-#include "run_failure.h"
+#include "driver/expansion_parameters.h"
+#include "driver/graph_file.h"
+#include "driver/model_grid_check.h"
+#include "driver/numeric_prompts.h"
+#include "driver/plot_tables.h"
+#include "driver/process_environment.h"
+#include "driver/r0_search.h"
+#include "driver/record_file.h"
+#include "driver/report.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

@@ -2,7 +2,7 @@
 // The road of one fitting run, from the provisional report to the
 // termination line, around one model.
 
-#include "model.h"
+#include "driver/model.h"
 
 namespace zmt::driver {
 

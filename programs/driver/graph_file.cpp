@@ -1,4 +1,4 @@
-#include "graph_file.h"
+#include "driver/graph_file.h"
 
 #include <cmath>
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "exchange/graph_format.h"
-#include "expansion_parameters.h"
-#include "model.h"
-#include "model_grid.h"
-#include "program_profile.h"
-#include "record_file.h"
-#include "trial_fit.h"
+#include "driver/expansion_parameters.h"
+#include "driver/model.h"
+#include "core/model_grid.h"
+#include "driver/program_profile.h"
+#include "driver/record_file.h"
+#include "driver/trial_fit.h"
 
 namespace zmt::driver {
 

@@ -1,4 +1,4 @@
-#include "model.h"
+#include "driver/model.h"
 
 namespace zmt::driver {
 

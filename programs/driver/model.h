@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "exchange/job_file.h"
-#include "expansion_parameters.h"
-#include "free_form_reader.h"
-#include "model_grid.h"
-#include "program_profile.h"
-#include "record_file.h"
+#include "driver/expansion_parameters.h"
+#include "core/free_form_reader.h"
+#include "core/model_grid.h"
+#include "driver/program_profile.h"
+#include "driver/record_file.h"
 
 namespace zmt::driver {
 

@@ -1,10 +1,10 @@
-#include "model_grid_check.h"
+#include "driver/model_grid_check.h"
 
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
-#include "run_failure.h"
+#include "core/number_text.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::ModelGrid;

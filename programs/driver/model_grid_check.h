@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "model_grid.h"
+#include "core/model_grid.h"
 
 namespace zmt::driver {
 

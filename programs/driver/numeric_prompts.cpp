@@ -1,9 +1,9 @@
-#include "numeric_prompts.h"
+#include "driver/numeric_prompts.h"
 
 #include <string>
 
-#include "console.h"
-#include "run_failure.h"
+#include "core/console.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::NoticeKind;

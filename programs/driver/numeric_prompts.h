@@ -3,7 +3,7 @@
 // thread once their work is done, so that the console does not depend on
 // which thread ran which integral.
 
-#include "numeric_status.h"
+#include "core/numeric_status.h"
 
 namespace zmt::driver {
 

@@ -1,11 +1,11 @@
-#include "plot_tables.h"
+#include "driver/plot_tables.h"
 
 #include <iostream>
 
-#include "graph_file.h"
-#include "number_text.h"
-#include "record_file.h"
-#include "text_fields.h"
+#include "driver/graph_file.h"
+#include "core/number_text.h"
+#include "driver/record_file.h"
+#include "core/text_fields.h"
 
 namespace zmt::driver {
 using core::quoted;

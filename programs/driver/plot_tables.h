@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "expansion_parameters.h"
-#include "model_grid.h"
-#include "program_profile.h"
-#include "trial_fit.h"
+#include "driver/expansion_parameters.h"
+#include "core/model_grid.h"
+#include "driver/program_profile.h"
+#include "driver/trial_fit.h"
 
 namespace zmt::driver {
 

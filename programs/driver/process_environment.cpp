@@ -1,4 +1,4 @@
-#include "process_environment.h"
+#include "driver/process_environment.h"
 
 #include <sys/resource.h>
 #include <xmmintrin.h>

@@ -1,4 +1,4 @@
-#include "program_profile.h"
+#include "driver/program_profile.h"
 
 namespace zmt::driver {
 namespace {

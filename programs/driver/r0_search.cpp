@@ -1,11 +1,11 @@
-#include "r0_search.h"
+#include "driver/r0_search.h"
 
 #include <cmath>
 
-#include "graph_file.h"
-#include "numeric_prompts.h"
-#include "record_file.h"
-#include "thread_pool.h"
+#include "driver/graph_file.h"
+#include "driver/numeric_prompts.h"
+#include "driver/record_file.h"
+#include "core/thread_pool.h"
 
 namespace zmt::driver {
 using core::ModelGrid;

@@ -1,4 +1,4 @@
-#include "record_file.h"
+#include "driver/record_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 
-#include "run_failure.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormItem;

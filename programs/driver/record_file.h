@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "free_form_reader.h"
-#include "free_form_writer.h"
+#include "core/free_form_reader.h"
+#include "core/free_form_writer.h"
 
 namespace zmt::driver {
 

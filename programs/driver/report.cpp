@@ -1,6 +1,6 @@
-#include "report.h"
+#include "driver/report.h"
 
-#include "graph_file.h"
+#include "driver/graph_file.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

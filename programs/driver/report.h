@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "expansion_parameters.h"
-#include "model.h"
-#include "record_file.h"
-#include "trial_fit.h"
+#include "driver/expansion_parameters.h"
+#include "driver/model.h"
+#include "driver/record_file.h"
+#include "driver/trial_fit.h"
 
 namespace zmt::driver {
 

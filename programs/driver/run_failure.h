@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "read_error.h"
+#include "core/read_error.h"
 
 namespace zmt::driver {
 

@@ -1,10 +1,10 @@
-#include "trial_fit.h"
+#include "driver/trial_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "factorial.h"
-#include "integer_power.h"
+#include "core/factorial.h"
+#include "core/integer_power.h"
 
 namespace zmt::driver {
 using core::Integral;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "expansion_parameters.h"
-#include "least_squares.h"
-#include "model_grid.h"
+#include "driver/expansion_parameters.h"
+#include "core/least_squares.h"
+#include "core/model_grid.h"
 
 namespace zmt::driver {
 

@@ -1,10 +1,10 @@
-#include "analytic_job.h"
+#include "models/analytic_job.h"
 
 #include <cmath>
 
-#include "model.h"
-#include "number_text.h"
-#include "run_failure.h"
+#include "driver/model.h"
+#include "core/number_text.h"
+#include "driver/run_failure.h"
 
 namespace zmt::models {
 using driver::RunFailure;

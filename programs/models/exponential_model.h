@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "radial_terms_model.h"
+#include "models/radial_terms_model.h"
 
 namespace zmt::models {
 

@@ -1,9 +1,9 @@
-#include "gaussian_model.h"
+#include "models/gaussian_model.h"
 
 #include <cmath>
 #include <utility>
 
-#include "integer_power.h"
+#include "core/integer_power.h"
 
 namespace zmt::models {
 using driver::RecordSink;

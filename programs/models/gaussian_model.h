@@ -2,7 +2,7 @@
 // ZMT_GAUSS's model: G(r) = sum_i c_i r^(n_i) exp(-a_i r^2) for r < r_last,
 // 0 from r_last on.
 
-#include "radial_terms_model.h"
+#include "models/radial_terms_model.h"
 
 namespace zmt::models {
 

@@ -1,13 +1,13 @@
-#include "harmonic_oscillator_model.h"
+#include "models/harmonic_oscillator_model.h"
 
 #include <cmath>
 #include <utility>
 
-#include "analytic_job.h"
+#include "models/analytic_job.h"
 #include "exchange/job_file.h"
-#include "factorial.h"
-#include "hermite.h"
-#include "integer_power.h"
+#include "core/factorial.h"
+#include "models/hermite.h"
+#include "core/integer_power.h"
 
 namespace zmt::models {
 using driver::RecordSink;

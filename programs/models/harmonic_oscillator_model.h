@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "model.h"
+#include "driver/model.h"
 
 namespace zmt::models {
 

@@ -1,4 +1,4 @@
-#include "hermite.h"
+#include "models/hermite.h"
 
 namespace zmt::models {
 

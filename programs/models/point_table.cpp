@@ -1,4 +1,4 @@
-#include "point_table.h"
+#include "models/point_table.h"
 
 #include <cerrno>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "free_form_reader.h"
-#include "number_text.h"
-#include "run_failure.h"
-#include "text_fields.h"
+#include "core/free_form_reader.h"
+#include "core/number_text.h"
+#include "driver/run_failure.h"
+#include "core/text_fields.h"
 
 namespace zmt::models {
 using driver::RecordSink;

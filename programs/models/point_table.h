@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "free_form_reader.h"
-#include "model_grid.h"
-#include "record_file.h"
+#include "core/free_form_reader.h"
+#include "core/model_grid.h"
+#include "driver/record_file.h"
 
 namespace zmt::models {
 

@@ -1,9 +1,9 @@
-#include "point_table_model.h"
+#include "models/point_table_model.h"
 
 #include <utility>
 
 #include "exchange/job_file.h"
-#include "point_table.h"
+#include "models/point_table.h"
 
 namespace zmt::models {
 using driver::RecordSink;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "exchange/job_file.h"
-#include "model.h"
+#include "driver/model.h"
 
 namespace zmt::models {
 

@@ -1,6 +1,6 @@
-#include "radial_terms_model.h"
+#include "models/radial_terms_model.h"
 
-#include "analytic_job.h"
+#include "models/analytic_job.h"
 
 namespace zmt::models {
 using driver::RecordSink;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exchange/job_file.h"
-#include "model.h"
+#include "driver/model.h"
 
 namespace zmt::models {
 

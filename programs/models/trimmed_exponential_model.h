@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "exponential_model.h"
+#include "models/exponential_model.h"
 
 namespace zmt::models {
 

@@ -1,5 +1,5 @@
-#include "exponential_model.h"
-#include "fit_driver.h"
+#include "models/exponential_model.h"
+#include "driver/fit_driver.h"
 
 int main() {
   zmt::models::ExponentialModel model;

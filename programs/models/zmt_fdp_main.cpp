@@ -1,5 +1,5 @@
-#include "point_table_model.h"
-#include "fit_driver.h"
+#include "models/point_table_model.h"
+#include "driver/fit_driver.h"
 
 int main() {
   zmt::models::PointTableModel model;

@@ -1,5 +1,5 @@
-#include "gaussian_model.h"
-#include "fit_driver.h"
+#include "models/gaussian_model.h"
+#include "driver/fit_driver.h"
 
 int main() {
   zmt::models::GaussianModel model;

@@ -1,5 +1,5 @@
-#include "harmonic_oscillator_model.h"
-#include "fit_driver.h"
+#include "models/harmonic_oscillator_model.h"
+#include "driver/fit_driver.h"
 
 int main() {
   zmt::models::HarmonicOscillatorModel model;

@@ -1,5 +1,5 @@
-#include "trimmed_exponential_model.h"
-#include "fit_driver.h"
+#include "models/trimmed_exponential_model.h"
+#include "driver/fit_driver.h"
 
 int main() {
   zmt::models::TrimmedExponentialModel model;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "factorial.h"
+#include "core/factorial.h"
 
 namespace zmt::core {
 namespace {

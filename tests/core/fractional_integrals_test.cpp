@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "fractional_integrals.h"
-#include "hermite_integral_reference.h"
-#include "least_squares.h"
-#include "romberg.h"
+#include "core/fractional_integrals.h"
+#include "tests/core/hermite_integral_reference.h"
+#include "core/least_squares.h"
+#include "core/romberg.h"
 
 namespace zmt::core {
 namespace {

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <cmath>
 
-#include "free_form_reader.h"
+#include "core/free_form_reader.h"
 
 namespace zmt::core {
 namespace {

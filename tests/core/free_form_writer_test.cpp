@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "free_form_writer.h"
+#include "core/free_form_writer.h"
 
 namespace zmt::core {
 namespace {

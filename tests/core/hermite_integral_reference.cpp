@@ -1,4 +1,4 @@
-#include "hermite_integral_reference.h"
+#include "tests/core/hermite_integral_reference.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "model_grid.h"
+#include "core/model_grid.h"
 
 namespace zmt::testing {
 

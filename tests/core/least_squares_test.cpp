@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
-#include "console.h"
-#include "least_squares.h"
-#include "romberg.h"
+#include "core/console.h"
+#include "core/least_squares.h"
+#include "core/romberg.h"
 
 namespace zmt::core {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace zmt::core {
 namespace {
@@ -68,7 +68,7 @@ TEST(NumberText, SingleFieldHasSevenDigitsAndTwoExponentDigits) {
 }  // namespace
 }  // namespace zmt::core
 
-#include "units.h"
+#include "core/units.h"
 
 namespace zmt::core {
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "evaluation_count.h"
-#include "least_squares.h"
-#include "romberg.h"
+#include "core/evaluation_count.h"
+#include "core/least_squares.h"
+#include "core/romberg.h"
 
 namespace zmt::core {
 namespace {

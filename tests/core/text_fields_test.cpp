@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_fields.h"
+#include "core/text_fields.h"
 
 namespace zmt::core {
 namespace {

@@ -1,4 +1,4 @@
-#include "ansi_codepage.h"
+#include "frontend/platform/ansi_codepage.h"
 
 #include <array>
 

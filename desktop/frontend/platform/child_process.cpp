@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "frontend/platform/child_process.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "console_window.h"
+#include "frontend/platform/console_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

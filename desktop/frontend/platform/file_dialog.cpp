@@ -1,4 +1,4 @@
-#include "file_dialog.h"
+#include "frontend/platform/file_dialog.h"
 
 #include <QFileDialog>
 

@@ -1,8 +1,8 @@
-#include "launcher.h"
+#include "frontend/platform/launcher.h"
 
-#include "child_process.h"
-#include "console_window.h"
-#include "program_folder.h"
+#include "frontend/platform/child_process.h"
+#include "frontend/platform/console_window.h"
+#include "frontend/platform/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "frontend/platform/message_box.h"
 
 #include <QMessageBox>
 

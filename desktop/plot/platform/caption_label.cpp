@@ -1,4 +1,4 @@
-#include "platform/caption_label.h"
+#include "plot/platform/caption_label.h"
 
 #include <QMouseEvent>
 

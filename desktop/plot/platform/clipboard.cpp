@@ -1,4 +1,4 @@
-#include "platform/clipboard.h"
+#include "plot/platform/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/composition_surface.h"
+#include "plot/platform/composition_surface.h"
 
-#include "platform/twips.h"
+#include "plot/platform/twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

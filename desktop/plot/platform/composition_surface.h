@@ -5,7 +5,7 @@
 // which stays from one composition to the next. Text is drawn in the
 // window's font; the control is never shown.
 
-#include "layout.h"
+#include "plot/layout.h"
 
 #include <QColor>
 #include <QImage>

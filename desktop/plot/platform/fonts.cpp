@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "plot/platform/fonts.h"
 
 namespace zmt::plot::platform {
 

@@ -1,6 +1,6 @@
-#include "platform/legend_label.h"
+#include "plot/platform/legend_label.h"
 
-#include "platform/twips.h"
+#include "plot/platform/twips.h"
 
 #include <QMouseEvent>
 #include <QRubberBand>

@@ -3,7 +3,7 @@
 // outline of the label with the pointer; the release reports where it was
 // dropped. Pointer moves without a button are reported in twips inside the label.
 
-#include "platform/caption_label.h"
+#include "plot/platform/caption_label.h"
 
 #include <QPoint>
 

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "plot/platform/message_box.h"
 
 #include <QMessageBox>
 

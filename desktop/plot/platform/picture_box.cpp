@@ -1,6 +1,6 @@
-#include "platform/picture_box.h"
+#include "plot/platform/picture_box.h"
 
-#include "platform/twips.h"
+#include "plot/platform/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

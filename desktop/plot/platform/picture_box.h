@@ -5,9 +5,9 @@
 // pen OR (NOT screen), line controls drawn on it, and mouse events reported
 // in user coordinates.
 
-#include "layout.h"
-#include "palette.h"
-#include "scale_map.h"
+#include "plot/layout.h"
+#include "plot/palette.h"
+#include "plot/scale_map.h"
 
 #include <QColor>
 #include <QImage>

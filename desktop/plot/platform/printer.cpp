@@ -1,7 +1,7 @@
-#include "platform/printer.h"
+#include "plot/platform/printer.h"
 
-#include "platform/composition_surface.h"
-#include "platform/twips.h"
+#include "plot/platform/composition_surface.h"
+#include "plot/platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>

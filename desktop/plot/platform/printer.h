@@ -4,7 +4,7 @@
 // its first output and sent by endDocument. The picture it prints is the
 // composition surface's image at the surface's size in twips, as on screen.
 
-#include "print_job.h"
+#include "plot/print_job.h"
 
 #include <QPainter>
 #include <QPrinter>

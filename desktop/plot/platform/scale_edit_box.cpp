@@ -1,4 +1,4 @@
-#include "platform/scale_edit_box.h"
+#include "plot/platform/scale_edit_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

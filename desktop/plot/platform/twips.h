@@ -2,7 +2,7 @@
 // Twips (1/1440 inch) on screen, converted through the screen's logical
 // resolution, and the screen metrics the plot window's minimum size needs.
 
-#include "layout.h"
+#include "plot/layout.h"
 
 #include <QPoint>
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "numerical_derivatives.h"
-#include "spline.h"
+#include "core/numerical_derivatives.h"
+#include "core/spline.h"
 
 namespace zmt::core {
 namespace {

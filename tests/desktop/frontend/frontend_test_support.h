@@ -1,12 +1,12 @@
 #pragma once
 // Shared pieces of the front end's tests: a program directory of the test's
 // own, fake fitting programs, and a catcher for modal windows.
-#include "form_window.h"
-#include "main_window.h"
-#include "module1.h"
-#include "platform/file_dialog.h"
-#include "platform/program_folder.h"
-#include "program_end.h"
+#include "frontend/form_window.h"
+#include "frontend/main_window.h"
+#include "frontend/session.h"
+#include "frontend/platform/file_dialog.h"
+#include "frontend/platform/program_folder.h"
+#include "frontend/program_end.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 // with their reports copied, Retain against the close box, the pairs that
 // cannot run, and a batch of the real ZMT_GAUSS on files saved by the
 // Gaussian form.
-#include "batch_form.h"
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "platform/child_process.h"
-#include "platform/console_window.h"
-#include "report_viewer.h"
-#include "submit_sequence.h"
+#include "frontend/batch_form.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/platform/child_process.h"
+#include "frontend/platform/console_window.h"
+#include "frontend/report_viewer.h"
+#include "frontend/submit_sequence.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

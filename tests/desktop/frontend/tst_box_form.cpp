@@ -1,11 +1,11 @@
 // The box-function form: its design, the missing-field messages, the time
 // and part checks, the sixteen-record job file, and a Submit whose program
 // ZMT_UBOX is not there.
-#include "box_form.h"
-#include "frontend_test_support.h"
-#include "message_form.h"
-#include "report_viewer.h"
-#include "submit_sequence.h"
+#include "frontend/box_form.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/message_form.h"
+#include "frontend/report_viewer.h"
+#include "frontend/submit_sequence.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -2,13 +2,13 @@
 // fitting programs: records shown as they come, a window that closes after a
 // good run and stays after a failed one, closing it ends its program, and
 // ending the desktop program ends every program still running.
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "parameters_form.h"
-#include "platform/child_process.h"
-#include "platform/console_window.h"
-#include "platform/launcher.h"
-#include "report_viewer.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/parameters_form.h"
+#include "frontend/platform/child_process.h"
+#include "frontend/platform/console_window.h"
+#include "frontend/platform/launcher.h"
+#include "frontend/report_viewer.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

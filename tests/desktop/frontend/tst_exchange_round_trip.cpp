@@ -3,22 +3,22 @@
 // fit form's design values, "ZMT.dat", the point table's path; and the
 // graph and scan files the programs write, read back by the plot window and
 // the report's extremum scan.
-#include "fdp_form.h"
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "parameters_form.h"
-#include "text_files.h"
+#include "frontend/fdp_form.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/parameters_form.h"
+#include "frontend/text_files.h"
 
 #include "exchange/expansion_file.h"
 #include "exchange/graph_format.h"
-#include "exponential_model.h"
-#include "gaussian_model.h"
-#include "graph_file.h"
-#include "graph_reader.h"
-#include "harmonic_oscillator_model.h"
-#include "point_table_model.h"
-#include "record_file.h"
-#include "trimmed_exponential_model.h"
+#include "models/exponential_model.h"
+#include "models/gaussian_model.h"
+#include "driver/graph_file.h"
+#include "plot/graph_reader.h"
+#include "models/harmonic_oscillator_model.h"
+#include "models/point_table_model.h"
+#include "driver/record_file.h"
+#include "models/trimmed_exponential_model.h"
 
 #include <QRadioButton>
 

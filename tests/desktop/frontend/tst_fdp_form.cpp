@@ -2,9 +2,9 @@
 // the open dialog and its cancel, the two-record job file (a path that the
 // fitting program would cut is quoted), Retain against the close box, and
 // a run of the real ZMT_FDP on a table in a folder whose name has a blank.
-#include "fdp_form.h"
-#include "frontend_test_support.h"
-#include "report_viewer.h"
+#include "frontend/fdp_form.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/report_viewer.h"
 
 #include <QLabel>
 #include <QMenuBar>

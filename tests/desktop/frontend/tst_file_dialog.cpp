@@ -1,7 +1,7 @@
 // The common file dialog of the platform layer shown for real: its mode,
 // filters, first filter, folder and title come from the request; Cancel
 // gives nothing, a chosen file its full path.
-#include "platform/file_dialog.h"
+#include "frontend/platform/file_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

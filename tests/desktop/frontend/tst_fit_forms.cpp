@@ -1,12 +1,12 @@
 // The fit forms and the expansion parameters: missing-field messages, the
 // job files and "ZMT.dat" byte for byte, the box type and DELTA, the upper
 // end of the r0 interval, and the Submit's guards and file failures.
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "message_form.h"
-#include "parameters_form.h"
-#include "report_viewer.h"
-#include "submit_sequence.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/message_form.h"
+#include "frontend/parameters_form.h"
+#include "frontend/report_viewer.h"
+#include "frontend/submit_sequence.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 // window system. Each fit form's job file and saved model file for given
 // box texts, and the written bytes against the value-list split through its
 // scratch file.
-#include "fit_form_design.h"
-#include "job_records.h"
-#include "file_failure.h"
-#include "platform/ansi_codepage.h"
-#include "saved_model_file.h"
-#include "text_files.h"
+#include "frontend/fit_form_design.h"
+#include "frontend/job_records.h"
+#include "frontend/file_failure.h"
+#include "frontend/platform/ansi_codepage.h"
+#include "frontend/saved_model_file.h"
+#include "frontend/text_files.h"
 
 #include <QDir>
 #include <QFile>

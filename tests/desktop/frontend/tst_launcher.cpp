@@ -1,7 +1,7 @@
 // The program launcher: exit codes, failed starts, the window style, the
 // events pumped while a program runs.
-#include "frontend_test_support.h"
-#include "platform/launcher.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/platform/launcher.h"
 
 namespace zmt::frontend {
 

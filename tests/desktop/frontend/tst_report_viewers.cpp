@@ -1,9 +1,9 @@
 // The report viewers: the graph check before the plot window, the maximum
 // and minimum analysis, and a run that stops before writing its graph.
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "minimos_form.h"
-#include "report_viewer.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/minimos_form.h"
+#include "frontend/report_viewer.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

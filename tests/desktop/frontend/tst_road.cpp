@@ -1,10 +1,10 @@
 // The whole road with the real Gaussian fitting program: Submit of the
 // design values, the final report in Editor, "Show graph" on the new graph;
 // and a run that stops early, whose graph is reported, not plotted.
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "platform/ansi_codepage.h"
-#include "report_viewer.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/platform/ansi_codepage.h"
+#include "frontend/report_viewer.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // with the common file dialog answered by the test. The files byte for
 // byte, the round trip, what Open reads and leaves alone, and the refusal
 // of files that cannot be written or read to their end.
-#include "box_form.h"
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "parameters_form.h"
+#include "frontend/box_form.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/parameters_form.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,14 +1,14 @@
 // The desktop shell: splash to main window, the menus and the windows they
 // open, the enabling of the main window, hide versus unload, the About box
 // and the end of the program.
-#include "about_form.h"
-#include "fit_forms.h"
-#include "frontend_test_support.h"
-#include "message_form.h"
-#include "minimos_form.h"
-#include "parameters_form.h"
-#include "report_viewer.h"
-#include "splash_form.h"
+#include "frontend/about_form.h"
+#include "frontend/fit_forms.h"
+#include "tests/desktop/frontend/frontend_test_support.h"
+#include "frontend/message_form.h"
+#include "frontend/minimos_form.h"
+#include "frontend/parameters_form.h"
+#include "frontend/report_viewer.h"
+#include "frontend/splash_form.h"
 
 #include <QLabel>
 #include <QLineEdit>

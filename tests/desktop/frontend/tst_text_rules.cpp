@@ -1,10 +1,10 @@
 // The text rules under the windows: the value-list split and item reading,
 // the code page of the exchanged files, numbers in text.
-#include "file_failure.h"
-#include "number_text.h"
-#include "platform/ansi_codepage.h"
-#include "platform/file_dialog.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "frontend/number_text.h"
+#include "frontend/platform/ansi_codepage.h"
+#include "frontend/platform/file_dialog.h"
+#include "frontend/text_files.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

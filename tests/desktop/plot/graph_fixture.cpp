@@ -1,4 +1,4 @@
-#include "graph_fixture.h"
+#include "tests/desktop/plot/graph_fixture.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "gui_support.h"
+#include "tests/desktop/plot/gui_support.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "open_window.h"
+#include "tests/desktop/plot/open_window.h"
 
-#include "graph_fixture.h"
+#include "tests/desktop/plot/graph_fixture.h"
 
 #include <QtTest>
 

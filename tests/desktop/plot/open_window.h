@@ -2,10 +2,10 @@
 // The plot window opened on a graph file and shown, for the window tests.
 // It works on the program's plot state, as the desktop program's window does.
 
-#include "frmgraficos.h"
-#include "gui_support.h"
-#include "platform/picture_box.h"
-#include "plot_window.h"
+#include "plot/frmgraficos.h"
+#include "tests/desktop/plot/gui_support.h"
+#include "plot/platform/picture_box.h"
+#include "plot/plot_window.h"
 
 #include <QByteArray>
 #include <QPoint>

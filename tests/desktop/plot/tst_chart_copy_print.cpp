@@ -2,15 +2,15 @@
 // the frame's size; "&Print" prints it on one A4 page. Pages go to a PDF
 // file in the build folder.
 
-#include "frmgraficos.h"
-#include "graph_fixture.h"
-#include "open_window.h"
-#include "platform/caption_label.h"
-#include "platform/composition_surface.h"
-#include "platform/legend_label.h"
-#include "platform/picture_box.h"
-#include "platform/printer.h"
-#include "platform/twips.h"
+#include "plot/frmgraficos.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "tests/desktop/plot/open_window.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/composition_surface.h"
+#include "plot/platform/legend_label.h"
+#include "plot/platform/picture_box.h"
+#include "plot/platform/printer.h"
+#include "plot/platform/twips.h"
 
 #include <QClipboard>
 #include <QDir>

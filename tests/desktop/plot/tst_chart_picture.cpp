@@ -1,7 +1,7 @@
 // The chart picture's composition without a window: the order of the steps,
 // the places of the ticks, box, captions and legends, and the pen colours.
 
-#include "chart_picture.h"
+#include "plot/chart_picture.h"
 
 #include <QtTest>
 

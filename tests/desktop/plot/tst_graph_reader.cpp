@@ -1,7 +1,7 @@
 // Reading graph files into the series store.
 
-#include "graph_fixture.h"
-#include "graph_reader.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "plot/graph_reader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

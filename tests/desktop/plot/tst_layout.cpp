@@ -1,6 +1,6 @@
 // Layout arithmetic of the plot window in twips.
 
-#include "layout.h"
+#include "plot/layout.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Zoom corners, legend places, legend drops and the palette.
 
-#include "mouse_zoom.h"
-#include "palette.h"
+#include "plot/mouse_zoom.h"
+#include "plot/palette.h"
 
 #include <QtTest>
 

@@ -3,15 +3,15 @@
 // picture that "Copy" puts on the clipboard (chart_picture.png) and the page
 // that "&Print" prints (chart_print.pdf).
 
-#include "frmgraficos.h"
-#include "graph_reader.h"
-#include "gui_support.h"
-#include "open_window.h"
-#include "platform/caption_label.h"
-#include "platform/composition_surface.h"
-#include "platform/legend_label.h"
-#include "platform/picture_box.h"
-#include "platform/printer.h"
+#include "plot/frmgraficos.h"
+#include "plot/graph_reader.h"
+#include "tests/desktop/plot/gui_support.h"
+#include "tests/desktop/plot/open_window.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/composition_surface.h"
+#include "plot/platform/legend_label.h"
+#include "plot/platform/picture_box.h"
+#include "plot/platform/printer.h"
 
 #include <QClipboard>
 #include <QDir>

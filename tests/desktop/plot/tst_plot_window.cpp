@@ -1,19 +1,19 @@
 // The plot window on screen: loading, drawing, modes, mouse zoom, tool tip,
 // legends, layout, minimum size and the read-error path.
 
-#include "frmgraficos.h"
-#include "graph_fixture.h"
-#include "graph_reader.h"
-#include "gui_support.h"
-#include "number_format.h"
-#include "open_window.h"
-#include "plot_window.h"
-#include "platform/caption_label.h"
-#include "platform/legend_label.h"
-#include "platform/picture_box.h"
-#include "platform/scale_edit_box.h"
-#include "platform/twips.h"
-#include "series_modes.h"
+#include "plot/frmgraficos.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "plot/graph_reader.h"
+#include "tests/desktop/plot/gui_support.h"
+#include "plot/number_format.h"
+#include "tests/desktop/plot/open_window.h"
+#include "plot/plot_window.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/legend_label.h"
+#include "plot/platform/picture_box.h"
+#include "plot/platform/scale_edit_box.h"
+#include "plot/platform/twips.h"
+#include "plot/series_modes.h"
 
 #include <QCursor>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // are held before the window is first shown, and a later redraw neither
 // resizes the window nor moves the pointer.
 
-#include "frmgraficos.h"
-#include "graph_fixture.h"
-#include "open_window.h"
+#include "plot/frmgraficos.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "tests/desktop/plot/open_window.h"
 
 #include <QCursor>
 #include <QPushButton>

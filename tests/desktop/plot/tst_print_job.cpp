@@ -1,7 +1,7 @@
 // The printed page without a printer: a recording device with plain metrics
 // shows where the header, the picture and the footer land.
 
-#include "print_job.h"
+#include "plot/print_job.h"
 
 #include <QtTest>
 

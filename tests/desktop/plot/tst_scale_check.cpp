@@ -1,8 +1,8 @@
 // Scale check, captions and number texts.
 
-#include "layout.h"
-#include "number_format.h"
-#include "scale_check.h"
+#include "plot/layout.h"
+#include "plot/number_format.h"
+#include "plot/scale_check.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Scale editing without a window: the typing filter, the reading of a
 // number from a text, and the leave check of the four boxes.
 
-#include "scale_edit.h"
+#include "plot/scale_edit.h"
 
 #include <QtTest>
 

@@ -2,15 +2,15 @@
 // its edit box; the box filters what is typed and, on Enter or on leaving
 // it, sets that limit of the view or refuses it with a message.
 
-#include "frmgraficos.h"
-#include "graph_fixture.h"
-#include "number_format.h"
-#include "open_window.h"
-#include "platform/caption_label.h"
-#include "platform/legend_label.h"
-#include "platform/picture_box.h"
-#include "platform/scale_edit_box.h"
-#include "scale_edit.h"
+#include "plot/frmgraficos.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "plot/number_format.h"
+#include "tests/desktop/plot/open_window.h"
+#include "plot/platform/caption_label.h"
+#include "plot/platform/legend_label.h"
+#include "plot/platform/picture_box.h"
+#include "plot/platform/scale_edit_box.h"
+#include "plot/scale_edit.h"
 
 #include <QPushButton>
 #include <QStyle>

@@ -1,7 +1,7 @@
 // The scale map between data values and picture coordinates: both ways on
 // either axis, lengths, a picture with no size, and each caller's rounding.
 
-#include "scale_map.h"
+#include "plot/scale_map.h"
 
 #include <QtTest>
 

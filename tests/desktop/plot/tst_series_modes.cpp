@@ -1,8 +1,8 @@
 // Plot modes, normalisation and bounds.
 
-#include "graph_fixture.h"
-#include "graph_reader.h"
-#include "series_modes.h"
+#include "tests/desktop/plot/graph_fixture.h"
+#include "plot/graph_reader.h"
+#include "plot/series_modes.h"
 
 #include <QtTest>
 

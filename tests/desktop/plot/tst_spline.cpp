@@ -1,6 +1,6 @@
 // The natural cubic spline of dibujaspline.
 
-#include "spline.h"
+#include "plot/spline.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "free_form_reader.h"
+#include "core/free_form_reader.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "graph_reader.h"
-#include "scale_check.h"
-#include "series_modes.h"
-#include "spline.h"
+#include "plot/graph_reader.h"
+#include "plot/scale_check.h"
+#include "plot/series_modes.h"
+#include "plot/spline.h"
 
 namespace zmt::plot {
 namespace {

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "exponential_model.h"
-#include "gaussian_model.h"
-#include "harmonic_oscillator_model.h"
-#include "model_grid_check.h"
-#include "point_table_model.h"
-#include "run_failure.h"
-#include "trimmed_exponential_model.h"
+#include "models/exponential_model.h"
+#include "models/gaussian_model.h"
+#include "models/harmonic_oscillator_model.h"
+#include "driver/model_grid_check.h"
+#include "models/point_table_model.h"
+#include "driver/run_failure.h"
+#include "models/trimmed_exponential_model.h"
 
 namespace {
 

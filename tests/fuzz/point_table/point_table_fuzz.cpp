@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "point_table.h"
-#include "run_failure.h"
+#include "models/point_table.h"
+#include "driver/run_failure.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "file_failure.h"
-#include "platform/ansi_codepage.h"
-#include "saved_model_file.h"
-#include "text_files.h"
+#include "frontend/file_failure.h"
+#include "frontend/platform/ansi_codepage.h"
+#include "frontend/saved_model_file.h"
+#include "frontend/text_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zmt::frontend;

@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "program_test_support.h"
+#include "tests/programs/support/program_test_support.h"
 
 extern char** environ;
 

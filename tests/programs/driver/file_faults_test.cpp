@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "program_test_support.h"
-#include "record_file.h"
-#include "run_failure.h"
+#include "tests/programs/support/program_test_support.h"
+#include "driver/record_file.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "graph_file.h"
-#include "program_test_support.h"
+#include "driver/graph_file.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
 using core::ModelGrid;

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "expansion_parameters.h"
-#include "model_grid_check.h"
-#include "run_failure.h"
+#include "driver/expansion_parameters.h"
+#include "driver/model_grid_check.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::ModelGrid;

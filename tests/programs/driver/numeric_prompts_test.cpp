@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "fit_driver.h"
-#include "numeric_prompts.h"
-#include "program_test_support.h"
-#include "report.h"
-#include "run_failure.h"
+#include "driver/fit_driver.h"
+#include "driver/numeric_prompts.h"
+#include "tests/programs/support/program_test_support.h"
+#include "driver/report.h"
+#include "driver/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

@@ -10,9 +10,9 @@
 #include <new>
 #include <string>
 
-#include "exponential_model.h"
-#include "fit_driver.h"
-#include "program_test_support.h"
+#include "models/exponential_model.h"
+#include "driver/fit_driver.h"
+#include "tests/programs/support/program_test_support.h"
 
 // This program's own allocation functions refuse any single request above a
 // limit the test sets. The sanitizer's allocator cannot be made to throw

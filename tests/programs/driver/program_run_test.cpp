@@ -8,8 +8,8 @@
 
 #include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
-#include "free_form_reader.h"
-#include "program_test_support.h"
+#include "core/free_form_reader.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

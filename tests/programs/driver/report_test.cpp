@@ -3,10 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "free_form_writer.h"
-#include "graph_file.h"
-#include "report.h"
-#include "program_test_support.h"
+#include "core/free_form_writer.h"
+#include "driver/graph_file.h"
+#include "driver/report.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

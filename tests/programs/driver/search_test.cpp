@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "free_form_reader.h"
-#include "graph_file.h"
-#include "r0_search.h"
-#include "program_test_support.h"
+#include "core/free_form_reader.h"
+#include "driver/graph_file.h"
+#include "driver/r0_search.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;

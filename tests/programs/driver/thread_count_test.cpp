@@ -18,13 +18,13 @@
 #include <xmmintrin.h>
 #endif
 
-#include "abscissa_sum.h"
+#include "core/abscissa_sum.h"
 #include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
-#include "graph_file.h"
-#include "repeated_addition.h"
-#include "program_test_support.h"
-#include "thread_pool.h"
+#include "driver/graph_file.h"
+#include "core/repeated_addition.h"
+#include "tests/programs/support/program_test_support.h"
+#include "core/thread_pool.h"
 
 namespace zmt::driver {
 using core::ThreadPool;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "exponential_model.h"
-#include "gaussian_model.h"
-#include "program_test_support.h"
-#include "run_failure.h"
+#include "models/exponential_model.h"
+#include "models/gaussian_model.h"
+#include "tests/programs/support/program_test_support.h"
+#include "driver/run_failure.h"
 
 namespace zmt::models {
 using driver::RecordSink;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "harmonic_oscillator_model.h"
-#include "hermite.h"
-#include "program_test_support.h"
+#include "models/harmonic_oscillator_model.h"
+#include "models/hermite.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
 using driver::RecordSink;

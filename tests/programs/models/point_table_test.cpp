@@ -3,11 +3,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "least_squares.h"
-#include "program_test_support.h"
-#include "point_table.h"
-#include "point_table_model.h"
-#include "run_failure.h"
+#include "core/least_squares.h"
+#include "tests/programs/support/program_test_support.h"
+#include "models/point_table.h"
+#include "models/point_table_model.h"
+#include "driver/run_failure.h"
 
 namespace zmt::models {
 using driver::RecordSink;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "free_form_reader.h"
-#include "program_test_support.h"
+#include "core/free_form_reader.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
 using core::split_records;

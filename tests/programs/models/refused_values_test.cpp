@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program_test_support.h"
+#include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "program_test_support.h"
-#include "run_failure.h"
-#include "trimmed_exponential_model.h"
+#include "tests/programs/support/program_test_support.h"
+#include "driver/run_failure.h"
+#include "models/trimmed_exponential_model.h"
 
 namespace zmt::models {
 using driver::CutStep;

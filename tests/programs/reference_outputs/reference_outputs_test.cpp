@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "bench_jobs.h"
-#include "job_run.h"
-#include "program_test_support.h"
-#include "thread_pool.h"
+#include "bench/bench_jobs.h"
+#include "bench/job_run.h"
+#include "tests/programs/support/program_test_support.h"
+#include "core/thread_pool.h"
 
 namespace zmt::bench {
 using core::default_thread_count;

@@ -1,4 +1,4 @@
-#include "program_test_support.h"
+#include "tests/programs/support/program_test_support.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "exchange/expansion_file.h"
-#include "free_form_writer.h"
-#include "record_file.h"
+#include "core/free_form_writer.h"
+#include "driver/record_file.h"
 
 namespace zmt::testing {
 using driver::Model;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "free_form_reader.h"
-#include "model.h"
+#include "core/free_form_reader.h"
+#include "driver/model.h"
 
 namespace zmt::testing {
 
