@@ -11,12 +11,12 @@
 #include "models/trimmed_exponential_model.h"
 
 namespace zmt::bench {
+using driver::Model;
 using models::ExponentialModel;
 using models::GaussianModel;
 using models::HarmonicOscillatorModel;
 using models::PointTableModel;
 using models::TrimmedExponentialModel;
-using driver::Model;
 
 namespace fs = std::filesystem;
 
@@ -74,8 +74,7 @@ void write_fractional_job(const fs::path& dir) {
 // iterations, the trial centres anywhere in the interval.
 void write_fractional_search_job(const fs::path& dir) {
   write_exponentials(dir);
-  write_records(dir / exchange::kExpansionFileName,
-                expansion_records({"2.0", "15.0", "2", "0.5", "3", "200", "10"}));
+  write_records(dir / exchange::kExpansionFileName, expansion_records({"2.0", "15.0", "2", "0.5", "3", "200", "10"}));
 }
 
 }  // namespace

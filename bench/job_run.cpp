@@ -11,10 +11,10 @@
 #include "core/thread_pool.h"
 
 namespace zmt::bench {
+using core::integrand_evaluations;
+using core::ThreadPool;
 using driver::Model;
 using driver::run_fitting_program;
-using core::ThreadPool;
-using core::integrand_evaluations;
 
 namespace fs = std::filesystem;
 

@@ -115,8 +115,7 @@ FreeFormReader::FreeFormReader(RecordSource source, int unit, std::string file_n
     : source_(std::move(source)), unit_(unit), file_(std::move(file_name)) {}
 
 void FreeFormReader::fail(ReadErrorKind kind, std::string item) {
-  const int record = current_record_ >= 0 && kind != ReadErrorKind::EndOfFile ? current_record_ + 1
-                                                                               : next_record_ + 1;
+  const int record = current_record_ >= 0 && kind != ReadErrorKind::EndOfFile ? current_record_ + 1 : next_record_ + 1;
   error_ = ReadError{kind, unit_, file_, record, std::move(item)};
 }
 

@@ -75,11 +75,11 @@ class FreeFormReader {
   void start_statement();
 
   RecordSource source_;
-  std::string record_;      // the record being scanned
+  std::string record_;  // the record being scanned
   int unit_;
   std::string file_;
-  int next_record_ = 0;     // index of the record the next statement starts on
-  int current_record_ = -1; // record being scanned by the current statement
+  int next_record_ = 0;      // index of the record the next statement starts on
+  int current_record_ = -1;  // record being scanned by the current statement
   std::size_t pos_ = 0;
   bool slash_seen_ = false;
   int repeat_left_ = 0;

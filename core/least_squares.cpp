@@ -50,11 +50,10 @@ double overlap_integrand(double x, double multiplier, std::int32_t npower, std::
   return std::pow(x, 2.0 + 2.0 * npower) * std::pow(1.0 - x, static_cast<double>(i + j) * multiplier);
 }
 
-double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0,
-                            std::int32_t npower, std::int32_t i) {
+double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                            std::int32_t i) {
   if (r > r0) return 0.0;
-  return hermite_value(grid, r) * integer_power(r, npower + 2) *
-         std::pow(r0 - r, static_cast<double>(i) * multiplier);
+  return hermite_value(grid, r) * integer_power(r, npower + 2) * std::pow(r0 - r, static_cast<double>(i) * multiplier);
 }
 
 NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy) {
@@ -106,24 +105,22 @@ NumericStatus polint(const double* xa, const double* ya, int n, double x, double
 // others refine the integrand as it stands.
 
 Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
-                 std::int32_t nterms, const double* coef) {
+                   std::int32_t nterms, const double* coef) {
   if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
     return substituted_fit_error(a, b, grid, multiplier, r0, npower, nterms, coef);
   return qromb([&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
                kFitErrorTolerance);
 }
 
-Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
-                        std::int32_t j) {
+Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j) {
   const double exponent = static_cast<double>(i + j) * multiplier;
   if (a == 0.0 && b == 1.0 && npower >= -1 && is_fractional_exponent(exponent))
     return {overlap_closed_form(exponent, npower), {}};
-  return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b,
-               kMatrixTolerance);
+  return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b, kMatrixTolerance);
 }
 
 Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                           std::int32_t npower, std::int32_t i) {
+                             std::int32_t npower, std::int32_t i) {
   if (r0 > a && b == r0 && is_fractional_exponent(static_cast<double>(i) * multiplier))
     return substituted_projection_integral(a, grid, multiplier, r0, npower, i);
   return qromb([&](double r) { return projection_integrand(grid, r, multiplier, r0, npower, i); }, a, b,

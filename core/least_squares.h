@@ -32,8 +32,8 @@ double expansion_sum(double r, double multiplier, double r0, std::int32_t npower
 double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
                        std::int32_t nterms, const double* coef);
 double overlap_integrand(double x, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j);
-double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0,
-                            std::int32_t npower, std::int32_t i);
+double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                            std::int32_t i);
 
 // Neville extrapolation of n points to x; dy receives the last correction.
 // Two equal abscissae stop it with "failure in polint".
@@ -46,13 +46,12 @@ NumericStatus polint(const double* xa, const double* ya, int n, double x, double
 
 // E = integral of r^2 (F - S)^2 from a to b.
 Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
-                 std::int32_t nterms, const double* coef);
+                   std::int32_t nterms, const double* coef);
 // I(i,j) = integral of x^(2n+2) (1 - x)^((i+j) m) from a to b.
-Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i,
-                        std::int32_t j);
+Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j);
 // b(i) = integral of F r^(n+2) (r0 - r)^(i m) from a to b (0 beyond r0).
 Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                           std::int32_t npower, std::int32_t i);
+                             std::int32_t npower, std::int32_t i);
 
 // Solves a x = b for n unknowns and m right-hand sides by Gauss-Jordan
 // elimination with full pivoting. a (np x np) and b (np x mp) are stored

@@ -46,17 +46,11 @@ std::string general_field(double value, int width, int digits, int exp_digits) {
 
 }  // namespace
 
-std::string integer_field(std::int32_t value) {
-  return right_aligned(std::to_string(value), 12);
-}
+std::string integer_field(std::int32_t value) { return right_aligned(std::to_string(value), 12); }
 
-std::string double_field(double value) {
-  return general_field(value, 24, 15, 3);
-}
+std::string double_field(double value) { return general_field(value, 24, 15, 3); }
 
-std::string single_field(float value) {
-  return general_field(static_cast<double>(value), 15, 7, 2);
-}
+std::string single_field(float value) { return general_field(static_cast<double>(value), 15, 7, 2); }
 
 std::string real_to_string(double value) {
   const std::string field = double_field(value);

@@ -9,7 +9,8 @@ namespace zmt::core {
 
 void point_derivatives(const double&, const double* x, const double* y, double* dy, int n) {
   for (int i = 1; i < n - 1; ++i) {  // elements 2 .. n-1
-    const double a = (y[i + 1] - 2.0 * y[i] + y[i - 1]) / (x[i - 1] * x[i - 1] - 2.0 * x[i] * x[i] + x[i + 1] * x[i + 1]);
+    const double a =
+        (y[i + 1] - 2.0 * y[i] + y[i - 1]) / (x[i - 1] * x[i - 1] - 2.0 * x[i] * x[i] + x[i + 1] * x[i + 1]);
     const double b = (y[i + 1] - y[i] - a * (x[i + 1] * x[i + 1] - x[i] * x[i])) / (x[1] - x[0]);
     dy[i] = 2.0 * a * x[i] + b;
   }

@@ -49,7 +49,7 @@ class OrderedSum {
 
   const std::size_t chunk_size_;
   const std::size_t slot_count_;
-  std::unique_ptr<double[]> values_;  // left uninitialised: every value is written before it is read
+  std::unique_ptr<double[]> values_;     // left uninitialised: every value is written before it is read
   std::vector<std::size_t> slot_chunk_;  // chunk stored in each slot
   std::vector<std::size_t> slot_count_of_values_;
   std::mutex mutex_;

@@ -20,8 +20,8 @@ struct ReadError {
   ReadErrorKind kind;
   int unit = 0;
   std::string file;
-  int record = 0;       // 1-based record number; 0 when no record was reached
-  std::string item;     // the offending text or the system's reason, when there is one
+  int record = 0;    // 1-based record number; 0 when no record was reached
+  std::string item;  // the offending text or the system's reason, when there is one
 
   // "Run-time error: end of file (unit 1, file "ZMT.dat", record 14)"
   std::string message() const;

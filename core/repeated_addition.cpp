@@ -10,9 +10,7 @@ namespace {
 // (one unit in the last place) that is itself far from the subnormal range.
 bool has_normal_spacing(double v) { return std::isnormal(v) && std::fabs(v) >= 0x1p-900; }
 
-bool same_binade(double a, double b) {
-  return std::signbit(a) == std::signbit(b) && std::ilogb(a) == std::ilogb(b);
-}
+bool same_binade(double a, double b) { return std::signbit(a) == std::signbit(b) && std::ilogb(a) == std::ilogb(b); }
 
 // How many more additions of `increment` keep x, and the exact sums that are
 // rounded on the way, well inside the binade of x.

@@ -62,8 +62,8 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
     if (j >= kRombergPoints) {
       double estimate = 0.0;
       double correction = 0.0;
-      result.status = polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0,
-                             estimate, correction);
+      result.status =
+          polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0, estimate, correction);
       if (result.status.stopped()) {
         add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
         return result;

@@ -28,10 +28,10 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
     const double sig = (X(i) - X(i - 1)) / (X(i + 1) - X(i - 1));
     const double p = sig * Y2(i - 1) + 2.0;
     Y2(i) = (sig - 1.0) / p;
-    u[i] = (6.0 * ((Y(i + 1) - Y(i)) / (X(i + 1) - X(i)) - (Y(i) - Y(i - 1)) / (X(i) - X(i - 1))) /
-                (X(i + 1) - X(i - 1)) -
-            sig * u[i - 1]) /
-           p;
+    u[i] =
+        (6.0 * ((Y(i + 1) - Y(i)) / (X(i + 1) - X(i)) - (Y(i) - Y(i - 1)) / (X(i) - X(i - 1))) / (X(i + 1) - X(i - 1)) -
+         sig * u[i - 1]) /
+        p;
   }
   double qn = 0.0;
   double un = 0.0;
@@ -49,8 +49,10 @@ void splint(const double* xa, const double* ya, const double* y2a, int n, double
   int khi = n;
   while (khi - klo > 1) {
     const int k = (khi + klo) / 2;
-    if (xa[k - 1] > x) khi = k;
-    else klo = k;
+    if (xa[k - 1] > x)
+      khi = k;
+    else
+      klo = k;
   }
   if (klo == 0) {
     // Below the table (or a table of one point): the first interval.

@@ -9,13 +9,27 @@ namespace {
 
 void read_field(FreeFormReader& reader, ExpansionParameters& params, ExpansionField field) {
   switch (field) {
-    case ExpansionField::R0Min: reader.read(params.r0_min); break;
-    case ExpansionField::R0Max: reader.read(params.r0_max); break;
-    case ExpansionField::NPower: reader.read(params.npower); break;
-    case ExpansionField::Multiplier: reader.read(params.multiplier); break;
-    case ExpansionField::NTerms: reader.read(params.nterms); break;
-    case ExpansionField::NSearch: reader.read(params.nsearch); break;
-    case ExpansionField::NIter: reader.read(params.niter); break;
+    case ExpansionField::R0Min:
+      reader.read(params.r0_min);
+      break;
+    case ExpansionField::R0Max:
+      reader.read(params.r0_max);
+      break;
+    case ExpansionField::NPower:
+      reader.read(params.npower);
+      break;
+    case ExpansionField::Multiplier:
+      reader.read(params.multiplier);
+      break;
+    case ExpansionField::NTerms:
+      reader.read(params.nterms);
+      break;
+    case ExpansionField::NSearch:
+      reader.read(params.nsearch);
+      break;
+    case ExpansionField::NIter:
+      reader.read(params.niter);
+      break;
   }
 }
 
@@ -32,13 +46,20 @@ void read_records(FreeFormReader& reader, ExpansionParameters& params, Expansion
 
 const std::string& ExpansionTexts::text(ExpansionField field) const {
   switch (field) {
-    case ExpansionField::R0Min: return r0_min;
-    case ExpansionField::R0Max: return r0_max;
-    case ExpansionField::NPower: return npower;
-    case ExpansionField::Multiplier: return multiplier;
-    case ExpansionField::NTerms: return nterms;
-    case ExpansionField::NSearch: return nsearch;
-    case ExpansionField::NIter: break;
+    case ExpansionField::R0Min:
+      return r0_min;
+    case ExpansionField::R0Max:
+      return r0_max;
+    case ExpansionField::NPower:
+      return npower;
+    case ExpansionField::Multiplier:
+      return multiplier;
+    case ExpansionField::NTerms:
+      return nterms;
+    case ExpansionField::NSearch:
+      return nsearch;
+    case ExpansionField::NIter:
+      break;
   }
   return niter;
 }

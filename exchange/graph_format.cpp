@@ -10,9 +10,9 @@
 #include "core/text_fields.h"
 
 namespace zmt::exchange {
+using core::free_form_records;
 using core::FreeFormItem;
 using core::FreeFormReader;
-using core::free_form_records;
 using core::right_aligned;
 
 namespace {
@@ -26,9 +26,7 @@ std::string text_record(std::string_view text) { return one_record({std::string(
 
 std::string legend_record() { return text_record(kLegendItem); }
 
-std::string count_record(std::int32_t count, std::string_view style) {
-  return one_record({count, std::string(style)});
-}
+std::string count_record(std::int32_t count, std::string_view style) { return one_record({count, std::string(style)}); }
 
 std::string end_record() { return text_record(kEndItem); }
 

@@ -56,19 +56,44 @@ AnalyticJob read_analytic_job(FreeFormReader& reader, JobLayout layout, std::int
     if (is_list(entry.field) && job.nfun > max_functions) break;
     reader.skip_record();  // the label
     switch (entry.field) {
-      case JobField::DataNumber: reader.read(job.ndata); break;
-      case JobField::FunctionCount: reader.read(job.nfun); break;
-      case JobField::LastR: reader.read(job.r_last); break;
-      case JobField::Delta: reader.read(job.delta); break;
-      case JobField::BoxType: reader.read(job.box_type); break;
-      case JobField::PlanckConstant: reader.read(job.hbar); break;
-      case JobField::Powers: job.powers = read_value_list<std::int32_t>(reader, job.nfun); break;
-      case JobField::Coefficients: job.coefficients = read_value_list<double>(reader, job.nfun); break;
-      case JobField::Exponents: job.exponents = read_value_list<double>(reader, job.nfun); break;
-      case JobField::ForceConstants: job.force_constants = read_value_list<double>(reader, job.nfun); break;
-      case JobField::Masses: job.masses = read_value_list<double>(reader, job.nfun); break;
-      case JobField::QuantumNumbers: job.quantum_numbers = read_value_list<std::int32_t>(reader, job.nfun); break;
-      default: break;  // not a field of the analytic models
+      case JobField::DataNumber:
+        reader.read(job.ndata);
+        break;
+      case JobField::FunctionCount:
+        reader.read(job.nfun);
+        break;
+      case JobField::LastR:
+        reader.read(job.r_last);
+        break;
+      case JobField::Delta:
+        reader.read(job.delta);
+        break;
+      case JobField::BoxType:
+        reader.read(job.box_type);
+        break;
+      case JobField::PlanckConstant:
+        reader.read(job.hbar);
+        break;
+      case JobField::Powers:
+        job.powers = read_value_list<std::int32_t>(reader, job.nfun);
+        break;
+      case JobField::Coefficients:
+        job.coefficients = read_value_list<double>(reader, job.nfun);
+        break;
+      case JobField::Exponents:
+        job.exponents = read_value_list<double>(reader, job.nfun);
+        break;
+      case JobField::ForceConstants:
+        job.force_constants = read_value_list<double>(reader, job.nfun);
+        break;
+      case JobField::Masses:
+        job.masses = read_value_list<double>(reader, job.nfun);
+        break;
+      case JobField::QuantumNumbers:
+        job.quantum_numbers = read_value_list<std::int32_t>(reader, job.nfun);
+        break;
+      default:
+        break;  // not a field of the analytic models
     }
   }
   return job;

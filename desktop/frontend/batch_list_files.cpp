@@ -10,13 +10,11 @@ QString batchOutputName(const QString& inputPath) {
 
 QString listWithPath(const QString& listText, const QString& path) {
   const QString scratch = QStringLiteral("SCRACH");
-  writeWholeFile(scratch, windowsLineEnds(listText) + path + QStringLiteral("\r\n"),
-                 CodePage::FileNames);
+  writeWholeFile(scratch, windowsLineEnds(listText) + path + QStringLiteral("\r\n"), CodePage::FileNames);
   return readWholeFile(scratch, CodePage::FileNames);
 }
 
-QStringList cleanedList(const QString& listText, const QString& rawScratch,
-                        const QString& cleanScratch) {
+QStringList cleanedList(const QString& listText, const QString& rawScratch, const QString& cleanScratch) {
   writeWholeFile(rawScratch, windowsLineEnds(listText), CodePage::FileNames);
   QString cleaned;
   for (const QString& line : splitRecords(readWholeFile(rawScratch, CodePage::FileNames)))

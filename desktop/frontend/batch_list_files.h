@@ -18,7 +18,6 @@ QString listWithPath(const QString& listText, const QString& path);
 // The list's text as it stands to the first scratch file, its non-empty
 // lines to the second, which is read back as the list of the batch. Throws
 // FileFailure.
-QStringList cleanedList(const QString& listText, const QString& rawScratch,
-                        const QString& cleanScratch);
+QStringList cleanedList(const QString& listText, const QString& rawScratch, const QString& cleanScratch);
 
 }  // namespace zmt::frontend

@@ -31,8 +31,7 @@ bool sameFile(const QString& a, const QString& b) {
 void runPair() {
   const QString& input = session::ficheroentrada;
   const QString& output = session::ficherosalida;
-  if (!QDir::setCurrent(session::directorio))
-    throw FileFailure{FileFailure::Kind::Folder, session::directorio};
+  if (!QDir::setCurrent(session::directorio)) throw FileFailure{FileFailure::Kind::Folder, session::directorio};
   if (output.trimmed().isEmpty()) throw FileFailure{FileFailure::Kind::Write, output};
   if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
   copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
@@ -50,8 +49,7 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
   QPointer<QWidget> owner = window;
   QStringList inputs, outputs;
   try {
-    if (!QDir::setCurrent(session::directorio))
-      throw FileFailure{FileFailure::Kind::Folder, session::directorio};
+    if (!QDir::setCurrent(session::directorio)) throw FileFailure{FileFailure::Kind::Folder, session::directorio};
     writeZmtDat();
     inputs = cleanedList(inputList, QStringLiteral("SCRACH2"), QStringLiteral("SCRACH"));
     outputs = cleanedList(outputList, QStringLiteral("SCRACH4"), QStringLiteral("SCRACH3"));
@@ -60,8 +58,7 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
     return;
   }
   if (outputs.size() < inputs.size()) {
-    platform::msgBox(owner,
-                          "The output list has fewer files than the input list; no job was run.");
+    platform::msgBox(owner, "The output list has fewer files than the input list; no job was run.");
     return;
   }
 
@@ -80,8 +77,7 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
     }
   }
   if (!failures.isEmpty())
-    platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" +
-                                     failures.join('\n'));
+    platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" + failures.join('\n'));
 }
 
 }  // namespace zmt::frontend

@@ -56,9 +56,8 @@ FDP::FDP() : FormWindow(Rules::kFileForm) {
 
 void FDP::Form_Load() {
   // Only the menu is usable until a table file is chosen.
-  for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
-                     static_cast<QWidget*>(Label7), static_cast<QWidget*>(Command1),
-                     static_cast<QWidget*>(Command2)})
+  for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label7),
+                     static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
     w->hide();
 }
 

@@ -9,9 +9,7 @@ namespace {
 
 QString programName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString programFolder(const QString& path) {
-  return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + '/');
-}
+QString programFolder(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + '/'); }
 
 }  // namespace
 
@@ -27,8 +25,7 @@ QString FileFailure::message() const {
     case Kind::EndsEarly:
       return QStringLiteral("The file \"%1\" ends before all its values were read.").arg(name);
     case Kind::NotANumber:
-      return QStringLiteral("The file \"%1\" holds no number of functions where one is expected.")
-          .arg(name);
+      return QStringLiteral("The file \"%1\" holds no number of functions where one is expected.").arg(name);
     case Kind::Start:
       return QStringLiteral("The program \"%1\" in the folder\n\"%2\"\ncould not be started.")
           .arg(programName(path), programFolder(path));
@@ -36,12 +33,14 @@ QString FileFailure::message() const {
       return QStringLiteral("The program \"%1\" could not be started: it is not in the folder\n\"%2\".")
           .arg(programName(path), programFolder(path));
     case Kind::OutputIsInput:
-      return QStringLiteral("The file \"%1\" is both the input and the output of a job; "
-                            "the job was not run.")
+      return QStringLiteral(
+                 "The file \"%1\" is both the input and the output of a job; "
+                 "the job was not run.")
           .arg(name);
     case Kind::NameUnusable:
-      return QStringLiteral("The file name \"%1\" cannot be passed to the fitting program: "
-                            "it must be one line of at most 200 characters.")
+      return QStringLiteral(
+                 "The file name \"%1\" cannot be passed to the fitting program: "
+                 "it must be one line of at most 200 characters.")
           .arg(name);
     case Kind::Copy:
       break;

@@ -10,12 +10,12 @@ struct FileFailure {
     Write,
     Copy,
     Folder,
-    EndsEarly,      // a saved model file ends before all its values
-    NotANumber,     // a saved model file's count is not a number
-    Start,          // a program that could not be started (path: where it was looked for)
-    ProgramMissing, // a program that is not where it was looked for
-    OutputIsInput,  // a batch job whose report would replace its own input
-    NameUnusable,   // a name the fitting program cannot take whole
+    EndsEarly,       // a saved model file ends before all its values
+    NotANumber,      // a saved model file's count is not a number
+    Start,           // a program that could not be started (path: where it was looked for)
+    ProgramMissing,  // a program that is not where it was looked for
+    OutputIsInput,   // a batch job whose report would replace its own input
+    NameUnusable,    // a name the fitting program cannot take whole
   };
   Kind kind;
   QString path;

@@ -115,9 +115,7 @@ FormValues FitForm::values() const {
   return values;
 }
 
-void FitForm::writeJobRecords(RecordFile& file) const {
-  writeLayoutRecords(file, design_.jobLayout, values());
-}
+void FitForm::writeJobRecords(RecordFile& file) const { writeLayoutRecords(file, design_.jobLayout, values()); }
 
 void FitForm::Command2_Click() {
   if (refuseWhileJobRuns(this) || !missingFieldCheck() || !submitChecks()) return;

@@ -12,7 +12,7 @@ struct BoxDesign {
   const char* name;       // Text1 ...
   const char* labelName;  // Label1 ...
   const char* label;
-  bool valueList;         // multi-line, one value a line
+  bool valueList;  // multi-line, one value a line
   const char* designText;
 };
 
@@ -33,7 +33,7 @@ struct FitFormDesign {
   std::vector<BoxDesign> boxes;  // top to bottom
   std::vector<FieldCheck> checks;
   std::vector<JobRecord> jobLayout;
-  const char* program;  // the command line of the fitting program
+  const char* program;     // the command line of the fitting program
   bool namesOnDirectorio;  // job file, program and report named by full path
   const char* filesMenuName;
   const char* openName;

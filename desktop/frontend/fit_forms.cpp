@@ -39,8 +39,7 @@ TrimExponentials::TrimExponentials() : FitForm(trimExponentialsDesign()) {
 
   connect(group, &QButtonGroup::idClicked, this, [this](int index) { Option1_Click(index); });
   // Connected after the design text is in place: creating the form changes nothing.
-  connect(qobject_cast<QLineEdit*>(box("Text3")), &QLineEdit::textChanged, this,
-          [this] { Text3_Change(); });
+  connect(qobject_cast<QLineEdit*>(box("Text3")), &QLineEdit::textChanged, this, [this] { Text3_Change(); });
 }
 
 void TrimExponentials::Option1_Click(int index) {

@@ -25,9 +25,9 @@ class TrimExponentials : public FitForm {
  public:
   TrimExponentials();
 
-  QLineEdit* Text7;           // DELTA
-  QLabel* Label8;             // "DELTA:"
-  QRadioButton* Option1[3];   // the box type: TtSTO, hard box, soft box
+  QLineEdit* Text7;          // DELTA
+  QLabel* Label8;            // "DELTA:"
+  QRadioButton* Option1[3];  // the box type: TtSTO, hard box, soft box
 
   void Option1_Click(int index);
   void Text3_Change();

@@ -33,9 +33,7 @@ void setMainWindowEnabled(bool enabled) {
   if (mainWindow) mainWindow->setEnabled(enabled);
 }
 
-FormWindow::FormWindow(WindowRules rules) : QWidget(nullptr), rules_(rules) {
-  liveForms().insert(this);
-}
+FormWindow::FormWindow(WindowRules rules) : QWidget(nullptr), rules_(rules) { liveForms().insert(this); }
 
 FormWindow::~FormWindow() { liveForms().erase(this); }
 

@@ -45,10 +45,10 @@ class FormWindow : public QWidget {
 
   bool isUnloaded() const { return unloaded_; }
   void runLoadStep();
-  void retain();             // "Retain": hides the window and enables the main window
-  void unload();             // destroys the window, running its unload step
-  void openFromMenu();       // shows the window and disables the main window
-  void requestClose();       // a close request, as by the close box
+  void retain();        // "Retain": hides the window and enables the main window
+  void unload();        // destroys the window, running its unload step
+  void openFromMenu();  // shows the window and disables the main window
+  void requestClose();  // a close request, as by the close box
 
  protected:
   virtual void Form_Load() {}

@@ -26,8 +26,7 @@ void showGraphAfterCheck(QWidget* viewer, const QString& graphFile, const QStrin
   }
   // The window plots the program folder's "Graph.dat", or the file named on
   // the command line there, whichever file was checked.
-  const QString plotted =
-      plot::chooseGraphFile(session::directorio, QCoreApplication::arguments().value(1));
+  const QString plotted = plot::chooseGraphFile(session::directorio, QCoreApplication::arguments().value(1));
   plot::showPlotWindowModal(viewer, plotted);
 }
 

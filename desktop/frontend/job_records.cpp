@@ -33,7 +33,8 @@ std::vector<JobRecord> jobRecords(zmt::exchange::JobLayout layout, std::initiali
     }
     for (const FieldBox& box : boxes)
       if (box.field == entry.field)
-        records.push_back({zmt::exchange::is_list(entry.field) ? JobRecord::Kind::List : JobRecord::Kind::Box, box.box});
+        records.push_back(
+            {zmt::exchange::is_list(entry.field) ? JobRecord::Kind::List : JobRecord::Kind::Box, box.box});
   }
   return records;
 }
@@ -44,8 +45,7 @@ QStringList layoutRecords(const std::vector<JobRecord>& layout, const FormValues
   return records;
 }
 
-void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout,
-                        const FormValues& values) {
+void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout, const FormValues& values) {
   for (const JobRecord& record : layout) {
     // The scratch file is written before the list's items, so a scratch
     // file that cannot be written stops the file at the same record.

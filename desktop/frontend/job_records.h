@@ -49,8 +49,7 @@ QStringList layoutRecords(const std::vector<JobRecord>& layout, const FormValues
 // Writes the records of a layout. Each list box also goes through the
 // split's scratch file "SCRACH1" in the current directory, which stays on
 // disk as every Submit and Save as leaves it. Throws FileFailure.
-void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout,
-                        const FormValues& values);
+void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout, const FormValues& values);
 
 // The 13 records of "ZMT.dat": each label, and the text of the box that
 // holds each expansion parameter.

@@ -62,21 +62,20 @@ QAction* frmPrincipal::addItem(QWidget* menuOrBar, const char* name, const QStri
 void frmPrincipal::buildMenu() {
   QMenu* archivos = menuBar_->addMenu("File");
   archivos->setObjectName("archivos");
-  connect(addItem(archivos, "name_exit", "Exit"), &QAction::triggered, this,
-          [this] { name_exit_Click(); });
+  connect(addItem(archivos, "name_exit", "Exit"), &QAction::triggered, this, [this] { name_exit_Click(); });
 
   QMenu* calcula = menuBar_->addMenu("Type of fit");
   calcula->setObjectName("calcula");
   connect(addItem(calcula, "name_gaussian", "Fit gaussian functions"), &QAction::triggered, this,
           [] { form<Gaussian>()->openFromMenu(); });
-  connect(addItem(calcula, "name_exponential", "Fit exponential functions"), &QAction::triggered,
-          this, [] { form<Exponentials>()->openFromMenu(); });
-  connect(addItem(calcula, "name_trimexponential", "Fit trimmed exponential functions"),
-          &QAction::triggered, this, [] { form<TrimExponentials>()->openFromMenu(); });
-  connect(addItem(calcula, "name_box", "Fit one-dimensional box functions"), &QAction::triggered,
-          this, [] { form<Ubox>()->openFromMenu(); });
-  connect(addItem(calcula, "name_oscillator", "Fit harmonic oscillator functions"),
-          &QAction::triggered, this, [] { form<Harmonic>()->openFromMenu(); });
+  connect(addItem(calcula, "name_exponential", "Fit exponential functions"), &QAction::triggered, this,
+          [] { form<Exponentials>()->openFromMenu(); });
+  connect(addItem(calcula, "name_trimexponential", "Fit trimmed exponential functions"), &QAction::triggered, this,
+          [] { form<TrimExponentials>()->openFromMenu(); });
+  connect(addItem(calcula, "name_box", "Fit one-dimensional box functions"), &QAction::triggered, this,
+          [] { form<Ubox>()->openFromMenu(); });
+  connect(addItem(calcula, "name_oscillator", "Fit harmonic oscillator functions"), &QAction::triggered, this,
+          [] { form<Harmonic>()->openFromMenu(); });
   connect(addItem(calcula, "General_fit", "Fit function from file..."), &QAction::triggered, this,
           [] { form<FDP>()->openFromMenu(); });
 
@@ -85,8 +84,8 @@ void frmPrincipal::buildMenu() {
 
   QMenu* opciones = menuBar_->addMenu("Options");
   opciones->setObjectName("opciones");
-  connect(addItem(opciones, "busquedaminimos", "Maximum and minimun analysis"),
-          &QAction::triggered, this, [this] { busquedaminimos_Click(); });
+  connect(addItem(opciones, "busquedaminimos", "Maximum and minimun analysis"), &QAction::triggered, this,
+          [this] { busquedaminimos_Click(); });
   QMenu* bachMenu = opciones->addMenu("Bach list");
   bachMenu->setObjectName("Bach_menu");
   connect(addItem(bachMenu, "Bach_menu_gauss", "Gaussian fits"), &QAction::triggered, this,

@@ -16,8 +16,7 @@ bool isNumericText(const QString& text) {
 double leadingValue(const QString& text) {
   QString compact = text;
   compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-  static const QRegularExpression leadingNumber(
-      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
+  static const QRegularExpression leadingNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
   const QRegularExpressionMatch match = leadingNumber.match(compact);
   if (!match.hasMatch()) return 0.0;
   QString number = match.captured(0);

@@ -82,13 +82,20 @@ Parameters::Parameters() : FormWindow(Rules::kParameters) {
 QLineEdit* Parameters::boxOf(zmt::exchange::ExpansionField field) const {
   using zmt::exchange::ExpansionField;
   switch (field) {
-    case ExpansionField::R0Min: return Text1;
-    case ExpansionField::R0Max: return Text2;
-    case ExpansionField::NPower: return Text3;
-    case ExpansionField::Multiplier: return Text7;
-    case ExpansionField::NTerms: return Text4;
-    case ExpansionField::NSearch: return Text5;
-    case ExpansionField::NIter: break;
+    case ExpansionField::R0Min:
+      return Text1;
+    case ExpansionField::R0Max:
+      return Text2;
+    case ExpansionField::NPower:
+      return Text3;
+    case ExpansionField::Multiplier:
+      return Text7;
+    case ExpansionField::NTerms:
+      return Text4;
+    case ExpansionField::NSearch:
+      return Text5;
+    case ExpansionField::NIter:
+      break;
   }
   return Text6;
 }

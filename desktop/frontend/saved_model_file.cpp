@@ -17,8 +17,7 @@ namespace {
 // A count item as a number: a decimal number with "." as the decimal point,
 // blanks around it allowed.
 std::optional<double> countValue(const QString& item) {
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
   const QString trimmed = item.trimmed();
   if (!number.match(trimmed).hasMatch()) return std::nullopt;
   const double value = leadingValue(trimmed);
@@ -63,11 +62,9 @@ SixFieldValues readSixFieldShape(const QString& text, const QString& path) {
   return values;
 }
 
-FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout,
-                             const QString& path) {
+FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout, const QString& path) {
   const QStringList records = splitRecords(text);
-  if (records.size() < static_cast<qsizetype>(layout.size()))
-    throw FileFailure{FileFailure::Kind::EndsEarly, path};
+  if (records.size() < static_cast<qsizetype>(layout.size())) throw FileFailure{FileFailure::Kind::EndsEarly, path};
   FormValues values;
   for (std::size_t k = 0; k < layout.size(); ++k) {
     const JobRecord& record = layout[k];

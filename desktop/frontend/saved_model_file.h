@@ -14,8 +14,7 @@
 namespace zmt::frontend {
 
 // The dialog's filter list; the data files (entry 2) are shown first.
-inline constexpr const char* kSavedModelFilter =
-    "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat";
+inline constexpr const char* kSavedModelFilter = "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat";
 inline constexpr int kSavedModelFilterIndex = 2;
 
 struct SixFieldValues {
@@ -34,8 +33,7 @@ SixFieldValues readSixFieldShape(const QString& text, const QString& path);
 // wrote: a box's text, or the option group's record; labels unread. A file
 // with fewer records than the layout is refused. Throws FileFailure naming
 // `path`.
-FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout,
-                             const QString& path);
+FormValues readOneRecordEach(const QString& text, const std::vector<JobRecord>& layout, const QString& path);
 
 // The value-list load: the items go one a record to the scratch file
 // "SCRACH" in the current directory, whose whole text comes back as the

@@ -69,8 +69,8 @@ formSplash::formSplash() : FormWindow(Rules::kViewer) {
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(Frame1);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, imgLogo, lblProductName, lblVersion,
-                                                    lblPlatform, lblCompany, lblCopyright})
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, imgLogo, lblProductName, lblVersion, lblPlatform,
+                                                    lblCompany, lblCopyright})
     w->installEventFilter(this);
 }
 

@@ -33,8 +33,7 @@ bool jobIsRunning() { return running; }
 
 bool refuseWhileJobRuns(QWidget* parent) {
   if (!running) return false;
-  platform::msgBox(parent,
-                        "A fitting program is still running. Submit again when it has ended.");
+  platform::msgBox(parent, "A fitting program is still running. Submit again when it has ended.");
   return true;
 }
 
@@ -73,8 +72,7 @@ void runSubmitSequence(const SubmitJob& job) {
   QPointer<QWidget> owner = job.form;
   QPointer<QLabel> calculating = job.calculating;
   try {
-    if (!QDir::setCurrent(session::directorio))
-      throw FileFailure{FileFailure::Kind::Folder, session::directorio};
+    if (!QDir::setCurrent(session::directorio)) throw FileFailure{FileFailure::Kind::Folder, session::directorio};
 
     session::fichero = job.jobFile;
     RecordFile jobFile(session::fichero);

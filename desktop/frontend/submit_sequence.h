@@ -16,11 +16,11 @@ class RecordFile;
 struct FileFailure;
 
 struct SubmitJob {
-  QWidget* form = nullptr;       // owner of the messages
-  QLabel* calculating = nullptr; // the "Calculating...." label
-  QString jobFile;               // "Function.dat", bare or on the program directory
-  QString program;               // command line of the fitting program
-  QString report;                // "RESULTS", bare or on the program directory
+  QWidget* form = nullptr;             // owner of the messages
+  QLabel* calculating = nullptr;       // the "Calculating...." label
+  QString jobFile;                     // "Function.dat", bare or on the program directory
+  QString program;                     // command line of the fitting program
+  QString report;                      // "RESULTS", bare or on the program directory
   bool keepNamesInFicheroaux = false;  // the program's and the report's paths go to ficheroaux
   std::function<void(RecordFile&)> writeJob;
 };

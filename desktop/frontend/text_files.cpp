@@ -25,17 +25,14 @@ QString decode(const QByteArray& bytes, CodePage codePage) {
 
 }  // namespace
 
-RecordFile::RecordFile(const QString& path, Opening opening)
-    : file_(path), deferred_(opening == Opening::AtClose) {
+RecordFile::RecordFile(const QString& path, Opening opening) : file_(path), deferred_(opening == Opening::AtClose) {
   if (!deferred_ && !file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw FileFailure{FileFailure::Kind::Write, path};
 }
 
 void RecordFile::write(const QString& record) { writeBytes(toAnsi(record) + "\r\n"); }
 
-void RecordFile::writeFileName(const QString& name) {
-  writeBytes(QFile::encodeName(name) + "\r\n");
-}
+void RecordFile::writeFileName(const QString& name) { writeBytes(QFile::encodeName(name) + "\r\n"); }
 
 void RecordFile::writeBytes(const QByteArray& bytes) {
   if (deferred_) {
@@ -127,8 +124,7 @@ QString readFirstItem(const QString& path) {
 
 void writeWholeFile(const QString& path, const QString& text, CodePage codePage) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw FileFailure{FileFailure::Kind::Write, path};
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileFailure{FileFailure::Kind::Write, path};
   const QByteArray bytes = encode(text, codePage);
   const bool written = file.write(bytes) == bytes.size() && file.flush();
   file.close();
@@ -138,9 +134,7 @@ void writeWholeFile(const QString& path, const QString& text, CodePage codePage)
 void copyReplacing(const QString& from, const QString& to) {
   if (!QFile::exists(from)) throw FileFailure{FileFailure::Kind::Read, from};
   // Removing the target first would lose the very file to be copied.
-  if (QFile::exists(to) &&
-      QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-    return;
+  if (QFile::exists(to) && QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return;
   if (QFile::exists(to) && !QFile::remove(to)) throw FileFailure{FileFailure::Kind::Write, to};
   if (!QFile::copy(from, to)) throw FileFailure{FileFailure::Kind::Copy, from};
 }

@@ -63,8 +63,7 @@ QStringList splitRecords(const QString& text);
 QString readFirstItem(const QString& path);
 
 // A file holding the given text and nothing more. Throws FileFailure.
-void writeWholeFile(const QString& path, const QString& text,
-                    CodePage codePage = CodePage::Ansi);
+void writeWholeFile(const QString& path, const QString& text, CodePage codePage = CodePage::Ansi);
 
 // Copies a file over another, replacing it; a file copied onto itself stays
 // as it is. Throws FileFailure.

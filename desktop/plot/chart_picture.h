@@ -34,15 +34,15 @@ struct ChartLegend {
 
 // The controls' values the composition reads.
 struct ChartSource {
-  RectTw frame;                         // in the window
-  RectTw plot;                          // outer edges in the frame: L, T, W, H
-  UserScale plotScale;                  // the plot area's user scale
+  RectTw frame;                           // in the window
+  RectTw plot;                            // outer edges in the frame: L, T, W, H
+  UserScale plotScale;                    // the plot area's user scale
   std::array<ChartCaption, 4> leyescala;  // 1..4 in elements 0..3
   Rgb leyescala1Colour;
   ChartCaption lbx;
   float lbxHeight = 0;
   ChartCaption lby;
-  std::vector<ChartLegend> legends;     // series 1..nseries
+  std::vector<ChartLegend> legends;  // series 1..nseries
 };
 
 // One drawing step on the surface. Lines, the box and texts use the

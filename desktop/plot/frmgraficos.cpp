@@ -147,7 +147,7 @@ void frmgraficos::createLegendLabel(int index) {
 }
 
 void frmgraficos::setTabOrderOfDesign() {
-  const QList<QWidget*> order = {btdaceptar_,    btprint_,       frmgrafico_,    pctgrafico_, txtescala_[3],
+  const QList<QWidget*> order = {btdaceptar_,   btprint_,      frmgrafico_,   pctgrafico_, txtescala_[3],
                                  txtescala_[0], txtescala_[1], txtescala_[2], btclipb_,    command1_};
   for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
@@ -281,8 +281,8 @@ void frmgraficos::dibujalineas(int marcas, int tipolinea, int npuntos, int groso
   resetCurvePen();
 }
 
-void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estilolinea,
-                               const std::vector<Punto>& puntos, int color) {
+void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estilolinea, const std::vector<Punto>& puntos,
+                               int color) {
   const SplineCoefficients coefficients = splineCoefficients(npuntos, puntos);
   if (!coefficients.solved) return;
   const QColor colour = paletteQColor(color);

@@ -77,8 +77,7 @@ class frmgraficos : public QDialog {
   void resetCurvePen();
   void dibujalineas(int marcas, int tipolinea, int npuntos, int grosor, int estilolinea, int color,
                     const std::vector<Punto>& puntos);
-  void dibujaspline(int marcas, int npuntos, int grosor, int estilolinea, const std::vector<Punto>& puntos,
-                    int color);
+  void dibujaspline(int marcas, int npuntos, int grosor, int estilolinea, const std::vector<Punto>& puntos, int color);
   void colocaleyenda(int i);
 
   void Command1_Click();

@@ -65,11 +65,21 @@ void frmgraficos::componegrafico() {
   surface->cls();
   for (const ChartStep& step : picture.steps) {
     switch (step.kind) {
-      case ChartStep::Kind::PlotImage: surface->paintPicture(pctgrafico_->image(), step.x1, step.y1); break;
-      case ChartStep::Kind::Line: surface->line(step.x1, step.y1, step.x2, step.y2); break;
-      case ChartStep::Kind::Box: surface->box(step.x1, step.y1, step.x2, step.y2); break;
-      case ChartStep::Kind::Text: surface->printText(step.x1, step.y1, step.text); break;
-      case ChartStep::Kind::PenColour: surface->setForeColor(platform::toQColor(step.colour)); break;
+      case ChartStep::Kind::PlotImage:
+        surface->paintPicture(pctgrafico_->image(), step.x1, step.y1);
+        break;
+      case ChartStep::Kind::Line:
+        surface->line(step.x1, step.y1, step.x2, step.y2);
+        break;
+      case ChartStep::Kind::Box:
+        surface->box(step.x1, step.y1, step.x2, step.y2);
+        break;
+      case ChartStep::Kind::Text:
+        surface->printText(step.x1, step.y1, step.text);
+        break;
+      case ChartStep::Kind::PenColour:
+        surface->setForeColor(platform::toQColor(step.colour));
+        break;
     }
   }
 }

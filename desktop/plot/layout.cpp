@@ -85,7 +85,8 @@ ControlsLayout layOutControls(const LayoutInputs& in) {
     LineTw& v = out.linev[i];
     v.y1 = static_cast<float>(PB);
     v.y2 = static_cast<float>(PB + (f.height - PB - in.lbx.height) / 2 - 250);
-    v.x1 = v.x2 = i == 10 ? static_cast<float>(p.left + p.width - 20) : static_cast<float>(p.left + (p.width / 10.0) * i);
+    v.x1 = v.x2 =
+        i == 10 ? static_cast<float>(p.left + p.width - 20) : static_cast<float>(p.left + (p.width / 10.0) * i);
   }
   return out;
 }

@@ -65,10 +65,10 @@ struct Enlargement {
 std::optional<Enlargement> minimumSizeEnlargement(const WindowMetrics& metrics, int cursorX, int cursorY);
 
 struct LayoutInputs {
-  RectTw window;                     // WL, WT, WW, WH
-  SizeTw lby;                        // sized to the new y-axis caption
-  SizeTw lbx;                        // sized to the new x-axis caption
-  std::array<SizeTw, 4> leyescala;   // scale captions 1..4 as they stand
+  RectTw window;                    // WL, WT, WW, WH
+  SizeTw lby;                       // sized to the new y-axis caption
+  SizeTw lbx;                       // sized to the new x-axis caption
+  std::array<SizeTw, 4> leyescala;  // scale captions 1..4 as they stand
 };
 
 struct ControlsLayout {

@@ -19,13 +19,11 @@ QString formatFourDecimals(double value, const QLocale& locale) {
   return value < 0 ? QString(locale.negativeSign()) + digits : digits;
 }
 
-QString formatGeneral(double value, const QLocale& locale) {
-  return withoutGrouping(locale).toString(value, 'g', 15);
-}
+QString formatGeneral(double value, const QLocale& locale) { return withoutGrouping(locale).toString(value, 'g', 15); }
 
 QString coordinateTip(double x, double y, const QLocale& locale) {
-  return QLatin1Char('(') + formatFourDecimals(x, locale) + QLatin1Char(',') +
-         formatFourDecimals(y, locale) + QLatin1Char(')');
+  return QLatin1Char('(') + formatFourDecimals(x, locale) + QLatin1Char(',') + formatFourDecimals(y, locale) +
+         QLatin1Char(')');
 }
 
 }  // namespace zmt::plot

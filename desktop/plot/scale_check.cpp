@@ -13,9 +13,7 @@ constexpr double kMaxInterval = 1e8;
 
 bool fitsSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
-bool tooWide(double a, double b) {
-  return std::fabs(a - b) > kMaxInterval || !fitsSingle(a) || !fitsSingle(b);
-}
+bool tooWide(double a, double b) { return std::fabs(a - b) > kMaxInterval || !fitsSingle(a) || !fitsSingle(b); }
 
 }  // namespace
 

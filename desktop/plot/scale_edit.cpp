@@ -16,9 +16,7 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-bool isMinus(QChar c, const QLocale& locale) {
-  return c == QLatin1Char('-') || QString(c) == locale.negativeSign();
-}
+bool isMinus(QChar c, const QLocale& locale) { return c == QLatin1Char('-') || QString(c) == locale.negativeSign(); }
 
 bool isPlus(QChar c, const QLocale& locale) { return c == QLatin1Char('+') || QString(c) == locale.positiveSign(); }
 
@@ -84,10 +82,14 @@ double leadingNumber(const QString& text, const QLocale& locale) {
 
 int oppositeCaption(int index) {
   switch (index) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 4;
-    default: return 3;
+    case 1:
+      return 2;
+    case 2:
+      return 1;
+    case 3:
+      return 4;
+    default:
+      return 3;
   }
 }
 
@@ -112,11 +114,20 @@ ScaleEditOutcome scaleEditCheck(int index, const QString& boxText, const QString
 
 void setEditedCorner(int index, double value, Punto& minescala, Punto& maxescala) {
   switch (index) {
-    case 1: maxescala.y = value; break;
-    case 2: minescala.y = value; break;
-    case 3: minescala.x = value; break;
-    case 4: maxescala.x = value; break;
-    default: break;
+    case 1:
+      maxescala.y = value;
+      break;
+    case 2:
+      minescala.y = value;
+      break;
+    case 3:
+      minescala.x = value;
+      break;
+    case 4:
+      maxescala.x = value;
+      break;
+    default:
+      break;
   }
 }
 

@@ -43,8 +43,8 @@ void calculanormas(PlotState& state) {
     const auto& y = state.datosy[i];
     double sum = 0.0;
     for (int k = 1; k <= pointCount(state.series[i]) - 1; ++k)
-      sum += ((x[k] * x[k]) * (y[k] * y[k]) + (x[k + 1] * x[k + 1]) * (y[k + 1] * y[k + 1])) *
-             ((x[k + 1] - x[k]) * 0.5);
+      sum +=
+          ((x[k] * x[k]) * (y[k] * y[k]) + (x[k + 1] * x[k + 1]) * (y[k + 1] * y[k + 1])) * ((x[k + 1] - x[k]) * 0.5);
     state.normas[i] = sum > 0 ? 1.0 / sum : 1.0;
   }
 }

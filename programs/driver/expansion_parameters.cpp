@@ -47,8 +47,8 @@ void check_expansion_limits(const ExpansionParameters& params) {
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
                      " is below the lowest value 2" + where);
   if (params.nsearch > kMaxSearchPoints)
-    throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
-                     " is above the limit of " + std::to_string(kMaxSearchPoints) + where);
+    throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) + " is above the limit of " +
+                     std::to_string(kMaxSearchPoints) + where);
   if (!std::isfinite(params.multiplier))
     throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) + " is not a finite number" +
                      where);
@@ -64,8 +64,8 @@ void check_expansion_limits(const ExpansionParameters& params) {
                              "SEARCHING INTERVAL FOR r0" + where + ")";
   if (!std::isfinite(r0 * r0)) throw RunFailure(centre + " is so large that r0^2 is not finite");
   if (params.nterms > 0 && std::fabs(r0) > 1.0) {
-    const double exponent = 2.0 * static_cast<double>(params.nterms) * params.multiplier +
-                            (2.0 * static_cast<double>(params.npower) + 3.0);
+    const double exponent =
+        2.0 * static_cast<double>(params.nterms) * params.multiplier + (2.0 * static_cast<double>(params.npower) + 3.0);
     if (!std::isfinite(std::pow(std::fabs(r0), exponent)))
       throw RunFailure(centre + " is so large that the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" +
                        real_to_string(exponent) + " is not finite");

@@ -109,8 +109,8 @@ void run_fit(Model& model) {
 
   const Coefficients normalised = normalised_coefficients(final_fit.coef, params, r0_opt);
   RecordFile report(kReportFile, kReportUnit);
-  write_final_report(report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef,
-                              normalised, extrema});
+  write_final_report(
+      report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef, normalised, extrema});
 
   console().write({std::string("Time = "), end_time - start_time, std::string(" s")});
   console().write({});

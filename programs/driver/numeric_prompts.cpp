@@ -6,10 +6,10 @@
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
+using core::console_pause;
 using core::NoticeKind;
 using core::NumericNotice;
 using core::NumericStatus;
-using core::console_pause;
 
 void show_numeric_status(const NumericStatus& status) {
   for (const NumericNotice& notice : status.notices()) {

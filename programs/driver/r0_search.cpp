@@ -11,19 +11,16 @@ namespace zmt::driver {
 using core::ModelGrid;
 using core::ThreadPool;
 
-std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params,
-                                 const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values) {
+std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+                                 const FitRange& range, const std::vector<double>& r0_values) {
   std::vector<TrialFit> fits(r0_values.size());
-  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
-    fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true);
-  });
+  ThreadPool::shared().run(
+      r0_values.size(), [&](std::size_t j) { fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true); });
   return fits;
 }
 
-std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params,
-                                 const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values) {
+std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+                                 const FitRange& range, const std::vector<double>& r0_values) {
   std::vector<double> errors;
   for (const TrialFit& fit : trial_fits(grid, params, overlaps, range, r0_values)) {
     // In trial order: what one trial after the other would have shown.

@@ -10,11 +10,11 @@
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
+using core::free_form_records;
 using core::FreeFormItem;
 using core::FreeFormReader;
 using core::ReadError;
 using core::ReadErrorKind;
-using core::free_form_records;
 
 void RecordSink::write(const std::vector<FreeFormItem>& items) {
   for (const auto& record : free_form_records(items)) write_line(record);
@@ -81,7 +81,8 @@ std::string read_existing_file(const std::string& name, int unit) {
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
   const int read_errno = errno;
-  if (std::ferror(file.get()) != 0) throw RunFailure(ReadError{ReadErrorKind::CannotRead, unit, name, 0, reason(read_errno)});
+  if (std::ferror(file.get()) != 0)
+    throw RunFailure(ReadError{ReadErrorKind::CannotRead, unit, name, 0, reason(read_errno)});
   return content;
 }
 

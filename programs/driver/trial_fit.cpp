@@ -7,14 +7,14 @@
 #include "core/integer_power.h"
 
 namespace zmt::driver {
-using core::Integral;
-using core::ModelGrid;
-using core::NumericStatus;
 using core::factorial;
 using core::fit_error;
 using core::gaussj;
 using core::integer_power;
+using core::Integral;
 using core::kMaxTerms;
+using core::ModelGrid;
+using core::NumericStatus;
 using core::overlap_integral;
 using core::projection_integral;
 
@@ -77,8 +77,7 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
   if (!(r0 > r)) return 0.0;
   double sum = 0.0;
   for (std::int32_t k = 1; k <= params.nterms; ++k)
-    sum += coef[k - 1] * integer_power(r, params.npower) *
-           std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
+    sum += coef[k - 1] * integer_power(r, params.npower) * std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
   return sum;
 }
 

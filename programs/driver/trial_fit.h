@@ -19,7 +19,7 @@ struct FitRange {
 
 struct TrialFit {
   Coefficients coef{};
-  double error = 0.0;    // set only when asked for
+  double error = 0.0;          // set only when asked for
   core::NumericStatus status;  // what the integrals and the solve met, in the order they met it
 };
 

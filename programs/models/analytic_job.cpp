@@ -7,11 +7,11 @@
 #include "driver/run_failure.h"
 
 namespace zmt::models {
-using driver::RunFailure;
+using core::real_to_string;
 using driver::kJobFile;
 using driver::kMaxGrid;
 using driver::kMaxModelFunctions;
-using core::real_to_string;
+using driver::RunFailure;
 
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
   const std::string where = std::string(" in ") + kJobFile;
@@ -28,17 +28,16 @@ void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
 void check_powers_not_negative(const std::vector<std::int32_t>& powers) {
   for (std::size_t i = 0; i < powers.size(); ++i)
     if (powers[i] < 0)
-      throw RunFailure("Input refused: R POWER " + std::to_string(powers[i]) + " of function " +
-                       std::to_string(i + 1) + " is negative; the function would be infinite at r = 0 (" +
-                       kJobFile + ")");
+      throw RunFailure("Input refused: R POWER " + std::to_string(powers[i]) + " of function " + std::to_string(i + 1) +
+                       " is negative; the function would be infinite at r = 0 (" + kJobFile + ")");
 }
 
 void check_last_r(double r_last) {
   const std::string value = "Input refused: LAST VALUE OF R = " + real_to_string(r_last);
   if (!std::isfinite(r_last)) throw RunFailure(value + " is not a finite number (" + kJobFile + ")");
   if (!(r_last > 0.0))
-    throw RunFailure(value + " is not above the first abscissa r = 0; the function would have no range (" +
-                     kJobFile + ")");
+    throw RunFailure(value + " is not above the first abscissa r = 0; the function would have no range (" + kJobFile +
+                     ")");
 }
 
 }  // namespace zmt::models

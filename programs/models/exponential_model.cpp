@@ -6,10 +6,10 @@
 #include "core/integer_power.h"
 
 namespace zmt::models {
+using core::integer_power;
+using core::ModelGrid;
 using driver::RecordSink;
 using driver::Tabulation;
-using core::ModelGrid;
-using core::integer_power;
 
 double ExponentialModel::term_value(std::size_t i, double r) const {
   return model_coef[i] * integer_power(r, model_rpow[i]) * std::exp(-model_expo[i] * r);
@@ -25,8 +25,10 @@ void ExponentialModel::sums_at_zero(double& f, double& df) const {
   df = 0.0;
   for (std::size_t i = 0; i < model_rpow.size(); ++i) {
     f += model_coef[i] * integer_power(0.0, model_rpow[i]);
-    if (model_rpow[i] == 0) df += -model_expo[i] * model_coef[i];
-    else if (model_rpow[i] == 1) df += model_coef[i];
+    if (model_rpow[i] == 0)
+      df += -model_expo[i] * model_coef[i];
+    else if (model_rpow[i] == 1)
+      df += model_coef[i];
   }
 }
 

@@ -6,10 +6,10 @@
 #include "core/integer_power.h"
 
 namespace zmt::models {
+using core::integer_power;
+using core::ModelGrid;
 using driver::RecordSink;
 using driver::Tabulation;
-using core::ModelGrid;
-using core::integer_power;
 
 Tabulation GaussianModel::tabulate_model() const {
   const std::size_t ndata = static_cast<std::size_t>(ndata_);

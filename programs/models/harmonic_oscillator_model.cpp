@@ -10,25 +10,23 @@
 #include "core/integer_power.h"
 
 namespace zmt::models {
+using core::factorial;
+using core::FreeFormReader;
+using core::integer_power;
+using core::ModelGrid;
+using driver::kMaxModelFunctions;
 using driver::RecordSink;
 using driver::Tabulation;
-using driver::kMaxModelFunctions;
-using core::FreeFormReader;
-using core::ModelGrid;
-using core::factorial;
-using core::integer_power;
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
 // F and dF/dr of one wave function at r, added to the running sums.
-void add_wave_function(double c, double k, double mu, std::int32_t n, double hbar, double r, double& f,
-                       double& df) {
+void add_wave_function(double c, double k, double mu, std::int32_t n, double hbar, double r, double& f, double& df) {
   if (n < 0 || n > kMaxHermiteDegree) return;  // no such function: nothing added
   const double alpha = std::sqrt((mu * k) / (hbar * hbar));
-  const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * factorial(n))) *
-                      std::pow(alpha / kPi, 0.25);
+  const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * factorial(n))) * std::pow(alpha / kPi, 0.25);
   const double e = std::exp(-(0.5 * r * r) * alpha);
   const double e_slope = -(alpha * r) * e;
   const double xi = r * std::sqrt(alpha);

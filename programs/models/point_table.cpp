@@ -12,18 +12,18 @@
 #include "core/text_fields.h"
 
 namespace zmt::models {
+using core::FreeFormReader;
+using core::is_numeric;
+using core::ModelGrid;
+using core::quoted;
+using core::ReadError;
+using core::real_to_string;
+using core::RecordSource;
+using core::stream_records;
+using core::TextItem;
+using driver::check_read;
 using driver::RecordSink;
 using driver::RunFailure;
-using driver::check_read;
-using core::FreeFormReader;
-using core::ModelGrid;
-using core::ReadError;
-using core::RecordSource;
-using core::TextItem;
-using core::is_numeric;
-using core::quoted;
-using core::real_to_string;
-using core::stream_records;
 
 namespace {
 
@@ -71,10 +71,10 @@ void read_token(const std::string& token, double& target, const std::string& fil
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
   for (std::int32_t i = 1; i < table.ndata; ++i) {
     if (table.grid.r[i] > table.grid.r[i - 1]) continue;
-    std::string message = "Input refused: the point table " + quoted(file_name) + " gives r = " +
-                          real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
-                          ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " +
-                          std::to_string(i) + "; r must increase from row to row";
+    std::string message = "Input refused: the point table " + quoted(file_name) +
+                          " gives r = " + real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
+                          ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " + std::to_string(i) +
+                          "; r must increase from row to row";
     if (i >= table.rows_read)
       message += " (row " + std::to_string(table.rows_read + 1) +
                  " holds a value that is not a number: it and the rows after it were not read)";
@@ -96,14 +96,14 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
   FreeFormReader count_reader(tokens[0], kTableUnit, file_name);
   count_reader.read(table.ndata);
   if (!count_reader.ok())
-    throw RunFailure(ReadError{count_reader.error()->kind, kTableUnit, file_name, reader.records_read(),
-                               trimmed(tokens[0])});
+    throw RunFailure(
+        ReadError{count_reader.error()->kind, kTableUnit, file_name, reader.records_read(), trimmed(tokens[0])});
   if (table.ndata < 2)
-    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " +
-                     std::to_string(table.ndata) + " rows; at least 2 are needed");
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " + std::to_string(table.ndata) +
+                     " rows; at least 2 are needed");
   if (table.ndata > kMaxTableGrid)
-    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " +
-                     std::to_string(table.ndata) + " rows, above the limit of " + std::to_string(kMaxTableGrid));
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " + std::to_string(table.ndata) +
+                     " rows, above the limit of " + std::to_string(kMaxTableGrid));
 
   ModelGrid& grid = table.grid;
   for (std::int32_t i = 0; i < table.ndata; ++i) {
@@ -145,12 +145,14 @@ PointTable read_point_table(const std::string& data_file, RecordSink& console) {
   // The records are read as the rows need them: nothing after the last row
   // the count asks for is read.
   RecordSource records = stream_records(stream);
-  FreeFormReader reader([&](std::string& record) {
-    errno = 0;
-    if (records(record)) return true;
-    if (stream.bad()) throw RunFailure(unreadable(path, errno));
-    return false;
-  }, kTableUnit, path);
+  FreeFormReader reader(
+      [&](std::string& record) {
+        errno = 0;
+        if (records(record)) return true;
+        if (stream.bad()) throw RunFailure(unreadable(path, errno));
+        return false;
+      },
+      kTableUnit, path);
   PointTable table = read_point_table_records(reader, path);
   check_increasing_abscissae(table, path);
   extend_table_grid(table.grid, table.ndata);

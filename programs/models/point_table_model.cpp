@@ -6,17 +6,15 @@
 #include "models/point_table.h"
 
 namespace zmt::models {
-using driver::RecordSink;
-using exchange::ExpansionParameters;
-using driver::Tabulation;
+using core::FreeFormReader;
 using driver::check_read;
 using driver::kJobFile;
 using driver::kJobUnit;
-using core::FreeFormReader;
+using driver::RecordSink;
+using driver::Tabulation;
+using exchange::ExpansionParameters;
 
-void PointTableModel::read_job_file(FreeFormReader& reader) {
-  data_file = exchange::read_table_path(reader);
-}
+void PointTableModel::read_job_file(FreeFormReader& reader) { data_file = exchange::read_table_path(reader); }
 
 void PointTableModel::read_job_text(std::string_view job_text) {
   FreeFormReader reader(job_text, kJobUnit, kJobFile);

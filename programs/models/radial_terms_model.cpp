@@ -3,9 +3,9 @@
 #include "models/analytic_job.h"
 
 namespace zmt::models {
-using driver::RecordSink;
-using driver::kMaxModelFunctions;
 using core::FreeFormReader;
+using driver::kMaxModelFunctions;
+using driver::RecordSink;
 
 void RadialTermsModel::read_job_file(FreeFormReader& reader) {
   take_job(exchange::read_analytic_job(reader, job_layout(), kMaxModelFunctions));

@@ -6,10 +6,10 @@
 #include "core/integer_power.h"
 
 namespace zmt::models {
+using core::integer_power;
+using core::ModelGrid;
 using driver::CutStep;
 using driver::Tabulation;
-using core::ModelGrid;
-using core::integer_power;
 
 // Every power of delta and d is formed by binary powering and then taken
 // into its term, coefficient times power, so that the zone's last digits

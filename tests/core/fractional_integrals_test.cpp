@@ -45,8 +45,8 @@ double refined_projection(const ModelGrid& grid, double a, double m, double r0, 
 }
 double refined_fit_error(const ModelGrid& grid, double a, double b, double m, double r0, std::int32_t n,
                          std::int32_t terms, const double* coef) {
-  return qromb([&](double r) { return error_integrand(grid, r, m, r0, n, terms, coef); }, a, b,
-               kFitErrorTolerance).value;
+  return qromb([&](double r) { return error_integrand(grid, r, m, r0, n, terms, coef); }, a, b, kFitErrorTolerance)
+      .value;
 }
 
 TEST(FractionalExponent, OnlyPositiveNonWholeExponents) {
@@ -69,8 +69,8 @@ TEST(OverlapIntegral, ClosedFormIsTheBetaFunction) {
     std::int32_t n, i, j;
   };
   // Binary fractions, where the refinement also converges.
-  for (const Case& c : {Case{0.5, 0, 1, 2}, Case{0.5, 2, 2, 3}, Case{0.75, -1, 1, 2}, Case{1.5, 1, 1, 1},
-                        Case{0.25, 3, 5, 5}}) {
+  for (const Case& c :
+       {Case{0.5, 0, 1, 2}, Case{0.5, 2, 2, 3}, Case{0.75, -1, 1, 2}, Case{1.5, 1, 1, 1}, Case{0.25, 3, 5, 5}}) {
     const double e = static_cast<double>(c.i + c.j) * c.m;
     const double closed = overlap_integral(0.0, 1.0, c.m, c.n, c.i, c.j).value;
     EXPECT_NEAR(closed, beta_reference(c.n, e), 1e-15 * closed) << e;
@@ -98,10 +98,10 @@ struct ProjectionCase {
 
 TEST(ProjectionIntegral, FractionalExponentsMatchTheExactIntegral) {
   const ModelGrid grid = exponential_grid();
-  for (const ProjectionCase& c : {ProjectionCase{0.5, 4.3, 2, 1}, ProjectionCase{0.5, 7.123456789, 0, 3},
-                                  ProjectionCase{0.25, 4.0, 2, 1}, ProjectionCase{0.3, 11.7, 1, 2},
-                                  ProjectionCase{0.1, 2.35, -1, 1}, ProjectionCase{1.5, 15.55, 2, 1},
-                                  ProjectionCase{0.75, 0.013, 0, 2}}) {
+  for (const ProjectionCase& c :
+       {ProjectionCase{0.5, 4.3, 2, 1}, ProjectionCase{0.5, 7.123456789, 0, 3}, ProjectionCase{0.25, 4.0, 2, 1},
+        ProjectionCase{0.3, 11.7, 1, 2}, ProjectionCase{0.1, 2.35, -1, 1}, ProjectionCase{1.5, 15.55, 2, 1},
+        ProjectionCase{0.75, 0.013, 0, 2}}) {
     const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, testing::exact_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-11)
         << "m " << c.m << " r0 " << c.r0 << " n " << c.n << " i " << c.i;
@@ -110,8 +110,8 @@ TEST(ProjectionIntegral, FractionalExponentsMatchTheExactIntegral) {
 
 TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
   const ModelGrid grid = exponential_grid();
-  for (const ProjectionCase& c : {ProjectionCase{0.5, 4.0, 2, 3}, ProjectionCase{0.5, 4.5, 0, 3},
-                                  ProjectionCase{0.75, 6.0, 1, 2}}) {
+  for (const ProjectionCase& c :
+       {ProjectionCase{0.5, 4.0, 2, 3}, ProjectionCase{0.5, 4.5, 0, 3}, ProjectionCase{0.75, 6.0, 1, 2}}) {
     const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, refined_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-9)
         << "m " << c.m << " r0 " << c.r0;
@@ -166,9 +166,9 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
   const ModelGrid grid = exponential_grid();
   // Centres where the refinement of the singular integrand stops close to
   // the integral; at others it stops up to 1e-8 away.
-  for (const FitErrorCase& c : {FitErrorCase{"", 0.5, 2.0, 20.0, 2, 3, 1e-9},
-                                FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
-                                FitErrorCase{"", 1.5, 4.0, 20.0, 2, 3, 1e-9}}) {
+  for (const FitErrorCase& c :
+       {FitErrorCase{"", 0.5, 2.0, 20.0, 2, 3, 1e-9}, FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
+        FitErrorCase{"", 1.5, 4.0, 20.0, 2, 3, 1e-9}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
     const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
     EXPECT_LT(relative_difference(value, refined_fit_error(grid, 0.0, c.b, c.m, c.r0, c.n, c.terms, coef.data())),

@@ -43,9 +43,9 @@ TEST(FreeFormReader, RealForms) {
     const char* text;
     double expected;
   };
-  for (const Case& c : {Case{"0.5 and more words", 0.5}, Case{"1.0D0", 1.0}, Case{"2E3", 2000.0}, Case{"-3", -3.0},
-                        Case{".25", 0.25}, Case{"5.", 5.0}, Case{"0.12345-100", 0.12345e-100},
-                        Case{"0.12345E+01", 1.2345}}) {
+  for (const Case& c :
+       {Case{"0.5 and more words", 0.5}, Case{"1.0D0", 1.0}, Case{"2E3", 2000.0}, Case{"-3", -3.0}, Case{".25", 0.25},
+        Case{"5.", 5.0}, Case{"0.12345-100", 0.12345e-100}, Case{"0.12345E+01", 1.2345}}) {
     FreeFormReader reader(c.text, 1, "f");
     double value = 0.0;
     reader.read(value);
@@ -71,16 +71,16 @@ TEST(FreeFormReader, RealsBeyondTheDoubleRangeAreReadErrors) {
     ASSERT_FALSE(reader.ok()) << text;
     EXPECT_EQ(reader.error()->kind, ReadErrorKind::BadReal) << text;
     EXPECT_EQ(value, 5.0) << text;
-    EXPECT_EQ(reader.error()->message(),
-              std::string("Run-time error: bad real number \"") + text + "\" (unit 1, file \"Function.dat\", record 2)");
+    EXPECT_EQ(reader.error()->message(), std::string("Run-time error: bad real number \"") + text +
+                                             "\" (unit 1, file \"Function.dat\", record 2)");
   }
   // The largest doubles and the values that round to zero are read.
   struct Case {
     const char* text;
     double expected;
   };
-  for (const Case& c : {Case{"1.7976931348623157E308", 1.7976931348623157e308}, Case{"-1D308", -1e308},
-                        Case{"1E-400", 0.0}}) {
+  for (const Case& c :
+       {Case{"1.7976931348623157E308", 1.7976931348623157e308}, Case{"-1D308", -1e308}, Case{"1E-400", 0.0}}) {
     FreeFormReader reader(c.text, 1, "f");
     double value = 5.0;
     reader.read(value);
@@ -219,9 +219,9 @@ TEST(IsNumeric, Table) {
     const char* text;
     bool numeric;
   };
-  for (const Case& c : {Case{"1.5", true}, Case{"-3", true}, Case{"2E3", true}, Case{"1.0D0", true},
-                        Case{"   ", false}, Case{"", false}, Case{"abc", false}, Case{"1.2.3", false},
-                        Case{",", true}, Case{"/", true}, Case{"1E39", false}}) {
+  for (const Case& c : {Case{"1.5", true}, Case{"-3", true}, Case{"2E3", true}, Case{"1.0D0", true}, Case{"   ", false},
+                        Case{"", false}, Case{"abc", false}, Case{"1.2.3", false}, Case{",", true}, Case{"/", true},
+                        Case{"1E39", false}}) {
     EXPECT_EQ(is_numeric(c.text), c.numeric) << '"' << c.text << '"';
   }
 }

@@ -135,8 +135,7 @@ long double exact_projection(const ModelGrid& grid, double a, double multiplier,
     if (next_to_r0(cubic, high, c)) {
       sum += integrate_times_power(cubic.in_t(c) * power(Poly{c, -1.0L}, npower + 2), e, c - high, c - low);
     } else {
-      sum += gauss([&](Real r) { return cubic.at(r) * std::pow(r, Real(npower + 2)) * std::pow(c - r, e); }, low,
-                   high);
+      sum += gauss([&](Real r) { return cubic.at(r) * std::pow(r, Real(npower + 2)) * std::pow(c - r, e); }, low, high);
     }
   });
   return sum;
@@ -155,10 +154,12 @@ long double exact_fit_error(const ModelGrid& grid, double a, double b, double mu
   Real sum = 0.0L;
   for_each_piece(grid, a, b, r0, [&](const Cubic& cubic, Real low, Real high) {
     if (!next_to_r0(cubic, high, c)) {
-      sum += gauss([&](Real r) {
-        const Real d = cubic.at(r) - expansion(r);
-        return r * r * d * d;
-      }, low, high);
+      sum += gauss(
+          [&](Real r) {
+            const Real d = cubic.at(r) - expansion(r);
+            return r * r * d * d;
+          },
+          low, high);
       return;
     }
     // r^2 F^2 - 2 sum_k c_k r^(n+2) F t^(k m) + sum_kl c_k c_l r^(2n+2) t^((k+l) m)

@@ -29,8 +29,8 @@ TEST(HermiteValue, ReproducesTableValuesAndCubics) {
   const auto cubic = [](double r) { return 1.0 + r - 2.0 * r * r + 0.5 * r * r * r; };
   const auto slope = [](double r) { return 1.0 - 4.0 * r + 1.5 * r * r; };
   const ModelGrid grid = tabulate(cubic, slope, 0.5, 0.25, 11);  // 0.5 .. 3.0
-  EXPECT_EQ(hermite_value(grid, 0.5), grid.f[0]);    // t = 0 at the lower limit
-  EXPECT_EQ(hermite_value(grid, 3.0), grid.f[10]);   // the last abscissa
+  EXPECT_EQ(hermite_value(grid, 0.5), grid.f[0]);                // t = 0 at the lower limit
+  EXPECT_EQ(hermite_value(grid, 3.0), grid.f[10]);               // the last abscissa
   for (double r : {0.6, 1.3, 2.99}) EXPECT_NEAR(hermite_value(grid, r), cubic(r), 1e-12) << r;
   // Below the grid the first interval's cubic goes on, and reproduces a cubic.
   for (double r : {0.4, 0.3, -1.0}) EXPECT_NEAR(hermite_value(grid, r), cubic(r), 1e-12) << r;
@@ -81,8 +81,8 @@ TEST(ProjectionIntegral, ConvergesForACentrePastTheLastPoint) {
 TEST(Integrands, ExpansionIsZeroBeyondR0) {
   const double coef[3] = {1.0, 2.0, 3.0};
   EXPECT_EQ(expansion_sum(2.5, 1.0, 2.0, 0, 3, coef), 0.0);
-  EXPECT_EQ(expansion_sum(2.0, 1.0, 2.0, 0, 3, coef), 0.0);    // S(r0) = 0 for m > 0
-  EXPECT_EQ(expansion_sum(0.0, 1.0, 2.0, 0, 0, coef), 0.0);    // N = 0: empty sum
+  EXPECT_EQ(expansion_sum(2.0, 1.0, 2.0, 0, 3, coef), 0.0);  // S(r0) = 0 for m > 0
+  EXPECT_EQ(expansion_sum(0.0, 1.0, 2.0, 0, 0, coef), 0.0);  // N = 0: empty sum
   EXPECT_DOUBLE_EQ(expansion_sum(1.0, 1.0, 2.0, 1, 2, coef), 1.0 * 1.0 + 2.0 * 1.0);
   const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.1, 11);
   EXPECT_EQ(projection_integrand(grid, 0.6, 1.0, 0.5, 0, 1), 0.0);
@@ -95,8 +95,8 @@ TEST(OverlapIntegral, MatchesTheBetaFunction) {
 }
 
 TEST(ProjectionIntegral, IsZeroWhenR0LiesAtOrBelowTheGrid) {
-  const ModelGrid grid = tabulate([](double r) { return std::exp(-r); }, [](double r) { return -std::exp(-r); },
-                                  1.0, 0.01, 501);
+  const ModelGrid grid =
+      tabulate([](double r) { return std::exp(-r); }, [](double r) { return -std::exp(-r); }, 1.0, 0.01, 501);
   EXPECT_EQ(projection_integral(1.0, 0.5, grid, 3.0, 0.5, 0, 1).value, 0.0);
   EXPECT_EQ(projection_integral(1.0, 1.0, grid, 3.0, 1.0, 0, 1).value, 0.0);
 }
@@ -156,16 +156,15 @@ TEST_P(SingularMatrix, PausesOncePerFailedPivotAndGoesOn) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SingularMatrix,
-    ::testing::Values(
-        // Two equal rows: the second pass meets a zero pivot.
-        SingularCase{"EqualRows", {1.0, 1.0, 1.0, 1.0}, 1},
-        // All zero (a search from r0 = 0): a zero pivot, then only
-        // not-a-number candidates, so no pivot at all.
-        SingularCase{"AllZero", std::vector<double>(9, 0.0), 2},
-        SingularCase{"NotANumber", {kNaN, kNaN, kNaN, kNaN}, 1}),
-    [](const auto& case_info) { return std::string(case_info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Cases, SingularMatrix,
+                         ::testing::Values(
+                             // Two equal rows: the second pass meets a zero pivot.
+                             SingularCase{"EqualRows", {1.0, 1.0, 1.0, 1.0}, 1},
+                             // All zero (a search from r0 = 0): a zero pivot, then only
+                             // not-a-number candidates, so no pivot at all.
+                             SingularCase{"AllZero", std::vector<double>(9, 0.0), 2},
+                             SingularCase{"NotANumber", {kNaN, kNaN, kNaN, kNaN}, 1}),
+                         [](const auto& case_info) { return std::string(case_info.param.title); });
 
 TEST(LeastSquares, RecoversABasisFunction) {
   // F = phi_2 = r (r0 - r)^(2m) with n = 1, m = 3, r0 = 4 on a fine grid from 0.
@@ -199,7 +198,13 @@ TEST(FitError, WithoutTermsIntegratesTheSquaredFunction) {
 
 TEST(Romberg, AllZeroRefinementsConvergeToZero) {
   int calls = 0;
-  const double value = qromb([&](double) { ++calls; return 0.0; }, 0.0, 1.0, kFitErrorTolerance).value;
+  const double value = qromb(
+                           [&](double) {
+                             ++calls;
+                             return 0.0;
+                           },
+                           0.0, 1.0, kFitErrorTolerance)
+                           .value;
   EXPECT_EQ(value, 0.0);
   EXPECT_EQ(calls, 2 + 1 + 2 + 4 + 8);  // five levels
 }

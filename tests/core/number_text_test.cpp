@@ -24,9 +24,8 @@ TEST_P(DoubleFieldTest, WritesTheTwentyFourColumnField) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, DoubleFieldTest,
     ::testing::Values(FieldCase{0.0, "  0.000000000000000E+000"}, FieldCase{-0.0, "  0.000000000000000E+000"},
-                      FieldCase{0.5, "  0.500000000000000     "},
-                      FieldCase{1.0, "   1.00000000000000     "}, FieldCase{10.0, "   10.0000000000000     "},
-                      FieldCase{-0.5, " -0.500000000000000     "},
+                      FieldCase{0.5, "  0.500000000000000     "}, FieldCase{1.0, "   1.00000000000000     "},
+                      FieldCase{10.0, "   10.0000000000000     "}, FieldCase{-0.5, " -0.500000000000000     "},
                       FieldCase{123456789012345.0, "   123456789012345.     "},
                       FieldCase{0.001234567890123457, "  1.234567890123457E-003"},
                       FieldCase{1e15, "  1.000000000000000E+015"}, FieldCase{-2.5e-300, " -2.500000000000000E-300"},

@@ -7,7 +7,7 @@
 
 namespace zmt::frontend::platform {
 
-QByteArray toAnsi(const QString& text);   // unmappable characters become '?'
+QByteArray toAnsi(const QString& text);  // unmappable characters become '?'
 QString fromAnsi(const QByteArray& bytes);
 
 }  // namespace zmt::frontend::platform

@@ -40,8 +40,7 @@ QString endedCaption(const QString& programName, int waitStatus) {
   return QStringLiteral("%1 - exit status %2").arg(programName).arg(status);
 }
 
-ConsoleWindow::ConsoleWindow(const QString& programName)
-    : programName_(programName), decoder_(QStringDecoder::System) {
+ConsoleWindow::ConsoleWindow(const QString& programName) : programName_(programName), decoder_(QStringDecoder::System) {
   setObjectName(QStringLiteral("ConsoleWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(programName);

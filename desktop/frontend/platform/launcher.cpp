@@ -102,9 +102,7 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
   return exitCodeOf(child->waitStatus());
 }
 
-bool startFailed(int result) {
-  return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000;
-}
+bool startFailed(int result) { return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000; }
 
 void endAllPrograms() {
   for (ChildProcess* child : ChildProcess::running()) child->endNow();

@@ -10,9 +10,7 @@ QString& overriddenFolder() {
   return folder;
 }
 
-QString withSeparator(const QString& folder) {
-  return folder.endsWith('/') ? folder : folder + '/';
-}
+QString withSeparator(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
 }  // namespace
 
 QString programFolder() {

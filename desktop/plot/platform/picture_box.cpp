@@ -31,13 +31,19 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
 
 Qt::PenStyle qtPenStyle(PenStyle style) {
   switch (style) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::Invisible: return Qt::NoPen;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+      return Qt::DashDotDotLine;
+    case PenStyle::Invisible:
+      return Qt::NoPen;
     case PenStyle::Solid:
-    case PenStyle::InsideSolid: break;
+    case PenStyle::InsideSolid:
+      break;
   }
   return Qt::SolidLine;
 }
@@ -54,8 +60,10 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   const QPointF start = a;
@@ -258,8 +266,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
   painter.setClipRect(QRect(clientOrigin(), clientSize()));
   for (const LineTw& l : lines_) {
-    const QPoint a = clientOrigin() + QPoint(twipsToPixels(l.x1, m.twipsPerPixelX), twipsToPixels(l.y1, m.twipsPerPixelY));
-    const QPoint b = clientOrigin() + QPoint(twipsToPixels(l.x2, m.twipsPerPixelX), twipsToPixels(l.y2, m.twipsPerPixelY));
+    const QPoint a =
+        clientOrigin() + QPoint(twipsToPixels(l.x1, m.twipsPerPixelX), twipsToPixels(l.y1, m.twipsPerPixelY));
+    const QPoint b =
+        clientOrigin() + QPoint(twipsToPixels(l.x2, m.twipsPerPixelX), twipsToPixels(l.y2, m.twipsPerPixelY));
     painter.drawLine(a, b);
   }
 }

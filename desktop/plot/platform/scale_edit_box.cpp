@@ -48,8 +48,7 @@ void ScaleEditBox::fitText() {
   const QSize needed = sizeFor(text());
   if (needed.height() > rect.height()) rect.setHeight(needed.height());
   if (needed.width() > rect.width()) {
-    if (textSide_ & Qt::AlignRight)
-      rect.setLeft(std::max(0, rect.right() + 1 - needed.width()));
+    if (textSide_ & Qt::AlignRight) rect.setLeft(std::max(0, rect.right() + 1 - needed.width()));
     rect.setWidth(needed.width());
   }
   setGeometry(rect);

@@ -69,8 +69,7 @@ void setGeometryTwips(QWidget* control, const RectTw& rect) {
 void moveTwips(QWidget* control, float left, float top) {
   const ScreenMetrics m = screenMetrics(control);
   const QPoint origin = clientOrigin(control->parentWidget());
-  control->move(origin.x() + twipsToPixels(left, m.twipsPerPixelX),
-                origin.y() + twipsToPixels(top, m.twipsPerPixelY));
+  control->move(origin.x() + twipsToPixels(left, m.twipsPerPixelX), origin.y() + twipsToPixels(top, m.twipsPerPixelY));
 }
 
 void resizeTwips(QWidget* control, float width, float height) {

@@ -14,7 +14,8 @@ namespace {
 // Feeds the console pause an empty line and captures what it writes.
 class ConsoleCapture {
  public:
-  ConsoleCapture() : input_("\n"), old_in_(std::cin.rdbuf(input_.rdbuf())), old_out_(std::cout.rdbuf(output_.rdbuf())) {}
+  ConsoleCapture()
+      : input_("\n"), old_in_(std::cin.rdbuf(input_.rdbuf())), old_out_(std::cout.rdbuf(output_.rdbuf())) {}
   ~ConsoleCapture() {
     std::cin.rdbuf(old_in_);
     std::cout.rdbuf(old_out_);

@@ -145,8 +145,6 @@ inline QByteArray crlfRecords(const QStringList& records) {
   return bytes;
 }
 
-inline QAction* menuAction(QWidget* mainWindow, const char* name) {
-  return mainWindow->findChild<QAction*>(name);
-}
+inline QAction* menuAction(QWidget* mainWindow, const char* name) { return mainWindow->findChild<QAction*>(name); }
 
 }  // namespace zmt::frontend

@@ -20,16 +20,13 @@ namespace zmt::frontend {
 namespace {
 
 const QByteArray kDesignZmtDat =
-    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
-                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
-                 "200", "Iterations number (niter):", "10"});
+    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0", "Multiplier N:", "3.0",
+                 "ZMT terms number (kmax):", "3", "Searching points:", "200", "Iterations number (niter):", "10"});
 
 // A Gaussian job file whose data number tells the jobs apart.
 QByteArray gaussianJob(const QByteArray& dataNumber) {
-  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1",
-                      "LAST VALUE OF R:", "20.0", "R POWER:", "0",
-                      "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:",
-                      "1"});
+  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
+                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
 }
 
 // The fake program reports the data number of the job it found, and logs it.
@@ -88,8 +85,7 @@ void TestBatchList::opensWithItsDesign() {
   QCOMPARE(batch->windowTitle(), QString("Bach list (GAUSSIANS)"));
   QVERIFY(!main_->isEnabled());
   QStringList labels;
-  for (const char* name : {"Label1", "Label3", "Label2"})
-    labels << batch->findChild<QLabel*>(name)->text();
+  for (const char* name : {"Label1", "Label3", "Label2"}) labels << batch->findChild<QLabel*>(name)->text();
   QCOMPARE(labels, (QStringList{"INPUT FILES:", ">>>", "OUTPUT FILES:"}));
   QCOMPARE(batch->Command1->text(), QString("Add new INPUT file"));
   QCOMPARE(batch->Command2->text(), QString("Submit bach list"));
@@ -107,15 +103,30 @@ void TestBatchList::addingAPair_data() {
   QTest::addColumn<QString>("outputsBefore");
   QTest::addColumn<QString>("inputsAfter");
   QTest::addColumn<QString>("outputsAfter");
-  QTest::newRow("first pair") << "/in/b.dat" << "" << "" << "/in/b.dat\n" << "/in/b.res\n";
-  QTest::newRow("two-character extension loses its dot")
-      << "/in/x.in" << "" << "" << "/in/x.in\n" << "/in/xres\n";
-  QTest::newRow("after a line end") << "/in/job7.dat" << "/in/a.dat\n" << "/in/a.res\n"
-                                    << "/in/a.dat\n/in/job7.dat\n" << "/in/a.res\n/in/job7.res\n";
-  QTest::newRow("typed without a line end: joined")
-      << "/in/b.dat" << "/in/a.dat" << "/out/a.txt" << "/in/a.dat/in/b.dat\n"
-      << "/out/a.txt/in/b.res\n";
-  QTest::newRow("blank in the name") << "/my jobs/g 1.dat" << "" << "" << "/my jobs/g 1.dat\n"
+  QTest::newRow("first pair") << "/in/b.dat"
+                              << ""
+                              << ""
+                              << "/in/b.dat\n"
+                              << "/in/b.res\n";
+  QTest::newRow("two-character extension loses its dot") << "/in/x.in"
+                                                         << ""
+                                                         << ""
+                                                         << "/in/x.in\n"
+                                                         << "/in/xres\n";
+  QTest::newRow("after a line end") << "/in/job7.dat"
+                                    << "/in/a.dat\n"
+                                    << "/in/a.res\n"
+                                    << "/in/a.dat\n/in/job7.dat\n"
+                                    << "/in/a.res\n/in/job7.res\n";
+  QTest::newRow("typed without a line end: joined") << "/in/b.dat"
+                                                    << "/in/a.dat"
+                                                    << "/out/a.txt"
+                                                    << "/in/a.dat/in/b.dat\n"
+                                                    << "/out/a.txt/in/b.res\n";
+  QTest::newRow("blank in the name") << "/my jobs/g 1.dat"
+                                     << ""
+                                     << ""
+                                     << "/my jobs/g 1.dat\n"
                                      << "/my jobs/g 1.res\n";
 }
 
@@ -137,14 +148,12 @@ void TestBatchList::addingAPair() {
   QVERIFY(outputsAfter.endsWith(session::ficherosalida + "\n"));
   QCOMPARE(session::ficherosalida, batchOutputName(chosen));
   // The last list went through "SCRACH" in the current directory, with CR LF.
-  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH")),
-           QString(outputsAfter).replace("\n", "\r\n"));
+  QCOMPARE(QFile::decodeName(fixture_->read("SCRACH")), QString(outputsAfter).replace("\n", "\r\n"));
 
   QCOMPARE(dialog.requests.size(), 1);
   const auto& request = dialog.requests[0];
   QCOMPARE(request.mode, platform::FileDialogRequest::Mode::Open);
-  QCOMPARE(request.filter,
-           QString("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat"));
+  QCOMPARE(request.filter, QString("All Files(*.*)|*.*|Formated Checkpoint File (*.dat)|*.dat"));
   QCOMPARE(request.filterIndex, 2);
   QVERIFY(request.initialDir.isEmpty());
 }
@@ -179,8 +188,7 @@ void TestBatchList::cancelOrBlankNameAddsNothing() {
 void TestBatchList::submitRunsThePairsInOrder() {
   fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
   QVERIFY(QDir(fixture_->path("")).mkdir("jobs"));
-  for (const char* n : {"11", "22", "33"})
-    fixture_->write(QString("jobs/g%1.dat").arg(n), gaussianJob(n));
+  for (const char* n : {"11", "22", "33"}) fixture_->write(QString("jobs/g%1.dat").arg(n), gaussianJob(n));
   const QString jobs = fixture_->path("jobs/");
   Bach_Gaussianas* batch = openBatch();
   // Typed by hand: empty lines between entries, no line end after the last.
@@ -221,8 +229,7 @@ void TestBatchList::submitRunsThePairsInOrder() {
 
 void TestBatchList::emptyListsRunNoJob() {
   fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
-  for (const char* scratch : {"SCRACH", "SCRACH2", "SCRACH3", "SCRACH4"})
-    fixture_->write(scratch, "old\r\n");
+  for (const char* scratch : {"SCRACH", "SCRACH2", "SCRACH3", "SCRACH4"}) fixture_->write(scratch, "old\r\n");
   Bach_Gaussianas* batch = openBatch();
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
@@ -294,8 +301,8 @@ void TestBatchList::shorterOutputListRunsNoJob() {
   QVERIFY(!jobIsRunning());
 
   // More outputs than inputs: the extra lines are not used.
-  batch->Text2->setPlainText(fixture_->path("a.res") + "\n" + fixture_->path("b.res") + "\n" +
-                             fixture_->path("c.res") + "\n");
+  batch->Text2->setPlainText(fixture_->path("a.res") + "\n" + fixture_->path("b.res") + "\n" + fixture_->path("c.res") +
+                             "\n");
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
   QCOMPARE(catcher.seen.size(), 1);
   QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n"));
@@ -310,9 +317,8 @@ void TestBatchList::pairsThatCannotRunAreSkippedAndNamed() {
   fixture_->write("RESULTS", "EARLIER\r\n");
   QVERIFY(QDir(fixture_->path("")).mkdir("folder.res"));
   Bach_Gaussianas* batch = openBatch();
-  const QStringList inputs{fixture_->path("missing.dat"), fixture_->path("self.res"),
-                           fixture_->path("blank.dat"), fixture_->path("good.dat"),
-                           fixture_->path("good.dat")};
+  const QStringList inputs{fixture_->path("missing.dat"), fixture_->path("self.res"), fixture_->path("blank.dat"),
+                           fixture_->path("good.dat"), fixture_->path("good.dat")};
   const QStringList outputs{fixture_->path("missing.res"), fixture_->path("self.res"), "   ",
                             fixture_->path("folder.res"), fixture_->path("good.res")};
   batch->Text1->setPlainText(inputs.join('\n'));
@@ -338,14 +344,12 @@ void TestBatchList::pairsThatCannotRunAreSkippedAndNamed() {
 
 void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   // Job 2 fails after its provisional report, with a message on its console.
-  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram +
-                                          "\nif [ \"$n\" = 2 ]; then echo \"bad value in job $n\"; exit 2; fi");
+  fixture_->writeProgram("ZMT_GAUSS",
+                         kReportingProgram + "\nif [ \"$n\" = 2 ]; then echo \"bad value in job $n\"; exit 2; fi");
   for (const QByteArray n : {"1", "2", "3"}) fixture_->write(n + ".dat", gaussianJob(n));
   Bach_Gaussianas* batch = openBatch();
-  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat") + "\n" +
-                             fixture_->path("3.dat"));
-  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res") + "\n" +
-                             fixture_->path("3.res"));
+  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat") + "\n" + fixture_->path("3.dat"));
+  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res") + "\n" + fixture_->path("3.res"));
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n3\n"));

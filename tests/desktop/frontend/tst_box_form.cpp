@@ -19,15 +19,12 @@ namespace zmt::frontend {
 namespace {
 
 const QByteArray kDesignZmtDat =
-    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
-                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
-                 "200", "Iterations number (niter):", "10"});
+    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0", "Multiplier N:", "3.0",
+                 "ZMT terms number (kmax):", "3", "Searching points:", "200", "Iterations number (niter):", "10"});
 
 QByteArray boxJobFile(const QStringList& values, const QString& part) {
-  const QStringList labels{"DATA NUMBER:",        "INITIAL BOX LENGTH:",
-                           "QUANTUM NUMBER (n):", "FINAL BOX LENGTH:",
-                           "PARTICLE MASS:",      "NUMBER OF BASIS FUNCTIONS:",
-                           "SELECT INSTANT (TIME):"};
+  const QStringList labels{"DATA NUMBER:",   "INITIAL BOX LENGTH:",        "QUANTUM NUMBER (n):",   "FINAL BOX LENGTH:",
+                           "PARTICLE MASS:", "NUMBER OF BASIS FUNCTIONS:", "SELECT INSTANT (TIME):"};
   QStringList records;
   for (int i = 0; i < labels.size(); ++i) records << labels[i] << values[i];
   records << "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY" << part;
@@ -83,9 +80,9 @@ void TestBoxForm::showsItsDesign() {
   QCOMPARE(box->windowTitle(), QString("Unidemensional Box Wavefunction"));
   QVERIFY(!main_->isEnabled());
   box->adjustSize();
-  const QStringList labels{"Data Number:",       "Initial Box Length:", "Quantum Number n:",
-                           "FInal Box Length:",  "Particle mass:",
-                           "Number of basis functions:", "Selected Instant (time):"};
+  const QStringList labels{
+      "Data Number:",   "Initial Box Length:",        "Quantum Number n:",       "FInal Box Length:",
+      "Particle mass:", "Number of basis functions:", "Selected Instant (time):"};
   QList<QLabel*> found;
   for (QLabel* label : box->findChildren<QLabel*>())
     if (labels.contains(label->text())) found << label;
@@ -93,8 +90,7 @@ void TestBoxForm::showsItsDesign() {
   QStringList order;
   for (QLabel* label : found) order << label->text();
   QCOMPARE(order, labels);
-  for (int i = 0; i < kDesignValues.size(); ++i)
-    QCOMPARE(box->boxText(QString("Text%1").arg(i + 1)), kDesignValues[i]);
+  for (int i = 0; i < kDesignValues.size(); ++i) QCOMPARE(box->boxText(QString("Text%1").arg(i + 1)), kDesignValues[i]);
   QCOMPARE(box->Option1[0]->text(), QString("Real Part of the Wavefunction"));
   QCOMPARE(box->Option1[1]->text(), QString("Imaginary Part of the Wavefunction"));
   QVERIFY(box->Option1[0]->isChecked());
@@ -109,14 +105,12 @@ void TestBoxForm::showsItsDesign() {
 void TestBoxForm::missingFieldMessages_data() {
   QTest::addColumn<QStringList>("emptied");
   QTest::addColumn<QString>("message");
-  QTest::newRow("all empty") << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                            "Text7"}
+  QTest::newRow("all empty") << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}
                              << "DATA NUMBER is missing";
   QTest::newRow("Text1 and Text2") << QStringList{"Text2", "Text1"} << "DATA NUMBER is missing";
   QTest::newRow("Text2") << QStringList{"Text2", "Text5"} << "INITIAL BOX LENGTH is missing";
   QTest::newRow("Text3") << QStringList{"Text3"} << "QUANTUM NUMBER is missing";
-  QTest::newRow("Text5, with Text4 and Text6") << QStringList{"Text6", "Text5", "Text4"}
-                                               << "PARTICLE MASS is missing";
+  QTest::newRow("Text5, with Text4 and Text6") << QStringList{"Text6", "Text5", "Text4"} << "PARTICLE MASS is missing";
 }
 
 void TestBoxForm::missingFieldMessages() {
@@ -138,16 +132,26 @@ void TestBoxForm::timeAndPartDecideTheSubmit_data() {
   QTest::addColumn<bool>("imaginary");
   QTest::addColumn<QString>("time");
   QTest::addColumn<QString>("outcome");  // runs, silent, message
-  QTest::newRow("design: real part at 0") << false << "0" << "runs";
-  QTest::newRow("real part at -3") << false << "-3" << "runs";
-  QTest::newRow("real part, blanks around") << false << " 2.5 " << "runs";
-  QTest::newRow("imaginary at 0.5") << true << "0.5" << "runs";
-  QTest::newRow("imaginary at 0") << true << "0" << "message";
-  QTest::newRow("imaginary at -1") << true << "-1" << "message";
-  QTest::newRow("imaginary at 0.0") << true << "0.0" << "message";
-  QTest::newRow("letters") << false << "abc" << "silent";
-  QTest::newRow("empty time") << false << "" << "silent";
-  QTest::newRow("number then letters") << true << "1x" << "silent";
+  QTest::newRow("design: real part at 0") << false << "0"
+                                          << "runs";
+  QTest::newRow("real part at -3") << false << "-3"
+                                   << "runs";
+  QTest::newRow("real part, blanks around") << false << " 2.5 "
+                                            << "runs";
+  QTest::newRow("imaginary at 0.5") << true << "0.5"
+                                    << "runs";
+  QTest::newRow("imaginary at 0") << true << "0"
+                                  << "message";
+  QTest::newRow("imaginary at -1") << true << "-1"
+                                   << "message";
+  QTest::newRow("imaginary at 0.0") << true << "0.0"
+                                    << "message";
+  QTest::newRow("letters") << false << "abc"
+                           << "silent";
+  QTest::newRow("empty time") << false << ""
+                              << "silent";
+  QTest::newRow("number then letters") << true << "1x"
+                                       << "silent";
 }
 
 void TestBoxForm::timeAndPartDecideTheSubmit() {
@@ -195,9 +199,10 @@ void TestBoxForm::timeFollowsTheUsersDecimalSeparator() {
   ModalCatcher catcher;
   QTest::mouseClick(box->Command2, Qt::LeftButton);
   QVERIFY(catcher.seen.isEmpty());
-  QVERIFY(fixture_->read("Function.dat").endsWith("SELECT INSTANT (TIME):\r\n0,5\r\n"
-                                                  "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY\r\n"
-                                                  "I\r\n"));
+  QVERIFY(fixture_->read("Function.dat")
+              .endsWith("SELECT INSTANT (TIME):\r\n0,5\r\n"
+                        "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY\r\n"
+                        "I\r\n"));
   box->setBoxText("Text7", "0,0");
   QTest::mouseClick(box->Command2, Qt::LeftButton);
   QCOMPARE(catcher.seen.size(), 1);
@@ -213,10 +218,8 @@ void TestBoxForm::runsItsProgramInTheProgramDirectory() {
   QTemporaryDir elsewhere;
   QVERIFY(QDir::setCurrent(elsewhere.path()));
   QTest::mouseClick(box->Command2, Qt::LeftButton);
-  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(),
-           QDir(fixture_->path("")).canonicalPath());
-  QCOMPARE(fixture_->read("seen_job"),
-           boxJobFile({"1001", "1", "1", "", "1", "", "0"}, "R"));
+  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(), QDir(fixture_->path("")).canonicalPath());
+  QCOMPARE(fixture_->read("seen_job"), boxJobFile({"1001", "1", "1", "", "1", "", "0"}, "R"));
   QCOMPARE(session::fichero, QString("ZMT.dat"));
   Editor* editor = loadedForm<Editor>();
   QVERIFY(editor && editor->isVisible());
@@ -247,7 +250,8 @@ void TestBoxForm::missingProgramIsReportedWithoutAReport() {
   QCOMPARE(catcher.seen.size(), 1);
   const QString folder = QDir(fixture_->path("")).absolutePath() + '/';
   QCOMPARE(catcher.seen[0].text, QString("The program \"ZMT_UBOX.exe\" could not be started: it is not in "
-                                         "the folder\n\"%1\".").arg(folder));
+                                         "the folder\n\"%1\".")
+                                     .arg(folder));
   QCOMPARE(catcher.seen[0].title, QString("QEN-ZMT"));
   QVERIFY(!loadedForm<Editor>());
   QVERIFY(box->isVisible());

@@ -40,8 +40,7 @@ QByteArray expansionFile(const QByteArray& nterms, const QByteArray& nsearch, co
 
 QByteArray gaussianJob(const QByteArray& dataNumber) {
   return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
-                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:",
-                      "1"});
+                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
 }
 
 // Runs `action` on every pump of the launcher's wait until it returns true.
@@ -130,8 +129,8 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason_data() {
   QTest::addColumn<QByteArray>("nsearch");
   QTest::addColumn<QString>("message");
   QTest::addColumn<bool>("iterated");
-  QTest::newRow("a data number that is not a number") << QByteArray("many") << QByteArray("3") << QByteArray("20")
-                                                       << "many" << false;
+  QTest::newRow("a data number that is not a number")
+      << QByteArray("many") << QByteArray("3") << QByteArray("20") << "many" << false;
   QTest::newRow("a limit refused") << QByteArray("1001") << QByteArray("11") << QByteArray("20") << "Input refused"
                                    << false;
   QTest::newRow("too few searching points to list the extrema")
@@ -237,8 +236,7 @@ void TestConsoleWindow::programDeafToTheEndRequestIsKilled() {
   DuringTheRun closeIt([&] {
     const auto windows = consoleWindows();
     const auto running = platform::ChildProcess::running();
-    if (windows.size() != 1 || running.size() != 1 || !windows[0]->toPlainText().contains("started"))
-      return false;
+    if (windows.size() != 1 || running.size() != 1 || !windows[0]->toPlainText().contains("started")) return false;
     pid = running[0]->pid();
     windows[0]->close();
     return true;
@@ -262,8 +260,7 @@ void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
   DuringTheRun endIt([&] {
     const auto running = platform::ChildProcess::running();
     const auto windows = consoleWindows();
-    if (running.size() != 1 || windows.size() != 1 || !windows[0]->toPlainText().contains("ITERATION"))
-      return false;
+    if (running.size() != 1 || windows.size() != 1 || !windows[0]->toPlainText().contains("ITERATION")) return false;
     pid = running[0]->pid();
     menuAction(main, "name_exit")->trigger();
     return true;

@@ -49,9 +49,7 @@ bool readJob(zmt::driver::Model& model, const QString& path) {
 
 // A value as a pair field carries it: 0.ddddd, half a unit of the fifth
 // digit at most off, and the mantissa is at least 0.1.
-bool fiveDigits(double read, double written) {
-  return std::fabs(read - written) <= 5e-5 * std::fabs(written);
-}
+bool fiveDigits(double read, double written) { return std::fabs(read - written) <= 5e-5 * std::fabs(written); }
 
 void writeJob(const FitForm* fitForm, const QString& path) {
   RecordFile file(path);

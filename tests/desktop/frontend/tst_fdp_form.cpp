@@ -16,13 +16,12 @@ namespace zmt::frontend {
 namespace {
 
 const QByteArray kDesignZmtDat =
-    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
-                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
-                 "200", "Iterations number (niter):", "10"});
+    crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0", "Multiplier N:", "3.0",
+                 "ZMT terms number (kmax):", "3", "Searching points:", "200", "Iterations number (niter):", "10"});
 
 bool onlyTheMenuIsUsable(FDP* fdp) {
-  return fdp->Label1->isHidden() && fdp->Text1->isHidden() && fdp->Label7->isHidden() &&
-         fdp->Command1->isHidden() && fdp->Command2->isHidden() && fdp->Load_FDP->isEnabled();
+  return fdp->Label1->isHidden() && fdp->Text1->isHidden() && fdp->Label7->isHidden() && fdp->Command1->isHidden() &&
+         fdp->Command2->isHidden() && fdp->Load_FDP->isEnabled();
 }
 
 bool loadedControlsShown(FDP* fdp) {
@@ -118,8 +117,7 @@ void TestFdpForm::loadingShowsTheFileAndCancelKeepsIt() {
     QVERIFY(request.fileName.isEmpty());
   }
   // The dialog's filters as the toolkit shows them.
-  QCOMPARE(platform::nameFilters(dialog.requests[0].filter),
-           (QStringList{"Data file (*.dat)", "All Files (*)"}));
+  QCOMPARE(platform::nameFilters(dialog.requests[0].filter), (QStringList{"Data file (*.dat)", "All Files (*)"}));
 }
 
 void TestFdpForm::submitWritesTwoRecordsInTheProgramDirectory_data() {
@@ -140,8 +138,7 @@ void TestFdpForm::submitWritesTwoRecordsInTheProgramDirectory_data() {
 void TestFdpForm::submitWritesTwoRecordsInTheProgramDirectory() {
   QFETCH(QString, path);
   QFETCH(QByteArray, record);
-  fixture_->writeProgram("ZMT_FDP",
-                         "pwd > seen_cwd\ncp Function.dat seen_job\nprintf 'FDP REPORT\\r\\n' > RESULTS");
+  fixture_->writeProgram("ZMT_FDP", "pwd > seen_cwd\ncp Function.dat seen_job\nprintf 'FDP REPORT\\r\\n' > RESULTS");
   FDP* fdp = openFdp();
   FileDialogScript dialog;
   dialog.choose(path);
@@ -156,8 +153,7 @@ void TestFdpForm::submitWritesTwoRecordsInTheProgramDirectory() {
   QCOMPARE(fixture_->read("Function.dat"), job);
   QCOMPARE(fixture_->read("seen_job"), job);
   QCOMPARE(fixture_->read("ZMT.dat"), kDesignZmtDat);
-  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(),
-           QDir(fixture_->path("")).canonicalPath());
+  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(), QDir(fixture_->path("")).canonicalPath());
   QVERIFY(!QFile::exists(elsewhere.path() + "/Function.dat"));
   QCOMPARE(session::fichero, QString("ZMT.dat"));
   QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");

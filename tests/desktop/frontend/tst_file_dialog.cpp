@@ -22,8 +22,7 @@ class DialogHandler : public QObject {
  public:
   explicit DialogHandler(std::function<void(QFileDialog*)> act) : act_(std::move(act)) {
     connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-        act_(dialog);
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) act_(dialog);
     });
     timer_.start(50);
   }
@@ -49,11 +48,10 @@ void TestFileDialog::dialogCarriesTheRequest_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("selected");
-  QTest::newRow("saved model, save") << true
-                                     << "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"
-                                     << 2 << "" << "Archivos de datos (*.dat)";
-  QTest::newRow("table file, open") << false << "Data file|*.dat;|All Files|*.*;" << 1
-                                    << "Abrir Imagen" << "Data file";
+  QTest::newRow("saved model, save") << true << "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat" << 2 << ""
+                                     << "Archivos de datos (*.dat)";
+  QTest::newRow("table file, open") << false << "Data file|*.dat;|All Files|*.*;" << 1 << "Abrir Imagen"
+                                    << "Data file";
 }
 
 void TestFileDialog::dialogCarriesTheRequest() {
@@ -64,8 +62,7 @@ void TestFileDialog::dialogCarriesTheRequest() {
   QFETCH(QString, selected);
   QTemporaryDir folder;
   platform::FileDialogRequest request;
-  request.mode = save ? platform::FileDialogRequest::Mode::Save
-                      : platform::FileDialogRequest::Mode::Open;
+  request.mode = save ? platform::FileDialogRequest::Mode::Save : platform::FileDialogRequest::Mode::Open;
   request.filter = filter;
   request.filterIndex = index;
   request.initialDir = folder.path();

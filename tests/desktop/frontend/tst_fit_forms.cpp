@@ -24,10 +24,9 @@ QByteArray crlf(const QStringList& records) {
   return bytes;
 }
 
-const QByteArray kDesignZmtDat = crlf({"Interval for searching the optimal R0:", "0.5", "10.0",
-                                      "ZMT power (n):", "0", "Multiplier N:", "3.0",
-                                      "ZMT terms number (kmax):", "3", "Searching points:", "200",
-                                      "Iterations number (niter):", "10"});
+const QByteArray kDesignZmtDat =
+    crlf({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0", "Multiplier N:", "3.0",
+          "ZMT terms number (kmax):", "3", "Searching points:", "200", "Iterations number (niter):", "10"});
 
 FitForm* openForm(frmPrincipal* main, const QString& item) {
   menuAction(main, item.toLatin1())->trigger();
@@ -78,22 +77,19 @@ void TestFitForms::formsShowTheirDesign_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QStringList>("labels");
   QTest::newRow("gaussian") << "name_gaussian"
-                            << QStringList{"DATA NUMBER:", "GAUSSIANS NUMBER:", "LAST VALUE OF r:",
-                                           "POWERS OF r:", "GAUSSIANS COEFFICIENTS:",
-                                           "GAUSSIANS EXPONENTS:"};
+                            << QStringList{"DATA NUMBER:", "GAUSSIANS NUMBER:",       "LAST VALUE OF r:",
+                                           "POWERS OF r:", "GAUSSIANS COEFFICIENTS:", "GAUSSIANS EXPONENTS:"};
   QTest::newRow("trimmed") << "name_trimexponential"
-                           << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:",
-                                          "LAST VALUE OF r:", "DELTA:", "POWERS OF r:",
-                                          "EXPONENTIALS COEFFICIENTS:", "EXPONENTIALS EXPONENTS:"};
+                           << QStringList{
+                                  "DATA NUMBER:", "EXPONENTIALS NUMBER:",       "LAST VALUE OF r:",       "DELTA:",
+                                  "POWERS OF r:", "EXPONENTIALS COEFFICIENTS:", "EXPONENTIALS EXPONENTS:"};
   QTest::newRow("exponential") << "name_exponential"
-                               << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:", "LAST VALUE OF r:",
-                                              "POWERS OF r:", "EXPONENTIALS COEFFICIENTS:",
-                                              "EXPONENTIALS EXPONENTS:"};
-  QTest::newRow("harmonic") << "name_oscillator"
-                            << QStringList{"DATA NUMBER:", "HARMONICS NUMBER:", "LAST VALUE OF r:",
-                                           "REDUCED PLANCK CONSTANT:", "COEFFICIENTS:",
-                                           "FORCE CONSTANTS (k):", " MASSES:",
-                                           "VALUES OF n (Max. 20):"};
+                               << QStringList{"DATA NUMBER:", "EXPONENTIALS NUMBER:",       "LAST VALUE OF r:",
+                                              "POWERS OF r:", "EXPONENTIALS COEFFICIENTS:", "EXPONENTIALS EXPONENTS:"};
+  QTest::newRow("harmonic")
+      << "name_oscillator"
+      << QStringList{"DATA NUMBER:",  "HARMONICS NUMBER:",    "LAST VALUE OF r:", "REDUCED PLANCK CONSTANT:",
+                     "COEFFICIENTS:", "FORCE CONSTANTS (k):", " MASSES:",         "VALUES OF n (Max. 20):"};
 }
 
 void TestFitForms::formsShowTheirDesign() {
@@ -130,35 +126,28 @@ void TestFitForms::missingFieldMessagesInOrder_data() {
   QTest::newRow("gaussian, all empty") << "name_gaussian" << all << "NUMERO DE DATOS is missing";
   QTest::newRow("gaussian, Text6") << "name_gaussian" << QStringList{"Text6"}
                                    << "EXPONENTES DE LAS GAUSSIANAS are missing";
-  QTest::newRow("gaussian, Text2 and Text5") << "name_gaussian" << QStringList{"Text5", "Text2"}
-                                             << "NUMERO DE GAUSSIANAS is missing";
-  QTest::newRow("gaussian, Text3") << "name_gaussian" << QStringList{"Text3"}
-                                   << "ULTIMO VALOR DE R is missing";
-  QTest::newRow("gaussian, Text4") << "name_gaussian" << QStringList{"Text4"}
-                                   << "POTENCIAS DE R are missing";
+  QTest::newRow("gaussian, Text2 and Text5")
+      << "name_gaussian" << QStringList{"Text5", "Text2"} << "NUMERO DE GAUSSIANAS is missing";
+  QTest::newRow("gaussian, Text3") << "name_gaussian" << QStringList{"Text3"} << "ULTIMO VALOR DE R is missing";
+  QTest::newRow("gaussian, Text4") << "name_gaussian" << QStringList{"Text4"} << "POTENCIAS DE R are missing";
   QTest::newRow("gaussian, Text5") << "name_gaussian" << QStringList{"Text5"}
                                    << "COEFICIENTES DE LAS GAUSSIANAS are missing";
   QTest::newRow("exponential, Text2") << "name_exponential" << QStringList{"Text2"}
                                       << "NUMERO DE EXPONENCIALES is missing";
-  QTest::newRow("exponential, Text5 and Text6") << "name_exponential"
-                                                << QStringList{"Text6", "Text5"}
-                                                << "COEFICIENTES DE LAS EXPONENCIALES are missing";
+  QTest::newRow("exponential, Text5 and Text6")
+      << "name_exponential" << QStringList{"Text6", "Text5"} << "COEFICIENTES DE LAS EXPONENCIALES are missing";
   QTest::newRow("exponential, Text6") << "name_exponential" << QStringList{"Text6"}
                                       << "EXPONENTES DE LAS EXPONENCIALES are missing";
-  QTest::newRow("trimmed, DELTA before powers") << "name_trimexponential"
-                                                << QStringList{"Text7", "Text4"}
-                                                << "DELTA VALUE is missing";
-  QTest::newRow("trimmed, Text3 before DELTA") << "name_trimexponential"
-                                               << QStringList{"Text7", "Text3"}
-                                               << "ULTIMO VALOR DE R is missing";
+  QTest::newRow("trimmed, DELTA before powers")
+      << "name_trimexponential" << QStringList{"Text7", "Text4"} << "DELTA VALUE is missing";
+  QTest::newRow("trimmed, Text3 before DELTA")
+      << "name_trimexponential" << QStringList{"Text7", "Text3"} << "ULTIMO VALOR DE R is missing";
   QTest::newRow("harmonic, Text2") << "name_oscillator" << QStringList{"Text2", "Text6"}
                                    << "NUMERO DE ARMONICOS is missing";
   QTest::newRow("harmonic, Text4") << "name_oscillator" << QStringList{"Text4", "Text8", "Text7"}
                                    << "CONSTANTES DE FUERZA are missing";
-  QTest::newRow("harmonic, Text5") << "name_oscillator" << QStringList{"Text5"}
-                                   << "MASAS are missing";
-  QTest::newRow("harmonic, Text6") << "name_oscillator" << QStringList{"Text6"}
-                                   << "VALORES DE N are missing";
+  QTest::newRow("harmonic, Text5") << "name_oscillator" << QStringList{"Text5"} << "MASAS are missing";
+  QTest::newRow("harmonic, Text6") << "name_oscillator" << QStringList{"Text6"} << "VALORES DE N are missing";
 }
 
 void TestFitForms::missingFieldMessagesInOrder() {
@@ -192,30 +181,32 @@ void TestFitForms::submitWritesTheDesignJobFile_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("program");
   QTest::addColumn<QByteArray>("jobFile");
-  QTest::newRow("gaussian: 12 records")
-      << "name_gaussian" << "ZMT_GAUSS"
-      << crlf({"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:",
-               "20.0", "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1",
-               "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
-  QTest::newRow("exponential")
-      << "name_exponential" << "ZMT_EXP"
-      << crlf({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-               "20.0", "R POWER:", "0", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-               "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"});
-  QTest::newRow("trimmed, TtSTO")
-      << "name_trimexponential" << "ZMT_TEXP"
-      << crlf({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-               "20.0", "DELTA VALUE:", "5.0", "BOX TYPE:", "0", "R POWER:", "0",
-               "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1", "EXPONENTIAL FUNCTIONS EXPONENTS:",
-               "1"});
-  QTest::newRow("harmonic")
-      << "name_oscillator" << "ZMT_HARM"
-      << crlf({"DATA NUMBER:", "1001", "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:", "1",
-               "LAST VALUE OF R:", "20.0", "REDUCED PLANCK CONSTANT:", "1",
-               "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:", "1",
-               "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:", "1",
-               "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:", "1",
-               "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "0"});
+  QTest::newRow("gaussian: 12 records") << "name_gaussian"
+                                        << "ZMT_GAUSS"
+                                        << crlf({"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1",
+                                                 "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                                 "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1",
+                                                 "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
+  QTest::newRow("exponential") << "name_exponential"
+                               << "ZMT_EXP"
+                               << crlf({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                        "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                        "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                        "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"});
+  QTest::newRow("trimmed, TtSTO") << "name_trimexponential"
+                                  << "ZMT_TEXP"
+                                  << crlf({"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                           "LAST VALUE OF R:", "20.0", "DELTA VALUE:", "5.0", "BOX TYPE:", "0",
+                                           "R POWER:", "0", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                           "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"});
+  QTest::newRow("harmonic") << "name_oscillator"
+                            << "ZMT_HARM"
+                            << crlf({"DATA NUMBER:", "1001", "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:", "1",
+                                     "LAST VALUE OF R:", "20.0", "REDUCED PLANCK CONSTANT:", "1",
+                                     "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:", "1",
+                                     "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:", "1",
+                                     "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:", "1",
+                                     "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "0"});
 }
 
 void TestFitForms::submitWritesTheDesignJobFile() {
@@ -235,8 +226,7 @@ void TestFitForms::submitWritesTheDesignJobFile() {
   QCOMPARE(fixture_->read("Function.dat"), jobFile);
   QCOMPARE(fixture_->read("seen_zmt"), kDesignZmtDat);
   QCOMPARE(fixture_->read("ZMT.dat"), kDesignZmtDat);
-  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(),
-           QDir(fixture_->path("")).canonicalPath());
+  QCOMPARE(QString::fromLocal8Bit(fixture_->read("seen_cwd")).trimmed(), QDir(fixture_->path("")).canonicalPath());
   QVERIFY(QFile::exists(fixture_->path("SCRACH1")));
   QCOMPARE(session::fichero, QString("ZMT.dat"));
   QVERIFY(loadedForm<Parameters>() && !loadedForm<Parameters>()->isVisible());
@@ -248,20 +238,19 @@ void TestFitForms::submitWritesTypedTextAsIs() {
   fixture_->write("RESULTS", "old\r\n");
   fixture_->writeProgram("ZMT_HARM", "exit 0");
   FitForm* fitForm = openForm(main_, "name_oscillator");
-  fitForm->setBoxText("Text1", " ");        // one blank passes and is written
-  fitForm->setBoxText("Text8", "");         // not tested: an empty record
-  fitForm->setBoxText("Text7", "");         // not tested: no record
+  fitForm->setBoxText("Text1", " ");  // one blank passes and is written
+  fitForm->setBoxText("Text8", "");   // not tested: an empty record
+  fitForm->setBoxText("Text7", "");   // not tested: no record
   fitForm->setBoxText("Text4", "1, 2\n3\n");
-  fitForm->setBoxText("Text5", "  \n\n");   // only blanks and breaks: no record
+  fitForm->setBoxText("Text5", "  \n\n");  // only blanks and breaks: no record
   fitForm->setBoxText("Text6", "0\n1\n2");
   QTest::mouseClick(fitForm->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("Function.dat"),
-           crlf({"DATA NUMBER:", " ", "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:", "1",
-                 "LAST VALUE OF R:", "20.0", "REDUCED PLANCK CONSTANT:", "",
-                 "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:",
+           crlf({"DATA NUMBER:", " ", "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
+                 "REDUCED PLANCK CONSTANT:", "", "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:",
                  "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:", "1", "2", "3",
-                 "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:",
-                 "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "0", "1", "2"}));
+                 "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:", "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "0", "1",
+                 "2"}));
   QCOMPARE(session::ficheroaux, session::directorio + "RESULTS");
 }
 
@@ -311,11 +300,16 @@ void TestFitForms::trimBoxTypeAndDelta() {
 void TestFitForms::trimLastValueSetsTheUpperEnd_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("upperEnd");
-  QTest::newRow("20.0") << "20.0" << "22";
-  QTest::newRow("18.5") << "18.5" << "20.5";
-  QTest::newRow("21") << "21" << "23";
-  QTest::newRow("letters leave it") << "abc" << "10.0";
-  QTest::newRow("empty leaves it") << "" << "10.0";
+  QTest::newRow("20.0") << "20.0"
+                        << "22";
+  QTest::newRow("18.5") << "18.5"
+                        << "20.5";
+  QTest::newRow("21") << "21"
+                      << "23";
+  QTest::newRow("letters leave it") << "abc"
+                                    << "10.0";
+  QTest::newRow("empty leaves it") << ""
+                                   << "10.0";
 }
 
 void TestFitForms::trimLastValueSetsTheUpperEnd() {
@@ -346,20 +340,17 @@ void TestFitForms::parametersWrittenInRecordOrder() {
   menuAction(main_, "parametros")->trigger();
   Parameters* p = loadedForm<Parameters>();
   QVERIFY(p);
-  const QList<QPair<QLineEdit*, QString>> typed = {{p->Text1, "1.5"}, {p->Text2, "12"},
-                                                   {p->Text3, "1"},   {p->Text7, "2.5"},
-                                                   {p->Text4, "4"},   {p->Text5, ""},
+  const QList<QPair<QLineEdit*, QString>> typed = {{p->Text1, "1.5"}, {p->Text2, "12"}, {p->Text3, "1"},
+                                                   {p->Text7, "2.5"}, {p->Text4, "4"},  {p->Text5, ""},
                                                    {p->Text6, "x y"}};
   for (const auto& [box, text] : typed) box->setText(text);
-  QCOMPARE(p->findChild<QLabel*>("Label3")->text(),
-           QString::fromUtf8("Multiplier i for power (r0-r)^i\u00B7j:"));
+  QCOMPARE(p->findChild<QLabel*>("Label3")->text(), QString::fromUtf8("Multiplier i for power (r0-r)^i\u00B7j:"));
   QTest::mouseClick(p->Command1, Qt::LeftButton);
   FitForm* gaussian = openForm(main_, "name_exponential");
   QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("ZMT.dat"),
-           crlf({"Interval for searching the optimal R0:", "1.5", "12", "ZMT power (n):", "1",
-                 "Multiplier N:", "2.5", "ZMT terms number (kmax):", "4", "Searching points:", "",
-                 "Iterations number (niter):", "x y"}));
+           crlf({"Interval for searching the optimal R0:", "1.5", "12", "ZMT power (n):", "1", "Multiplier N:", "2.5",
+                 "ZMT terms number (kmax):", "4", "Searching points:", "", "Iterations number (niter):", "x y"}));
 }
 
 void TestFitForms::submitShowsTheReportInEditor() {
@@ -400,8 +391,7 @@ void TestFitForms::missingProgramIsReportedWithoutAReport() {
 }
 
 void TestFitForms::secondSubmitIsRefusedWhileAJobRuns() {
-  fixture_->writeProgram("ZMT_GAUSS",
-                         "cp Function.dat seen_job\nsleep 1\nprintf 'DONE\\r\\n' > RESULTS");
+  fixture_->writeProgram("ZMT_GAUSS", "cp Function.dat seen_job\nsleep 1\nprintf 'DONE\\r\\n' > RESULTS");
   fixture_->write("RESULTS", "old\r\n");
   FitForm* gaussian = openForm(main_, "name_gaussian");
   ModalCatcher catcher;
@@ -414,7 +404,7 @@ void TestFitForms::secondSubmitIsRefusedWhileAJobRuns() {
     gaussian->setBoxText("Text1", "2002");
     QTest::mouseClick(gaussian->Command2, Qt::LeftButton);  // the same form
     FitForm* other = form<Exponentials>();
-    QTest::mouseClick(other->Command2, Qt::LeftButton);     // another form
+    QTest::mouseClick(other->Command2, Qt::LeftButton);  // another form
   });
   duringRun.start(300);
   QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
@@ -438,14 +428,19 @@ void TestFitForms::secondSubmitIsRefusedWhileAJobRuns() {
 
 void TestFitForms::fileFailuresNameTheFileAndKeepTheValues_data() {
   QTest::addColumn<QString>("item");
-  QTest::addColumn<QString>("blocked");     // made a folder, so it cannot be a file
+  QTest::addColumn<QString>("blocked");  // made a folder, so it cannot be a file
   QTest::addColumn<bool>("withResults");
   QTest::addColumn<bool>("programRuns");
-  QTest::newRow("job file") << "name_gaussian" << "Function.dat" << true << false;
-  QTest::newRow("bare job file") << "name_exponential" << "Function.dat" << true << false;
-  QTest::newRow("ZMT.dat") << "name_gaussian" << "ZMT.dat" << true << false;
-  QTest::newRow("scratch file") << "name_exponential" << "SCRACH1" << true << false;
-  QTest::newRow("missing report") << "name_gaussian" << "" << false << true;
+  QTest::newRow("job file") << "name_gaussian"
+                            << "Function.dat" << true << false;
+  QTest::newRow("bare job file") << "name_exponential"
+                                 << "Function.dat" << true << false;
+  QTest::newRow("ZMT.dat") << "name_gaussian"
+                           << "ZMT.dat" << true << false;
+  QTest::newRow("scratch file") << "name_exponential"
+                                << "SCRACH1" << true << false;
+  QTest::newRow("missing report") << "name_gaussian"
+                                  << "" << false << true;
 }
 
 void TestFitForms::fileFailuresNameTheFileAndKeepTheValues() {

@@ -32,8 +32,7 @@ const FitFormDesign& designNamed(const QString& name) {
 BoxTexts designTexts(const FitFormDesign& design, const BoxTexts& changes = {}) {
   BoxTexts texts;
   for (const BoxDesign& box : design.boxes) texts.insert(box.name, QString::fromUtf8(box.designText));
-  for (auto change = changes.cbegin(); change != changes.cend(); ++change)
-    texts.insert(change.key(), change.value());
+  for (auto change = changes.cbegin(); change != changes.cend(); ++change) texts.insert(change.key(), change.value());
   return texts;
 }
 
@@ -65,60 +64,152 @@ void TestJobRecords::formRecords_data() {
   QTest::addColumn<QString>("option");
   QTest::addColumn<QStringList>("records");
 
-  QTest::newRow("Gaussian, design values")
-      << "Gaussian" << false << BoxTexts{} << ""
-      << QStringList{"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:",
-                     "20.0", "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1",
-                     "GAUSSIAN FUNCTIONS EXPONENTS:", "1"};
-  QTest::newRow("Gaussian, boxes as typed, lists split")
-      << "Gaussian" << false
-      << BoxTexts{{"Text1", " 2002 "}, {"Text2", "3"}, {"Text4", "0\n1, 2"},
-                  {"Text5", " 1.5 \n\n2.5\n3\n"}, {"Text6", "\"4,5\"\n6\n7"}}
-      << ""
-      << QStringList{"DATA NUMBER:", " 2002 ", "NUMBER OF GAUSSIAN FUNCTIONS:", "3", "LAST VALUE OF R:",
-                     "20.0", "R POWER:", "0", "1", "2", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1.5", "2.5",
-                     "3", "GAUSSIAN FUNCTIONS EXPONENTS:", "4,5", "6", "7"};
+  QTest::newRow("Gaussian, design values") << "Gaussian" << false << BoxTexts{} << ""
+                                           << QStringList{"DATA NUMBER:",
+                                                          "1001",
+                                                          "NUMBER OF GAUSSIAN FUNCTIONS:",
+                                                          "1",
+                                                          "LAST VALUE OF R:",
+                                                          "20.0",
+                                                          "R POWER:",
+                                                          "0",
+                                                          "GAUSSIAN FUNCTIONS COEFFICIENTS:",
+                                                          "1",
+                                                          "GAUSSIAN FUNCTIONS EXPONENTS:",
+                                                          "1"};
+  QTest::newRow("Gaussian, boxes as typed, lists split") << "Gaussian" << false
+                                                         << BoxTexts{{"Text1", " 2002 "},
+                                                                     {"Text2", "3"},
+                                                                     {"Text4", "0\n1, 2"},
+                                                                     {"Text5", " 1.5 \n\n2.5\n3\n"},
+                                                                     {"Text6", "\"4,5\"\n6\n7"}}
+                                                         << ""
+                                                         << QStringList{"DATA NUMBER:",
+                                                                        " 2002 ",
+                                                                        "NUMBER OF GAUSSIAN FUNCTIONS:",
+                                                                        "3",
+                                                                        "LAST VALUE OF R:",
+                                                                        "20.0",
+                                                                        "R POWER:",
+                                                                        "0",
+                                                                        "1",
+                                                                        "2",
+                                                                        "GAUSSIAN FUNCTIONS COEFFICIENTS:",
+                                                                        "1.5",
+                                                                        "2.5",
+                                                                        "3",
+                                                                        "GAUSSIAN FUNCTIONS EXPONENTS:",
+                                                                        "4,5",
+                                                                        "6",
+                                                                        "7"};
   QTest::newRow("Gaussian, empty boxes: empty records, no list items")
       << "Gaussian" << false
-      << BoxTexts{{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", " \n"}, {"Text6", ""}}
-      << ""
-      << QStringList{"DATA NUMBER:", "", "NUMBER OF GAUSSIAN FUNCTIONS:", "", "LAST VALUE OF R:", "",
-                     "R POWER:", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "GAUSSIAN FUNCTIONS EXPONENTS:"};
-  QTest::newRow("Exponentials, design values")
-      << "Exponentials" << false << BoxTexts{} << ""
-      << QStringList{"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-                     "20.0", "R POWER:", "0", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                     "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"};
+      << BoxTexts{{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", " \n"}, {"Text6", ""}} << ""
+      << QStringList{"DATA NUMBER:",
+                     "",
+                     "NUMBER OF GAUSSIAN FUNCTIONS:",
+                     "",
+                     "LAST VALUE OF R:",
+                     "",
+                     "R POWER:",
+                     "GAUSSIAN FUNCTIONS COEFFICIENTS:",
+                     "GAUSSIAN FUNCTIONS EXPONENTS:"};
+  QTest::newRow("Exponentials, design values") << "Exponentials" << false << BoxTexts{} << ""
+                                               << QStringList{"DATA NUMBER:",
+                                                              "1001",
+                                                              "EXPONENTIAL FUNCTIONS NUMBER:",
+                                                              "1",
+                                                              "LAST VALUE OF R:",
+                                                              "20.0",
+                                                              "R POWER:",
+                                                              "0",
+                                                              "EXPONENTIAL FUNCTIONS COEFFICIENTS:",
+                                                              "1",
+                                                              "EXPONENTIAL FUNCTIONS EXPONENTS:",
+                                                              "1"};
   QTest::newRow("TrimExponentials, soft box: DELTA and the option record")
       << "TrimExponentials" << false << BoxTexts{{"Text7", "2.5"}} << "2"
-      << QStringList{"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-                     "20.0", "DELTA VALUE:", "2.5", "BOX TYPE:", "2", "R POWER:", "0",
-                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1", "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"};
+      << QStringList{"DATA NUMBER:",
+                     "1001",
+                     "EXPONENTIAL FUNCTIONS NUMBER:",
+                     "1",
+                     "LAST VALUE OF R:",
+                     "20.0",
+                     "DELTA VALUE:",
+                     "2.5",
+                     "BOX TYPE:",
+                     "2",
+                     "R POWER:",
+                     "0",
+                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:",
+                     "1",
+                     "EXPONENTIAL FUNCTIONS EXPONENTS:",
+                     "1"};
   QTest::newRow("TrimExponentials, saved file: no DELTA, no box type")
       << "TrimExponentials" << true << BoxTexts{{"Text7", "2.5"}} << "1"
-      << QStringList{"DATA NUMBER:", "1001", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-                     "20.0", "R POWER:", "0", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                     "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"};
+      << QStringList{"DATA NUMBER:",
+                     "1001",
+                     "EXPONENTIAL FUNCTIONS NUMBER:",
+                     "1",
+                     "LAST VALUE OF R:",
+                     "20.0",
+                     "R POWER:",
+                     "0",
+                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:",
+                     "1",
+                     "EXPONENTIAL FUNCTIONS EXPONENTS:",
+                     "1"};
   QTest::newRow("Harmonic: boxes in the order of the file, not of the form")
       << "Harmonic" << false
       << BoxTexts{{"Text8", "0.5"}, {"Text7", "7"}, {"Text4", "4"}, {"Text5", "5"}, {"Text6", "6"}} << ""
-      << QStringList{"DATA NUMBER:", "1001", "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:", "1",
-                     "LAST VALUE OF R:", "20.0", "REDUCED PLANCK CONSTANT:", "0.5",
-                     "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:", "7",
-                     "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:", "4",
-                     "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:", "5",
-                     "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:", "6"};
+      << QStringList{"DATA NUMBER:",
+                     "1001",
+                     "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:",
+                     "1",
+                     "LAST VALUE OF R:",
+                     "20.0",
+                     "REDUCED PLANCK CONSTANT:",
+                     "0.5",
+                     "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:",
+                     "7",
+                     "HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:",
+                     "4",
+                     "HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES:",
+                     "5",
+                     "HARMONIC OSCILLATOR WAVE FUNCTIONS n VALUES:",
+                     "6"};
   QTest::newRow("Harmonic, saved file: six boxes under the Gaussian labels")
       << "Harmonic" << true
       << BoxTexts{{"Text8", "0.5"}, {"Text7", "7"}, {"Text4", "4"}, {"Text5", "5"}, {"Text6", "6"}} << ""
-      << QStringList{"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:",
-                     "20.0", "R POWER:", "4", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "5",
-                     "GAUSSIAN FUNCTIONS EXPONENTS:", "6"};
-  QTest::newRow("Box function, imaginary part")
-      << "Ubox" << false << BoxTexts{{"Text7", "0.25"}} << "I"
-      << QStringList{"DATA NUMBER:", "1001", "INITIAL BOX LENGTH:", "1", "QUANTUM NUMBER (n):", "1",
-                     "FINAL BOX LENGTH:", "7", "PARTICLE MASS:", "1", "NUMBER OF BASIS FUNCTIONS:", "5",
-                     "SELECT INSTANT (TIME):", "0.25", "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY", "I"};
+      << QStringList{"DATA NUMBER:",
+                     "1001",
+                     "NUMBER OF GAUSSIAN FUNCTIONS:",
+                     "1",
+                     "LAST VALUE OF R:",
+                     "20.0",
+                     "R POWER:",
+                     "4",
+                     "GAUSSIAN FUNCTIONS COEFFICIENTS:",
+                     "5",
+                     "GAUSSIAN FUNCTIONS EXPONENTS:",
+                     "6"};
+  QTest::newRow("Box function, imaginary part") << "Ubox" << false << BoxTexts{{"Text7", "0.25"}} << "I"
+                                                << QStringList{"DATA NUMBER:",
+                                                               "1001",
+                                                               "INITIAL BOX LENGTH:",
+                                                               "1",
+                                                               "QUANTUM NUMBER (n):",
+                                                               "1",
+                                                               "FINAL BOX LENGTH:",
+                                                               "7",
+                                                               "PARTICLE MASS:",
+                                                               "1",
+                                                               "NUMBER OF BASIS FUNCTIONS:",
+                                                               "5",
+                                                               "SELECT INSTANT (TIME):",
+                                                               "0.25",
+                                                               "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY",
+                                                               "I"};
 }
 
 void TestJobRecords::formRecords() {
@@ -187,8 +278,7 @@ void TestJobRecords::writtenBytesMatchTheSplitThroughTheScratchFile() {
   QDir::setCurrent(old);
 
   QByteArray expected;
-  for (const QString& record : layoutRecords(design.jobLayout, values))
-    expected += platform::toAnsi(record) + "\r\n";
+  for (const QString& record : layoutRecords(design.jobLayout, values)) expected += platform::toAnsi(record) + "\r\n";
   QCOMPARE(written, expected);
   QVERIFY(written.endsWith(splitBytes));
   QCOMPARE(scratch, platform::toAnsi(list) + "\r\n");
@@ -198,14 +288,14 @@ void TestJobRecords::writtenBytesMatchTheSplitThroughTheScratchFile() {
 // label; every other value has its label before it.
 void TestJobRecords::expansionRecordsOfTheSevenBoxes() {
   using zmt::exchange::ExpansionField;
-  const QMap<ExpansionField, QString> boxes{
-      {ExpansionField::R0Min, "0.5"},  {ExpansionField::R0Max, "10.0"}, {ExpansionField::NPower, "0"},
-      {ExpansionField::Multiplier, "3.0"}, {ExpansionField::NTerms, "3"}, {ExpansionField::NSearch, "200"},
-      {ExpansionField::NIter, " 10"}};
+  const QMap<ExpansionField, QString> boxes{{ExpansionField::R0Min, "0.5"}, {ExpansionField::R0Max, "10.0"},
+                                            {ExpansionField::NPower, "0"},  {ExpansionField::Multiplier, "3.0"},
+                                            {ExpansionField::NTerms, "3"},  {ExpansionField::NSearch, "200"},
+                                            {ExpansionField::NIter, " 10"}};
   const QStringList records = expansionRecords([&](ExpansionField field) { return boxes.value(field); });
   QCOMPARE(records, (QStringList{"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
-                                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
-                                 "200", "Iterations number (niter):", " 10"}));
+                                 "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:", "200",
+                                 "Iterations number (niter):", " 10"}));
 }
 
 // The box-function form reads its saved file record by record: what its

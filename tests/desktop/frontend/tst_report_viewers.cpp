@@ -193,8 +193,7 @@ void TestReportViewers::minimosCancelAndCloseBoxGiveTheMainWindowBack() {
 void TestReportViewers::runStoppedEarlyIsReportedNotPlotted() {
   // An earlier run left a good graph; this run stops before writing one.
   fixture_->write("Graph.dat", kFitGraph);
-  fixture_->writeProgram("ZMT_GAUSS",
-                         "printf ' ####\\r\\n CALCULATION MALFUNCTION\\r\\n' > RESULTS\nexit 2");
+  fixture_->writeProgram("ZMT_GAUSS", "printf ' ####\\r\\n CALCULATION MALFUNCTION\\r\\n' > RESULTS\nexit 2");
   menuAction(main_, "name_gaussian")->trigger();
   QTest::mouseClick(form<Gaussian>()->Command2, Qt::LeftButton);
   Editor* editor = loadedForm<Editor>();

@@ -27,8 +27,7 @@ class TestRoad : public QObject {
 
 void TestRoad::init() {
   const QString program = QStringLiteral(ZMT_PROGRAM_BIN_DIR) + "/ZMT_GAUSS";
-  if (!QFileInfo(program).isExecutable())
-    QSKIP("ZMT_GAUSS is not built in the program directory");
+  if (!QFileInfo(program).isExecutable()) QSKIP("ZMT_GAUSS is not built in the program directory");
   fixture_ = std::make_unique<ProgramDirFixture>();
   QVERIFY(QFile::link(program, fixture_->path("ZMT_GAUSS")));
   main_ = fixture_->mainWindow();

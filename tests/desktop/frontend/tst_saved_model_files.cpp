@@ -15,18 +15,14 @@ namespace zmt::frontend {
 
 namespace {
 
-const QStringList kGaussianLabels{"DATA NUMBER:", "NUMBER OF GAUSSIAN FUNCTIONS:",
-                                  "LAST VALUE OF R:", "R POWER:",
-                                  "GAUSSIAN FUNCTIONS COEFFICIENTS:",
-                                  "GAUSSIAN FUNCTIONS EXPONENTS:"};
-const QStringList kExponentialLabels{"DATA NUMBER:", "EXPONENTIAL FUNCTIONS NUMBER:",
-                                     "LAST VALUE OF R:", "R POWER:",
-                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:",
-                                     "EXPONENTIAL FUNCTIONS EXPONENTS:"};
+const QStringList kGaussianLabels{"DATA NUMBER:", "NUMBER OF GAUSSIAN FUNCTIONS:",    "LAST VALUE OF R:",
+                                  "R POWER:",     "GAUSSIAN FUNCTIONS COEFFICIENTS:", "GAUSSIAN FUNCTIONS EXPONENTS:"};
+const QStringList kExponentialLabels{
+    "DATA NUMBER:", "EXPONENTIAL FUNCTIONS NUMBER:",       "LAST VALUE OF R:",
+    "R POWER:",     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:"};
 
 // A six-field file: the labels with the three single values and the lists.
-QByteArray sixFieldFile(const QStringList& labels, const QStringList& singles,
-                        const QList<QStringList>& lists) {
+QByteArray sixFieldFile(const QStringList& labels, const QStringList& singles, const QList<QStringList>& lists) {
   QStringList records;
   for (int i = 0; i < 3; ++i) records << labels[i] << singles[i];
   for (int i = 0; i < 3; ++i) records << labels[3 + i] << lists[i];
@@ -39,8 +35,7 @@ struct FormMenu {
   QAction* save;
 };
 
-FormMenu openFormByMenu(frmPrincipal* main, const QString& item, const char* openName,
-                        const char* saveName) {
+FormMenu openFormByMenu(frmPrincipal* main, const QString& item, const char* openName, const char* saveName) {
   menuAction(main, item.toLatin1())->trigger();
   FitForm* shown = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -92,11 +87,26 @@ void TestSavedModelFiles::dialogSettingsAndCancel_data() {
   QTest::addColumn<QString>("openName");
   QTest::addColumn<QString>("openCaption");
   QTest::addColumn<QString>("saveName");
-  QTest::newRow("gaussian") << "name_gaussian" << "abrirfich" << "Open file" << "Guardarfich";
-  QTest::newRow("exponential") << "name_exponential" << "open" << "Open files" << "save";
-  QTest::newRow("trimmed") << "name_trimexponential" << "open" << "Open files" << "save";
-  QTest::newRow("harmonic") << "name_oscillator" << "abrirfich" << "Open file" << "Guardarfich";
-  QTest::newRow("box") << "name_box" << "open" << "Open files" << "save";
+  QTest::newRow("gaussian") << "name_gaussian"
+                            << "abrirfich"
+                            << "Open file"
+                            << "Guardarfich";
+  QTest::newRow("exponential") << "name_exponential"
+                               << "open"
+                               << "Open files"
+                               << "save";
+  QTest::newRow("trimmed") << "name_trimexponential"
+                           << "open"
+                           << "Open files"
+                           << "save";
+  QTest::newRow("harmonic") << "name_oscillator"
+                            << "abrirfich"
+                            << "Open file"
+                            << "Guardarfich";
+  QTest::newRow("box") << "name_box"
+                       << "open"
+                       << "Open files"
+                       << "save";
 }
 
 void TestSavedModelFiles::dialogSettingsAndCancel() {
@@ -124,8 +134,7 @@ void TestSavedModelFiles::dialogSettingsAndCancel() {
   QCOMPARE(dialog.requests[0].mode, Mode::Save);
   QCOMPARE(dialog.requests[1].mode, Mode::Open);
   for (const auto& request : dialog.requests) {
-    QCOMPARE(request.filter,
-             QString("Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"));
+    QCOMPARE(request.filter, QString("Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"));
     QCOMPARE(request.filterIndex, 2);
     QCOMPARE(request.initialDir, session::directorio);
     QVERIFY(request.title.isEmpty());  // the platform's own title
@@ -145,9 +154,8 @@ void TestSavedModelFiles::designGaussianFileIsItsOwnJobFile() {
   menu.save->trigger();
   QCOMPARE(session::fichero, fixture_->path("model.dat"));
   const QByteArray saved = fixture_->read("model.dat");
-  QCOMPARE(saved, crlfRecords({"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1",
-                               "LAST VALUE OF R:", "20.0", "R POWER:", "0",
-                               "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1",
+  QCOMPARE(saved, crlfRecords({"DATA NUMBER:", "1001", "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
+                               "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1",
                                "GAUSSIAN FUNCTIONS EXPONENTS:", "1"}));
   // Save as touches no job file; a Submit of the same values writes the same bytes.
   QVERIFY(!QFile::exists(fixture_->path("Function.dat")));
@@ -162,11 +170,18 @@ void TestSavedModelFiles::saveThenOpenGivesTheValuesBack_data() {
   QTest::addColumn<QString>("openName");
   QTest::addColumn<QString>("saveName");
   QTest::addColumn<QStringList>("labels");
-  QTest::newRow("gaussian") << "name_gaussian" << "abrirfich" << "Guardarfich" << kGaussianLabels;
-  QTest::newRow("exponential") << "name_exponential" << "open" << "save" << kExponentialLabels;
-  QTest::newRow("trimmed") << "name_trimexponential" << "open" << "save" << kExponentialLabels;
-  QTest::newRow("harmonic: Gaussian labels") << "name_oscillator" << "abrirfich" << "Guardarfich"
-                                             << kGaussianLabels;
+  QTest::newRow("gaussian") << "name_gaussian"
+                            << "abrirfich"
+                            << "Guardarfich" << kGaussianLabels;
+  QTest::newRow("exponential") << "name_exponential"
+                               << "open"
+                               << "save" << kExponentialLabels;
+  QTest::newRow("trimmed") << "name_trimexponential"
+                           << "open"
+                           << "save" << kExponentialLabels;
+  QTest::newRow("harmonic: Gaussian labels") << "name_oscillator"
+                                             << "abrirfich"
+                                             << "Guardarfich" << kGaussianLabels;
 }
 
 void TestSavedModelFiles::saveThenOpenGivesTheValuesBack() {
@@ -179,9 +194,9 @@ void TestSavedModelFiles::saveThenOpenGivesTheValuesBack() {
   f->setBoxText("Text1", "2002");
   f->setBoxText("Text2", "2");
   f->setBoxText("Text3", "15.5");
-  f->setBoxText("Text4", "0, 1\n");          // two values on one line
-  f->setBoxText("Text5", "1.5\n\n  -2\n");   // an empty line between
-  f->setBoxText("Text6", "0.3\n0.7");         // no final line break
+  f->setBoxText("Text4", "0, 1\n");         // two values on one line
+  f->setBoxText("Text5", "1.5\n\n  -2\n");  // an empty line between
+  f->setBoxText("Text6", "0.3\n0.7");       // no final line break
 
   FileDialogScript dialog;
   dialog.choose(fixture_->path("saved.dat"));
@@ -190,8 +205,7 @@ void TestSavedModelFiles::saveThenOpenGivesTheValuesBack() {
   QCOMPARE(fixture_->read("saved.dat"),
            sixFieldFile(labels, {"2002", "2", "15.5"}, {{"0", "1"}, {"1.5", "-2"}, {"0.3", "0.7"}}));
 
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-    f->setBoxText(box, "changed");
+  for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) f->setBoxText(box, "changed");
   menu.open->trigger();
   QCOMPARE(f->boxText("Text1"), QString("2002"));
   QCOMPARE(f->boxText("Text2"), QString("2"));
@@ -235,8 +249,8 @@ void TestSavedModelFiles::trimmedOpenLeavesDeltaAndBoxTypeAndMovesTheUpperEnd() 
 }
 
 void TestSavedModelFiles::harmonicAndGaussianFilesReadIntoEachOther() {
-  fixture_->write("gauss.dat", sixFieldFile(kGaussianLabels, {"11", "2", "9.5"},
-                                            {{"0", "1"}, {"0.5", "0.25"}, {"1.2", "3.4"}}));
+  fixture_->write("gauss.dat",
+                  sixFieldFile(kGaussianLabels, {"11", "2", "9.5"}, {{"0", "1"}, {"0.5", "0.25"}, {"1.2", "3.4"}}));
   const FormMenu harmonic = openFormByMenu(main_, "name_oscillator", "abrirfich", "Guardarfich");
   auto* h = harmonic.form;
   h->setBoxText("Text7", "0.7\n0.3\n");
@@ -245,7 +259,7 @@ void TestSavedModelFiles::harmonicAndGaussianFilesReadIntoEachOther() {
   dialog.choose(fixture_->path("gauss.dat"));
   harmonic.open->trigger();
   QCOMPARE(h->boxText("Text1"), QString("11"));
-  QCOMPARE(h->boxText("Text4"), QString("0\n1\n"));   // force constants
+  QCOMPARE(h->boxText("Text4"), QString("0\n1\n"));       // force constants
   QCOMPARE(h->boxText("Text5"), QString("0.5\n0.25\n"));  // masses
   QCOMPARE(h->boxText("Text6"), QString("1.2\n3.4\n"));   // values of n
   QCOMPARE(h->boxText("Text7"), QString("0.7\n0.3\n"));   // neither saved nor read
@@ -269,31 +283,25 @@ void TestSavedModelFiles::countDecidesTheListItems_data() {
   QTest::addColumn<QString>("count");
   QTest::addColumn<QStringList>("lists");  // Text4, Text5, Text6
   const QStringList& L = kGaussianLabels;
-  QTest::newRow("2 with two items each")
-      << crlfRecords({L[0], "7", L[1], "2", L[2], "5", L[3], "0", "1", L[4], "2", "3", L[5], "4",
-                      "5"})
-      << "2" << QStringList{"0\n1\n", "2\n3\n", "4\n5\n"};
-  QTest::newRow("3.0 gives the text 3")
-      << crlfRecords({L[0], "7", L[1], "3.0", L[2], "5", L[3], "a", "b", "c", L[4], "d", "e", "f",
-                      L[5], "g", "h", "i"})
-      << "3" << QStringList{"a\nb\nc\n", "d\ne\nf\n", "g\nh\ni\n"};
-  QTest::newRow("2.5 reads two")
-      << crlfRecords({L[0], "7", L[1], "2.5", L[2], "5", L[3], "a", "b", L[4], "c", "d", L[5],
-                      "e", "f"})
-      << "2.5" << QStringList{"a\nb\n", "c\nd\n", "e\nf\n"};
-  QTest::newRow("0 empties the lists")
-      << crlfRecords({L[0], "7", L[1], "0", L[2], "5", L[3], L[4], L[5]}) << "0"
-      << QStringList{"", "", ""};
-  QTest::newRow("-1 empties the lists")
-      << crlfRecords({L[0], "7", L[1], "-1", L[2], "5", L[3], L[4], L[5]}) << "-1"
-      << QStringList{"", "", ""};
+  QTest::newRow("2 with two items each") << crlfRecords({L[0], "7", L[1], "2", L[2], "5", L[3], "0", "1", L[4], "2",
+                                                         "3", L[5], "4", "5"})
+                                         << "2" << QStringList{"0\n1\n", "2\n3\n", "4\n5\n"};
+  QTest::newRow("3.0 gives the text 3") << crlfRecords({L[0], "7", L[1], "3.0", L[2], "5", L[3], "a", "b", "c", L[4],
+                                                        "d", "e", "f", L[5], "g", "h", "i"})
+                                        << "3" << QStringList{"a\nb\nc\n", "d\ne\nf\n", "g\nh\ni\n"};
+  QTest::newRow("2.5 reads two") << crlfRecords({L[0], "7", L[1], "2.5", L[2], "5", L[3], "a", "b", L[4], "c", "d",
+                                                 L[5], "e", "f"})
+                                 << "2.5" << QStringList{"a\nb\n", "c\nd\n", "e\nf\n"};
+  QTest::newRow("0 empties the lists") << crlfRecords({L[0], "7", L[1], "0", L[2], "5", L[3], L[4], L[5]}) << "0"
+                                       << QStringList{"", "", ""};
+  QTest::newRow("-1 empties the lists") << crlfRecords({L[0], "7", L[1], "-1", L[2], "5", L[3], L[4], L[5]}) << "-1"
+                                        << QStringList{"", "", ""};
   QTest::newRow("items of another layout fall where they fall")
       << crlfRecords({L[0], "7", L[1], "1", L[2], "5", L[3], "a", "b", L[4], "c", L[5]}) << "1"
       << QStringList{"a\n", L[4] + "\n", L[5] + "\n"};
   QTest::newRow("items on one line split at commas; quotes keep theirs")
-      << crlfRecords({L[0] + ",7", L[1], "2", L[2], "5", L[3], "a, b", L[4], "\"c,d\",e", L[5],
-                      "f", "g"})
-      << "2" << QStringList{"a\nb\n", "c,d\ne\n", "f\ng\n"};
+      << crlfRecords({L[0] + ",7", L[1], "2", L[2], "5", L[3], "a, b", L[4], "\"c,d\",e", L[5], "f", "g"}) << "2"
+      << QStringList{"a\nb\n", "c,d\ne\n", "f\ng\n"};
 }
 
 void TestSavedModelFiles::countDecidesTheListItems() {
@@ -323,20 +331,18 @@ void TestSavedModelFiles::unreadableFilesChangeNoBox_data() {
   QTest::addColumn<QString>("says");
   const QStringList& L = kExponentialLabels;
   QTest::newRow("missing file") << "gone.dat" << QByteArray() << "could not be read";
-  QTest::newRow("count not a number")
-      << "word.dat" << crlfRecords({L[0], "7", L[1], "two", L[2], "5", L[3], "0", L[4], "1", L[5], "1"})
-      << "no number";
-  QTest::newRow("empty count")
-      << "blank.dat" << crlfRecords({L[0], "7", L[1], "", L[2], "5", L[3], L[4], L[5]})
-      << "no number";
-  QTest::newRow("ends in a list")
-      << "short.dat" << crlfRecords({L[0], "7", L[1], "2", L[2], "5", L[3], "0", "1", L[4], "1"})
-      << "ends before";
-  QTest::newRow("ends before the count") << "tiny.dat" << crlfRecords({L[0], "7", L[1]})
-                                         << "ends before";
+  QTest::newRow("count not a number") << "word.dat"
+                                      << crlfRecords(
+                                             {L[0], "7", L[1], "two", L[2], "5", L[3], "0", L[4], "1", L[5], "1"})
+                                      << "no number";
+  QTest::newRow("empty count") << "blank.dat" << crlfRecords({L[0], "7", L[1], "", L[2], "5", L[3], L[4], L[5]})
+                               << "no number";
+  QTest::newRow("ends in a list") << "short.dat"
+                                  << crlfRecords({L[0], "7", L[1], "2", L[2], "5", L[3], "0", "1", L[4], "1"})
+                                  << "ends before";
+  QTest::newRow("ends before the count") << "tiny.dat" << crlfRecords({L[0], "7", L[1]}) << "ends before";
   QTest::newRow("empty file") << "empty.dat" << QByteArray("") << "ends before";
-  QTest::newRow("huge count") << "huge.dat"
-                              << crlfRecords({L[0], "7", L[1], "1e300", L[2], "5", L[3], "0"})
+  QTest::newRow("huge count") << "huge.dat" << crlfRecords({L[0], "7", L[1], "1e300", L[2], "5", L[3], "0"})
                               << "ends before";
 }
 
@@ -348,8 +354,8 @@ void TestSavedModelFiles::unreadableFilesChangeNoBox() {
   const FormMenu menu = openFormByMenu(main_, "name_trimexponential", "open", "save");
   menu.form->setBoxText("Text3", "12");
   QCOMPARE(form<Parameters>()->Text2->text(), QString("14"));
-  const QStringList before{menu.form->boxText("Text1"), menu.form->boxText("Text2"),
-                           menu.form->boxText("Text4"), menu.form->boxText("Text6")};
+  const QStringList before{menu.form->boxText("Text1"), menu.form->boxText("Text2"), menu.form->boxText("Text4"),
+                           menu.form->boxText("Text6")};
   FileDialogScript dialog;
   dialog.choose(fixture_->path(name));
   ModalCatcher catcher;
@@ -358,8 +364,8 @@ void TestSavedModelFiles::unreadableFilesChangeNoBox() {
   QVERIFY2(catcher.seen[0].text.contains(name), qPrintable(catcher.seen[0].text));
   QVERIFY2(catcher.seen[0].text.contains(says), qPrintable(catcher.seen[0].text));
   QCOMPARE(catcher.seen[0].title, QString("QEN-ZMT"));
-  const QStringList after{menu.form->boxText("Text1"), menu.form->boxText("Text2"),
-                          menu.form->boxText("Text4"), menu.form->boxText("Text6")};
+  const QStringList after{menu.form->boxText("Text1"), menu.form->boxText("Text2"), menu.form->boxText("Text4"),
+                          menu.form->boxText("Text6")};
   QCOMPARE(after, before);
   QCOMPARE(menu.form->boxText("Text3"), QString("12"));
   QCOMPARE(form<Parameters>()->Text2->text(), QString("14"));
@@ -369,9 +375,12 @@ void TestSavedModelFiles::unreadableFilesChangeNoBox() {
 void TestSavedModelFiles::failedSaveKeepsTheOldFile_data() {
   QTest::addColumn<QString>("blocked");  // made a folder
   QTest::addColumn<QString>("target");
-  QTest::newRow("scratch file") << "SCRACH1" << "old.dat";
-  QTest::newRow("target is a folder") << "folder.dat" << "folder.dat";
-  QTest::newRow("no such folder") << "" << "nowhere/x.dat";
+  QTest::newRow("scratch file") << "SCRACH1"
+                                << "old.dat";
+  QTest::newRow("target is a folder") << "folder.dat"
+                                      << "folder.dat";
+  QTest::newRow("no such folder") << ""
+                                  << "nowhere/x.dat";
 }
 
 void TestSavedModelFiles::failedSaveKeepsTheOldFile() {
@@ -397,10 +406,18 @@ void TestSavedModelFiles::currentDirectoryOfOpenAndSave_data() {
   QTest::addColumn<QString>("openName");
   QTest::addColumn<QString>("saveName");
   QTest::addColumn<bool>("openMovesToProgramDir");
-  QTest::newRow("gaussian") << "name_gaussian" << "abrirfich" << "Guardarfich" << true;
-  QTest::newRow("harmonic") << "name_oscillator" << "abrirfich" << "Guardarfich" << true;
-  QTest::newRow("exponential") << "name_exponential" << "open" << "save" << false;
-  QTest::newRow("trimmed") << "name_trimexponential" << "open" << "save" << false;
+  QTest::newRow("gaussian") << "name_gaussian"
+                            << "abrirfich"
+                            << "Guardarfich" << true;
+  QTest::newRow("harmonic") << "name_oscillator"
+                            << "abrirfich"
+                            << "Guardarfich" << true;
+  QTest::newRow("exponential") << "name_exponential"
+                               << "open"
+                               << "save" << false;
+  QTest::newRow("trimmed") << "name_trimexponential"
+                           << "open"
+                           << "save" << false;
 }
 
 void TestSavedModelFiles::currentDirectoryOfOpenAndSave() {
@@ -440,17 +457,15 @@ void TestSavedModelFiles::boxFormSavesItsJobLayoutAndReadsItBack() {
   dialog.choose(fixture_->path("box.dat"));
   menu.save->trigger();
   QCOMPARE(fixture_->read("box.dat"),
-           crlfRecords({"DATA NUMBER:", "7", "INITIAL BOX LENGTH:", "1,5", "QUANTUM NUMBER (n):",
-                        "2", "FINAL BOX LENGTH:", "", "PARTICLE MASS:", "1.0",
-                        "NUMBER OF BASIS FUNCTIONS:", "9", "SELECT INSTANT (TIME):", "0,25",
-                        "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY", "I"}));
+           crlfRecords({"DATA NUMBER:", "7", "INITIAL BOX LENGTH:", "1,5", "QUANTUM NUMBER (n):", "2",
+                        "FINAL BOX LENGTH:", "", "PARTICLE MASS:", "1.0", "NUMBER OF BASIS FUNCTIONS:", "9",
+                        "SELECT INSTANT (TIME):", "0,25", "PART OF THE WAVEFUNCTION R=REAL, I=IMAGINARY", "I"}));
 
   for (int i = 1; i <= 7; ++i) box->setBoxText(QString("Text%1").arg(i), "x");
   box->Option1[0]->click();
   dialog.choose(fixture_->path("box.dat"));
   menu.open->trigger();
-  for (int i = 0; i < typed.size(); ++i)
-    QCOMPARE(box->boxText(QString("Text%1").arg(i + 1)), typed[i]);
+  for (int i = 0; i < typed.size(); ++i) QCOMPARE(box->boxText(QString("Text%1").arg(i + 1)), typed[i]);
   QVERIFY(box->Option1[1]->isChecked());
 
   // A file cut short changes nothing and names itself.

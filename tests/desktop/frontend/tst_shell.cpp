@@ -123,10 +123,9 @@ void TestShell::menuBarHasTheItemsInOrder() {
     return list;
   };
   QCOMPARE(captions("archivos"), QStringList{"Exit"});
-  QCOMPARE(captions("calcula"),
-           (QStringList{"Fit gaussian functions", "Fit exponential functions",
-                        "Fit trimmed exponential functions", "Fit one-dimensional box functions",
-                        "Fit harmonic oscillator functions", "Fit function from file..."}));
+  QCOMPARE(captions("calcula"), (QStringList{"Fit gaussian functions", "Fit exponential functions",
+                                             "Fit trimmed exponential functions", "Fit one-dimensional box functions",
+                                             "Fit harmonic oscillator functions", "Fit function from file..."}));
   QCOMPARE(captions("opciones"), (QStringList{"Maximum and minimun analysis", "Bach list"}));
   QCOMPARE(captions("Bach_menu"), (QStringList{"Gaussian fits", "Exponential fits"}));
 }
@@ -135,19 +134,36 @@ void TestShell::menuItemsOpenTheirWindows_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("gaussian") << "name_gaussian" << "Gaussian" << "Combination of gaussian functions";
-  QTest::newRow("exponential")
-      << "name_exponential" << "Exponentials" << "Combination of exponential functions";
-  QTest::newRow("trimmed")
-      << "name_trimexponential" << "TrimExponentials" << "Combination of exponential functions";
-  QTest::newRow("oscillator")
-      << "name_oscillator" << "Harmonic" << "Combination of Harmonic Functions";
-  QTest::newRow("parameters") << "parametros" << "Parameters" << "Parameters";
-  QTest::newRow("about") << "name_about" << "FormAbout" << "About ...";
-  QTest::newRow("minimos") << "busquedaminimos" << "Minimos" << "Maximum and minimun analysis";
-  QTest::newRow("box") << "name_box" << "Ubox" << "Unidemensional Box Wavefunction";
-  QTest::newRow("from file") << "General_fit" << "FDP" << "Function from file";
-  QTest::newRow("batch list") << "Bach_menu_gauss" << "Bach_Gaussianas" << "Bach list (GAUSSIANS)";
+  QTest::newRow("gaussian") << "name_gaussian"
+                            << "Gaussian"
+                            << "Combination of gaussian functions";
+  QTest::newRow("exponential") << "name_exponential"
+                               << "Exponentials"
+                               << "Combination of exponential functions";
+  QTest::newRow("trimmed") << "name_trimexponential"
+                           << "TrimExponentials"
+                           << "Combination of exponential functions";
+  QTest::newRow("oscillator") << "name_oscillator"
+                              << "Harmonic"
+                              << "Combination of Harmonic Functions";
+  QTest::newRow("parameters") << "parametros"
+                              << "Parameters"
+                              << "Parameters";
+  QTest::newRow("about") << "name_about"
+                         << "FormAbout"
+                         << "About ...";
+  QTest::newRow("minimos") << "busquedaminimos"
+                           << "Minimos"
+                           << "Maximum and minimun analysis";
+  QTest::newRow("box") << "name_box"
+                       << "Ubox"
+                       << "Unidemensional Box Wavefunction";
+  QTest::newRow("from file") << "General_fit"
+                             << "FDP"
+                             << "Function from file";
+  QTest::newRow("batch list") << "Bach_menu_gauss"
+                              << "Bach_Gaussianas"
+                              << "Bach list (GAUSSIANS)";
 }
 
 void TestShell::menuItemsOpenTheirWindows() {
@@ -314,8 +330,7 @@ void TestShell::exitEndsAtOnceWithoutWritingFiles() {
   if (byCloseBox) {
     main->setEnabled(true);  // a disabled main window refuses its close box
     main->close();
-  }
-  else
+  } else
     menuAction(main, "name_exit")->trigger();
   QCOMPARE(fixture_->endCount, 1);
   QVERIFY(catcher.seen.isEmpty());

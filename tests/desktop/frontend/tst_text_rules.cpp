@@ -82,8 +82,7 @@ void TestTextRules::recordsAndWindowsLineEnds_data() {
   QTest::addColumn<QString>("windows");
   QTest::newRow("box lines") << "a\nb\n" << QStringList{"a", "b"} << "a\r\nb\r\n";
   QTest::newRow("no final line end") << "a\n\nb" << QStringList{"a", "", "b"} << "a\r\n\r\nb";
-  QTest::newRow("CR LF and lone CR") << "a\r\nb\rc" << QStringList{"a", "b", "c"}
-                                     << "a\r\nb\rc";
+  QTest::newRow("CR LF and lone CR") << "a\r\nb\rc" << QStringList{"a", "b", "c"} << "a\r\nb\rc";
   QTest::newRow("blanks kept") << "  \n" << QStringList{"  "} << "  \r\n";
   QTest::newRow("empty") << "" << QStringList{} << "";
 }
@@ -107,7 +106,7 @@ void TestTextRules::deferredRecordFileTouchesNothingUntilClosed() {
     RecordFile file(path, RecordFile::Opening::AtClose);
     file.write("NEW");
     QCOMPARE(QFileInfo(path).size(), 5);  // still the old content
-  }  // given up without close: the old file stays
+  }                                       // given up without close: the old file stays
   QVERIFY(old.open(QIODevice::ReadOnly));
   QCOMPARE(old.readAll(), QByteArray("OLD\r\n"));
   old.close();
@@ -134,9 +133,8 @@ void TestTextRules::copyOntoItselfKeepsTheFile() {
 void TestTextRules::fileDialogFilters_data() {
   QTest::addColumn<QString>("filterList");
   QTest::addColumn<QStringList>("nameFilters");
-  QTest::newRow("saved model files")
-      << "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"
-      << QStringList{"Todos los archivos(*.*) (*)", "Archivos de datos (*.dat) (*.dat)"};
+  QTest::newRow("saved model files") << "Todos los archivos(*.*)|*.*|Archivos de datos (*.dat)|*.dat"
+                                     << QStringList{"Todos los archivos(*.*) (*)", "Archivos de datos (*.dat) (*.dat)"};
   QTest::newRow("table file, patterns ended by ;")
       << "Data file|*.dat;|All Files|*.*;" << QStringList{"Data file (*.dat)", "All Files (*)"};
   QTest::newRow("several patterns") << "Texts|*.txt;*.dat" << QStringList{"Texts (*.txt *.dat)"};
@@ -220,14 +218,22 @@ void TestTextRules::numericText() {
 void TestTextRules::leadingValueAndGeneralText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("plusTwo");
-  QTest::newRow("20.0") << "20.0" << "22";
-  QTest::newRow("18.5") << "18.5" << "20.5";
-  QTest::newRow("21") << "21" << "23";
-  QTest::newRow("15") << "15" << "17";
-  QTest::newRow("20.1") << "20.1" << "22.1";
-  QTest::newRow("negative") << "-3.25" << "-1.25";
-  QTest::newRow("exponent") << "1e20" << "1E+20";
-  QTest::newRow("blanks") << " 1 8.5 " << "20.5";
+  QTest::newRow("20.0") << "20.0"
+                        << "22";
+  QTest::newRow("18.5") << "18.5"
+                        << "20.5";
+  QTest::newRow("21") << "21"
+                      << "23";
+  QTest::newRow("15") << "15"
+                      << "17";
+  QTest::newRow("20.1") << "20.1"
+                        << "22.1";
+  QTest::newRow("negative") << "-3.25"
+                            << "-1.25";
+  QTest::newRow("exponent") << "1e20"
+                            << "1E+20";
+  QTest::newRow("blanks") << " 1 8.5 "
+                          << "20.5";
 }
 
 void TestTextRules::leadingValueAndGeneralText() {

@@ -100,8 +100,9 @@ QByteArray programGraphFile(Program program, int ndata) {
 }
 
 QByteArray scanFile(int nsearch) {
-  FixtureSeries s{QString(), legend(), kStyleFitted, std::nullopt,
-                  tabulate(nsearch, 0.5, 9.5 / (nsearch - 1), [](double r0) { return 1e-3 * (r0 - 6) * (r0 - 6) + 1e-4; })};
+  FixtureSeries s{
+      QString(), legend(), kStyleFitted, std::nullopt,
+      tabulate(nsearch, 0.5, 9.5 / (nsearch - 1), [](double r0) { return 1e-3 * (r0 - 6) * (r0 - 6) + 1e-4; })};
   return graphFile(kScanTitle, kXLabel, kScanYLabel, {s});
 }
 

@@ -21,8 +21,8 @@ void MessageBoxCatcher::poll() {
 }
 
 void hover(QWidget* widget, QPoint pos) {
-  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
+  QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
 }
 

@@ -44,8 +44,7 @@ QByteArray rampWithoutLegend() {
 // Series without curves, so that their colours come only from their legends.
 QByteArray legendsOnly() {
   return graphFile("Legends", "r", "F(r)",
-                   {series("drawn", "  -1   -1", "  0  1  1  0  9"),
-                    series("hidden", "   0    0", "  0  3  1  0  2"),
+                   {series("drawn", "  -1   -1", "  0  1  1  0  9"), series("hidden", "   0    0", "  0  3  1  0  2"),
                     series("placed", "   5  0.5", "  0  3  1  0  5"),
                     series("left of the plot area", "  -1  0.3", "  0  3  1  0  3")});
 }
@@ -209,8 +208,10 @@ void TestChartCopyPrint::textsAreSmoothedAsInTheWindow() {
   for (int y = caption.top(); y <= caption.bottom(); ++y)
     for (int x = caption.left(); x <= caption.right(); ++x) {
       const QRgb pixel = picture.pixel(x, y) & 0xffffff;
-      if (pixel == ink) ++inks;
-      else if (pixel != paper) ++blends;
+      if (pixel == ink)
+        ++inks;
+      else if (pixel != paper)
+        ++blends;
     }
   QVERIFY2(blends > 0, qPrintable(QString("%1 ink pixels, no blended one").arg(inks)));
 }

@@ -21,8 +21,8 @@ ChartSource source() {
   s.frame = {300, 120, 11000, 7980};
   s.plot = {1237.5f, 532, 9350, 6384};
   s.plotScale = {0, 1, 10, -1};
-  s.leyescala = {ChartCaption{10, 440, "1.0000"}, ChartCaption{10, 6824, "0.0000"},
-                 ChartCaption{1000, 7300, "0.0000"}, ChartCaption{10300, 7300, "10.0000"}};
+  s.leyescala = {ChartCaption{10, 440, "1.0000"}, ChartCaption{10, 6824, "0.0000"}, ChartCaption{1000, 7300, "0.0000"},
+                 ChartCaption{10300, 7300, "10.0000"}};
   s.leyescala1Colour = kCaptionColour;
   s.lbx = {5700, 7350, "r"};
   s.lbxHeight = 270;

@@ -75,23 +75,23 @@ void TestGraphReader::readsWhatEachProgramWrites_data() {
   QTest::addColumn<int>("npuntos");
 
   const QString fitted = "FITTING ZMT FUNCTION S(r)";
-  QTest::newRow("ZMT_EXP") << programGraphFile(Program::EXP, 1001) << "ZMT fit" << "F(r)"
-                           << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{2, 2} << QList<int>{9, 12}
-                           << 500;
-  QTest::newRow("ZMT_GAUSS") << programGraphFile(Program::GAUSS, 15000) << "ZMT fit" << "G(r)"
-                             << QStringList{"ORIGINAL FUNCTION G(r)", fitted} << QList<int>{2, 2}
+  QTest::newRow("ZMT_EXP") << programGraphFile(Program::EXP, 1001) << "ZMT fit"
+                           << "F(r)" << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{2, 2}
+                           << QList<int>{9, 12} << 500;
+  QTest::newRow("ZMT_GAUSS") << programGraphFile(Program::GAUSS, 15000) << "ZMT fit"
+                             << "G(r)" << QStringList{"ORIGINAL FUNCTION G(r)", fitted} << QList<int>{2, 2}
                              << QList<int>{9, 12} << 500;
-  QTest::newRow("ZMT_TEXP box 0") << programGraphFile(Program::TEXP, 400) << "ZMT fit" << "F(r)"
-                                  << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{1, 2}
+  QTest::newRow("ZMT_TEXP box 0") << programGraphFile(Program::TEXP, 400) << "ZMT fit"
+                                  << "F(r)" << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{1, 2}
                                   << QList<int>{9, 12} << 400;
-  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 300) << "ZMT fit" << "H(r)"
-                            << QStringList{"ORIGINAL FUNCTION H(r)", fitted, ""} << QList<int>{2, 2, 1}
+  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 300) << "ZMT fit"
+                            << "H(r)" << QStringList{"ORIGINAL FUNCTION H(r)", fitted, ""} << QList<int>{2, 2, 1}
                             << QList<int>{9, 12, 0} << 300;
-  QTest::newRow("ZMT_FDP") << programGraphFile(Program::FDP, 1001) << "ZMT fit" << "F(r)"
-                           << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{2, 2} << QList<int>{9, 12}
-                           << 500;
-  QTest::newRow("scan file") << scanFile(200) << "ERROR FIT" << "F(r)" << QStringList{""} << QList<int>{2}
-                             << QList<int>{12} << 200;
+  QTest::newRow("ZMT_FDP") << programGraphFile(Program::FDP, 1001) << "ZMT fit"
+                           << "F(r)" << QStringList{"ORIGINAL FUNCTION F(r)", fitted} << QList<int>{2, 2}
+                           << QList<int>{9, 12} << 500;
+  QTest::newRow("scan file") << scanFile(200) << "ERROR FIT"
+                             << "F(r)" << QStringList{""} << QList<int>{2} << QList<int>{12} << 200;
 }
 
 void TestGraphReader::readsWhatEachProgramWrites() {
@@ -138,8 +138,9 @@ void TestGraphReader::thinsToFiveHundredPoints() {
   QFETCH(int, count);
   QFETCH(QList<int>, keptPairs);
   PlotState state;
-  readGraphContent(state, graphFile("t", "r", "F(r)", {FixtureSeries{"s", "  -1   -1", "  0  1  1  0  9",
-                                                                     std::nullopt, numberedPairs(count)}}));
+  readGraphContent(state,
+                   graphFile("t", "r", "F(r)",
+                             {FixtureSeries{"s", "  -1   -1", "  0  1  1  0  9", std::nullopt, numberedPairs(count)}}));
   QCOMPARE(state.series[1].npuntos, 500);
   const int points[] = {1, 2, 3, 499, 500};
   for (int n = 0; n < 5; ++n) {
@@ -224,9 +225,8 @@ void TestGraphReader::endRecordInAnyCase() {
 void TestGraphReader::blankBeforeLineEndShiftsValues() {
   // The empty token at the legend's line end becomes the count and every
   // later value moves by one token.
-  const QByteArray content = graphFile("t", "r", "F(r)",
-                                       {FixtureSeries{"a", "  -1   -1 ", "  0  2  1  0  9", std::nullopt,
-                                                      {{1.0, 2.0}, {3.0, 4.0}}}});
+  const QByteArray content = graphFile(
+      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1 ", "  0  2  1  0  9", std::nullopt, {{1.0, 2.0}, {3.0, 4.0}}}});
   PlotState state;
   QCOMPARE(readThroughFile(state, content), ReadOutcome::ReadError);
   const Serie& s = state.series[1];
@@ -256,8 +256,9 @@ void TestGraphReader::countZeroStillReadsOnePair() {
 }
 
 void TestGraphReader::countWithoutDigitsIsZero() {
-  QByteArray content = " t\r\n r\r\n F(r)\r\n a\r\n  -1   -1\r\n  none  0  1  1  0  9\r\n   0.10000E+01   "
-                       "0.20000E+01\r\n fiN\r\n";
+  QByteArray content =
+      " t\r\n r\r\n F(r)\r\n a\r\n  -1   -1\r\n  none  0  1  1  0  9\r\n   0.10000E+01   "
+      "0.20000E+01\r\n fiN\r\n";
   PlotState state;
   QCOMPARE(readThroughFile(state, content), ReadOutcome::Read);
   QCOMPARE(state.series[1].npuntos, 0);
@@ -278,28 +279,27 @@ void TestGraphReader::readErrors_data() {
   QTest::addColumn<QByteArray>("content");
   const QByteArray good = programGraphFile(Program::EXP, 20);
 
-  QByteArray noFinalBreak = graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9",
-                                                                       std::nullopt, numberedPairs(3)}},
-                                      QByteArray());
+  QByteArray noFinalBreak =
+      graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", std::nullopt, numberedPairs(3)}},
+                QByteArray());
   noFinalBreak.chop(2);
   QTest::newRow("last pair without line break") << noFinalBreak;
 
-  std::vector<FixtureSeries> eleven(11, FixtureSeries{"s", "  -1   -1", "  0  1  1  0  9", std::nullopt,
-                                                      numberedPairs(2)});
+  std::vector<FixtureSeries> eleven(11,
+                                    FixtureSeries{"s", "  -1   -1", "  0  1  1  0  9", std::nullopt, numberedPairs(2)});
   QTest::newRow("11th series") << graphFile("t", "r", "F(r)", eleven);
   QTest::newRow("truncated inside the pairs") << good.left(good.size() / 2);
   QTest::newRow("truncated inside a pair record") << good.left(good.indexOf("\r\n", 400) - 5);
-  QTest::newRow("count above 32767")
-      << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", 40000, numberedPairs(2)}});
-  QTest::newRow("colour beyond 32 bits")
-      << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9999999999", std::nullopt,
-                                                    numberedPairs(2)}});
+  QTest::newRow("count above 32767") << graphFile(
+      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", 40000, numberedPairs(2)}});
+  QTest::newRow("colour beyond 32 bits") << graphFile(
+      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9999999999", std::nullopt, numberedPairs(2)}});
   QTest::newRow("three-digit exponent beyond the double range")
-      << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", std::nullopt,
-                                                    {{1.0, 1e308}, {2.0, 1.0}}}}).replace("0.10000+309", "0.10000+999");
-  QTest::newRow("number beyond the double range")
-      << graphFile("t", "r", "F(r)", {FixtureSeries{"a", "  -1   1E999", "  0  1  1  0  9", std::nullopt,
-                                                    numberedPairs(2)}});
+      << graphFile("t", "r", "F(r)",
+                   {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", std::nullopt, {{1.0, 1e308}, {2.0, 1.0}}}})
+             .replace("0.10000+309", "0.10000+999");
+  QTest::newRow("number beyond the double range") << graphFile(
+      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   1E999", "  0  1  1  0  9", std::nullopt, numberedPairs(2)}});
   QTest::newRow("header only") << QByteArray(" ZMT fit\r\n r\r\n");
   QTest::newRow("empty file") << QByteArray();
 }
@@ -322,11 +322,22 @@ void TestGraphReader::fileChoiceAndCaption_data() {
   QTest::addColumn<QString>("argument");
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("no argument") << "/opt/zmt" << "" << "/opt/zmt/Graph.dat" << "GRAPHICS-Graph.dat";
-  QTest::newRow("scan file") << "/opt/zmt" << "DATA_RES 1" << "/opt/zmt/DATA_RES 1" << "GRAPHICS-DATA_RES 1";
-  QTest::newRow("argument taken whole") << "/opt/zmt" << " sub/x.dat " << "/opt/zmt/ sub/x.dat "
+  QTest::newRow("no argument") << "/opt/zmt"
+                               << ""
+                               << "/opt/zmt/Graph.dat"
+                               << "GRAPHICS-Graph.dat";
+  QTest::newRow("scan file") << "/opt/zmt"
+                             << "DATA_RES 1"
+                             << "/opt/zmt/DATA_RES 1"
+                             << "GRAPHICS-DATA_RES 1";
+  QTest::newRow("argument taken whole") << "/opt/zmt"
+                                        << " sub/x.dat "
+                                        << "/opt/zmt/ sub/x.dat "
                                         << "GRAPHICS-x.dat ";
-  QTest::newRow("folder with separator") << "/opt/zmt/" << "" << "/opt/zmt/Graph.dat" << "GRAPHICS-Graph.dat";
+  QTest::newRow("folder with separator") << "/opt/zmt/"
+                                         << ""
+                                         << "/opt/zmt/Graph.dat"
+                                         << "GRAPHICS-Graph.dat";
 }
 
 void TestGraphReader::fileChoiceAndCaption() {

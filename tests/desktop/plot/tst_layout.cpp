@@ -44,15 +44,15 @@ void TestLayout::minimumSize_data() {
   // Screen 800 × 800 pixels at 15 twips a pixel: minimum 8400 × 9600 twips.
   using D = Enlargement::Dimension;
   QTest::newRow("too low") << RectTw{1500, 600, 9000, 9000} << true << D::Height << 9600.f << QPoint(33, 680);
-  QTest::newRow("height equal to the minimum") << RectTw{1500, 600, 9000, 9600} << false << D::Height << 0.f
-                                               << QPoint();
+  QTest::newRow("height equal to the minimum")
+      << RectTw{1500, 600, 9000, 9600} << false << D::Height << 0.f << QPoint();
   QTest::newRow("too narrow") << RectTw{1500, 600, 8000, 9600} << true << D::Width << 8400.f << QPoint(660, 44);
   QTest::newRow("both: height first") << RectTw{1500, 600, 8000, 9000} << true << D::Height << 9600.f
                                       << QPoint(33, 680);
-  QTest::newRow("half pixel to even, down") << RectTw{0, 607.5f, 9000, 9000} << true << D::Height << 9600.f
-                                            << QPoint(33, 680);
-  QTest::newRow("half pixel to even, up") << RectTw{0, 622.5f, 9000, 9000} << true << D::Height << 9600.f
-                                          << QPoint(33, 682);
+  QTest::newRow("half pixel to even, down")
+      << RectTw{0, 607.5f, 9000, 9000} << true << D::Height << 9600.f << QPoint(33, 680);
+  QTest::newRow("half pixel to even, up")
+      << RectTw{0, 622.5f, 9000, 9000} << true << D::Height << 9600.f << QPoint(33, 682);
   QTest::newRow("large enough") << RectTw{0, 0, 12000, 12000} << false << D::Height << 0.f << QPoint();
 }
 
@@ -103,11 +103,11 @@ void TestLayout::buttonColumnAndTitle() {
 
 void TestLayout::axisAndScaleCaptions() {
   const ControlsLayout l = layOutControls(sampleInputs());
-  QCOMPARE(l.lby.top, 3360.f);     // half the plot area's height
-  QCOMPARE(l.lby.left, 491.25f);   // centred left of the plot area
-  QCOMPARE(l.lbx.top, 7697.5f);    // centred below the plot area
-  QCOMPARE(l.lbx.left, 6052.5f);   // centred under the plot area
-  QCOMPARE(l.leyescala[0].top, 447.5f);   // y maximum level with the top edge
+  QCOMPARE(l.lby.top, 3360.f);           // half the plot area's height
+  QCOMPARE(l.lby.left, 491.25f);         // centred left of the plot area
+  QCOMPARE(l.lbx.top, 7697.5f);          // centred below the plot area
+  QCOMPARE(l.lbx.left, 6052.5f);         // centred under the plot area
+  QCOMPARE(l.leyescala[0].top, 447.5f);  // y maximum level with the top edge
   QCOMPARE(l.leyescala[0].left, 10.f);
   QCOMPARE(l.leyescala[0].width, 1154.25f);
   QCOMPARE(l.leyescala[1].top, 7167.5f);  // y minimum level with the bottom edge

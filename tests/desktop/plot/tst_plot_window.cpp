@@ -56,9 +56,10 @@ std::vector<std::pair<double, double>> ramp(int n, double slope) {
 }
 
 QByteArray twoRamps() {
-  return graphFile("Two ramps", "r", "F(r)",
-                   {series("ramp up", "  0  1  1  0  9", ramp(11, 0.1)),
-                    series("ramp down", "  0  1  1  0  12", tabulate(11, 0.0, 1.0, [](double x) { return 1 - 0.1 * x; }))});
+  return graphFile(
+      "Two ramps", "r", "F(r)",
+      {series("ramp up", "  0  1  1  0  9", ramp(11, 0.1)),
+       series("ramp down", "  0  1  1  0  12", tabulate(11, 0.0, 1.0, [](double x) { return 1 - 0.1 * x; }))});
 }
 
 // Corners from pointer positions agree to single precision.
@@ -125,8 +126,7 @@ void TestPlotWindow::loadsAndDrawsEachProgramsFile_data() {
   QTest::newRow("ZMT_EXP") << programGraphFile(Program::EXP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed};
   QTest::newRow("ZMT_GAUSS") << programGraphFile(Program::GAUSS, 15000) << 2 << QList<QRgb>{kLightBlue, kLightRed};
   QTest::newRow("ZMT_TEXP") << programGraphFile(Program::TEXP, 800) << 2 << QList<QRgb>{kLightBlue, kLightRed};
-  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 600) << 3
-                            << QList<QRgb>{kLightBlue, kLightRed, kBlack};
+  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 600) << 3 << QList<QRgb>{kLightBlue, kLightRed, kBlack};
   QTest::newRow("ZMT_FDP") << programGraphFile(Program::FDP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed};
   QTest::newRow("scan file") << scanFile(200) << 1 << QList<QRgb>{kLightRed};
 }
@@ -346,7 +346,8 @@ void TestPlotWindow::zoomBoxIsDrawnAndErased() {
 
 void TestPlotWindow::rightClickShowsAllDataAgain() {
   OpenWindow w(twoRamps());
-  for (const auto& [from, to] : {std::pair{QPointF(1, 0.1), QPointF(8, 0.9)}, std::pair{QPointF(2, 0.3), QPointF(4, 0.5)}}) {
+  for (const auto& [from, to] :
+       {std::pair{QPointF(1, 0.1), QPointF(8, 0.9)}, std::pair{QPointF(2, 0.3), QPointF(4, 0.5)}}) {
     QTest::mousePress(w.plot(), Qt::LeftButton, {}, w.at(from.x(), from.y()));
     QTest::mouseMove(w.plot(), w.at(to.x(), to.y()));
     QTest::mouseRelease(w.plot(), Qt::LeftButton, {}, w.at(to.x(), to.y()));
@@ -547,7 +548,8 @@ void TestPlotWindow::layoutOnScreen() {
   }
   // Scale captions around the plot area; axis captions centred beside and under it.
   QVERIFY(w->leyescala(3)->geometry().center().y() > plot.bottom());
-  QVERIFY(std::abs(w->leyescala(4)->x() + w->leyescala(4)->width() / 2 - plot.right()) <= w->leyescala(4)->width() / 2 + 2);
+  QVERIFY(std::abs(w->leyescala(4)->x() + w->leyescala(4)->width() / 2 - plot.right()) <=
+          w->leyescala(4)->width() / 2 + 2);
   QVERIFY(w->lbx()->y() > plot.bottom());
   QVERIFY(w->lby()->geometry().right() < plot.left());
   QCOMPARE(w->leyescala(1)->font().family(), QString("Times New Roman"));
@@ -556,9 +558,8 @@ void TestPlotWindow::layoutOnScreen() {
   for (int k = 1; k <= 4; ++k) QVERIFY(!w->txtescala(k)->isVisible());
 
   // Focus order of the design, starting on "&Exit".
-  const QList<QWidget*> order = {w->btdaceptar(),  w->btprint(),    w->frmgrafico(),  w->pctgrafico(),
-                                 w->txtescala(4),  w->txtescala(1), w->txtescala(2),  w->txtescala(3),
-                                 w->btclipb(),     w->Command1()};
+  const QList<QWidget*> order = {w->btdaceptar(), w->btprint(),    w->frmgrafico(), w->pctgrafico(), w->txtescala(4),
+                                 w->txtescala(1), w->txtescala(2), w->txtescala(3), w->btclipb(),    w->Command1()};
   QList<QWidget*> chain;
   for (QWidget* next = w->btdaceptar(); chain.size() < order.size(); next = next->nextInFocusChain())
     if (order.contains(next)) chain.append(next);

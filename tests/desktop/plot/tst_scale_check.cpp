@@ -43,14 +43,14 @@ void TestScaleCheck::warnings_data() {
   QTest::newRow("taller than 1e8") << QPointF(0, -1e8) << QPointF(1, 1)
                                    << "El intervalo en el eje y tiende a infinito.";
   QTest::newRow("reversed corners count by size") << QPointF(10, 1) << QPointF(0, 0) << QString();
-  QTest::newRow("x corners beyond single precision") << QPointF(1e39, 0) << QPointF(1e39 + 1e24, 1)
-                                                     << "El intervalo en el eje x tiende a infinito.";
+  QTest::newRow("x corners beyond single precision")
+      << QPointF(1e39, 0) << QPointF(1e39 + 1e24, 1) << "El intervalo en el eje x tiende a infinito.";
   QTest::newRow("y corner infinite") << QPointF(0, -inf) << QPointF(1, 1)
                                      << "El intervalo en el eje y tiende a infinito.";
   QTest::newRow("y corners not numbers") << QPointF(0, nan) << QPointF(1, nan)
                                          << "El intervalo en el eje y tiende a infinito.";
-  QTest::newRow("both x corners infinite") << QPointF(inf, 0) << QPointF(inf, 1)
-                                           << "El intervalo en el eje x tiende a infinito.";
+  QTest::newRow("both x corners infinite")
+      << QPointF(inf, 0) << QPointF(inf, 1) << "El intervalo en el eje x tiende a infinito.";
 }
 
 void TestScaleCheck::warnings() {
@@ -104,9 +104,7 @@ void TestScaleCheck::localeDecimalSeparator() {
   QCOMPARE(coordinateTip(1.25, -0.031, german), QString("(1,2500,-0,0310)"));
 }
 
-void TestScaleCheck::coordinateTipText() {
-  QCOMPARE(coordinateTip(1.25, -0.031), QString("(1.2500,-0.0310)"));
-}
+void TestScaleCheck::coordinateTipText() { QCOMPARE(coordinateTip(1.25, -0.031), QString("(1.2500,-0.0310)")); }
 
 void TestScaleCheck::generalNumberCaptions() {
   const auto captions = generalScaleCaptions({0.5, -0.00012}, {10, 1234.56789});

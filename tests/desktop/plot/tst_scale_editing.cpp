@@ -59,8 +59,8 @@ bool showsWholeText(const QLineEdit* box) {
   QStyleOptionFrame option;
   option.initFrom(box);
   option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-  const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                         .marginsRemoved(box->textMargins());
+  const QRect area =
+      box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
   constexpr int kLineEditSideMargins = 2 * 2;
   return QFontMetrics(box->font()).horizontalAdvance(box->text()) + kLineEditSideMargins <= area.width();
 }
@@ -151,14 +151,22 @@ void TestScaleEditing::doubleClickOpensTheBoxOverItsCaption() {
 void TestScaleEditing::typingFilter_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("letter after digits") << "12a" << "12";
-  QTest::newRow("lone point") << "." << "";
-  QTest::newRow("exponent letter") << "1e" << "1";
-  QTest::newRow("exponent typed on") << "2.5e3" << "2.53";
-  QTest::newRow("minus") << "-" << "-";
-  QTest::newRow("negative number") << "-5" << "-5";
-  QTest::newRow("plus alone") << "+" << "";
-  QTest::newRow("decimal number") << "0.125" << "0.125";
+  QTest::newRow("letter after digits") << "12a"
+                                       << "12";
+  QTest::newRow("lone point") << "."
+                              << "";
+  QTest::newRow("exponent letter") << "1e"
+                                   << "1";
+  QTest::newRow("exponent typed on") << "2.5e3"
+                                     << "2.53";
+  QTest::newRow("minus") << "-"
+                         << "-";
+  QTest::newRow("negative number") << "-5"
+                                   << "-5";
+  QTest::newRow("plus alone") << "+"
+                              << "";
+  QTest::newRow("decimal number") << "0.125"
+                                  << "0.125";
 }
 
 void TestScaleEditing::typingFilter() {

@@ -15,9 +15,7 @@ namespace {
 // Bit for bit, so that a changed rounding or a lost sign of zero shows.
 bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-QByteArray both(double a, double b) {
-  return QByteArray::number(a, 'g', 17) + " vs " + QByteArray::number(b, 'g', 17);
-}
+QByteArray both(double a, double b) { return QByteArray::number(a, 'g', 17) + " vs " + QByteArray::number(b, 'g', 17); }
 
 }  // namespace
 

@@ -129,8 +129,7 @@ void TestSeriesModes::bounds_data() {
   QTest::newRow("zero from point 6: right edge x_9")
       << line(10, [](int k) { return k < 6 ? double(k) : 0.0; }) << 10 << QPointF(1, 0) << QPointF(9, 5);
   QTest::newRow("near zero at 3 to 8, then 1 at 9: right edge x_9")
-      << line(10, [](int k) { return k == 9 ? 1.0 : (k >= 3 ? 5e-8 : 2.0); }) << 9 << QPointF(1, 5e-8)
-      << QPointF(9, 2);
+      << line(10, [](int k) { return k == 9 ? 1.0 : (k >= 3 ? 5e-8 : 2.0); }) << 9 << QPointF(1, 5e-8) << QPointF(9, 2);
   QTest::newRow("near zero at 3 to 10, then 1 at 11: right edge grows again")
       << line(12, [](int k) { return k >= 11 ? 1.0 : (k >= 3 ? -5e-8 : 2.0); }) << 12 << QPointF(1, -5e-8)
       << QPointF(12, 2);

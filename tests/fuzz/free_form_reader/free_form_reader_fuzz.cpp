@@ -40,8 +40,14 @@ void read_through(std::string_view content, Statement statement) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
 
-  read_through(content, [](zmt::core::FreeFormReader& r) { std::int32_t v = 0; r.read(v); });
-  read_through(content, [](zmt::core::FreeFormReader& r) { double v = 0; r.read(v); });
+  read_through(content, [](zmt::core::FreeFormReader& r) {
+    std::int32_t v = 0;
+    r.read(v);
+  });
+  read_through(content, [](zmt::core::FreeFormReader& r) {
+    double v = 0;
+    r.read(v);
+  });
   read_through(content, [](zmt::core::FreeFormReader& r) {
     float f = 0;
     r.read_items({&f});

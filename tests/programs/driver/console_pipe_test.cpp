@@ -59,8 +59,8 @@ class PipedProgram {
   bool read_until(const std::string& text, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (output.find(text) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       pollfd ready{out_, POLLIN, 0};
       if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -93,8 +93,8 @@ TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
   // One iteration of very many trials: the run goes on for seconds after its
   // first banner, and is killed as soon as the banner has been seen.
   dir.write_records("ZMT.dat", {"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0",
-                                "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:",
-                                "200000", "Iterations number (niter):", "1"});
+                                "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3", "Searching points:", "200000",
+                                "Iterations number (niter):", "1"});
   PipedProgram program("ZMT_EXP", dir);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.read_until("*****  ITERATION:            1   *****\n", std::chrono::seconds(120)))

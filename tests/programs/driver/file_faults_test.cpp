@@ -54,17 +54,31 @@ TEST_P(FolderInPlaceOfFile, EndsTheRunNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FolderInPlaceOfFile,
-    ::testing::Values(
-        FolderCase{"JobFile", "ZMT_EXP", "exponential", "Function.dat",
-                   {"Run-time error: the name is a folder, not a file (unit 1, file \"Function.dat\")"}},
-        FolderCase{"ExpansionFile", "ZMT_GAUSS", "gaussian", "ZMT.dat",
-                   {"Run-time error: the name is a folder, not a file (unit 4, file \"ZMT.dat\")"}},
-        FolderCase{"PointTable", "ZMT_FDP", "points", "tables/smooth_function.dat",
-                   {"the point table \"tables/smooth_function.dat\" is a folder, not a file"}},
-        FolderCase{"GraphicTable", "ZMT_EXP", "exponential", "GRAPHIC.TXT",
-                   {"Run-time error: cannot open file: Is a directory (unit 2, file \"GRAPHIC.TXT\")"}},
-        FolderCase{"GnuData", "ZMT_HARM", "harmonic", "Graph.GNU",
-                   {"cannot open file: Is a directory (unit 5, file \"Graph.GNU\")"}}),
+    ::testing::Values(FolderCase{"JobFile",
+                                 "ZMT_EXP",
+                                 "exponential",
+                                 "Function.dat",
+                                 {"Run-time error: the name is a folder, not a file (unit 1, file \"Function.dat\")"}},
+                      FolderCase{"ExpansionFile",
+                                 "ZMT_GAUSS",
+                                 "gaussian",
+                                 "ZMT.dat",
+                                 {"Run-time error: the name is a folder, not a file (unit 4, file \"ZMT.dat\")"}},
+                      FolderCase{"PointTable",
+                                 "ZMT_FDP",
+                                 "points",
+                                 "tables/smooth_function.dat",
+                                 {"the point table \"tables/smooth_function.dat\" is a folder, not a file"}},
+                      FolderCase{"GraphicTable",
+                                 "ZMT_EXP",
+                                 "exponential",
+                                 "GRAPHIC.TXT",
+                                 {"Run-time error: cannot open file: Is a directory (unit 2, file \"GRAPHIC.TXT\")"}},
+                      FolderCase{"GnuData",
+                                 "ZMT_HARM",
+                                 "harmonic",
+                                 "Graph.GNU",
+                                 {"cannot open file: Is a directory (unit 5, file \"Graph.GNU\")"}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // "/dev/full" takes every record and fails each hand-over with "no space":
@@ -125,8 +139,10 @@ TEST(ReadExistingFile, FolderAndMissingFileSayWhatIsWrong) {
         try {
           read_existing_file(missing, 4);
         } catch (const RunFailure& failure) {
-          EXPECT_EQ(std::string(failure.what()), "Run-time error: cannot open file: No such file or directory (unit "
-                                                 "4, file \"" + missing + "\")");
+          EXPECT_EQ(std::string(failure.what()),
+                    "Run-time error: cannot open file: No such file or directory (unit "
+                    "4, file \"" +
+                        missing + "\")");
           throw;
         }
       },
@@ -149,8 +165,8 @@ TEST_P(NoIterations, ReportNoExtrema) {
   testing::TempDir dir;
   copy_example("exponential", dir);
   std::vector<std::string> expansion = testing::short_search_parameters();
-  expansion[10] = "5";   // searching points
-  expansion[12] = "0";   // iterations
+  expansion[10] = "5";  // searching points
+  expansion[12] = "0";  // iterations
   dir.write_records("ZMT.dat", expansion);
   if (stale_scan_file) dir.write("DATA_RES 1", kStaleScanFile);
 

@@ -51,8 +51,8 @@ TEST(GraphFile, SeriesOfAFinishedRun) {
   params.multiplier = 1.0;
   const Coefficients coef{1.0};
   // r0_opt at the second grid point: that point already counts as beyond it.
-  write_graph_file({profile_of(Program::Exponential), grid, {1, 2, 3}, 4.0, 2.0, 1.0, params, coef, false,
-                    std::nullopt});
+  write_graph_file(
+      {profile_of(Program::Exponential), grid, {1, 2, 3}, 4.0, 2.0, 1.0, params, coef, false, std::nullopt});
   EXPECT_EQ(testing::read_file("Graph.dat"),
             " ZMT fit\r\n r\r\n F(r)\r\n ORIGINAL FUNCTION F(r)\r\n  -1   -1\r\n           3   0  2  1  0  9\r\n"
             "   0.00000E+00   0.50000E+00\r\n   0.10000E+01   0.25000E-31\r\n   0.20000E+01   0.25000E+00\r\n"
@@ -68,8 +68,8 @@ TEST(GraphFile, FlushedSeriesOneAndZeroLine) {
   grid.f = {1.0, -1e-31};
   ExpansionParameters params;
   const Coefficients coef{};
-  const GraphContent content{profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef,
-                             false, std::nullopt};
+  const GraphContent content{
+      profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef, false, std::nullopt};
   write_graph_file(content);
   EXPECT_NE(testing::read_file("Graph.dat").find("   0.10000E+01  -0.10000E-30\r\n FITTING"), std::string::npos);
   flush_tiny_values(grid, content.points);  // as the program does before it
@@ -103,7 +103,15 @@ TEST(GraphFile, CutStepStaysInsideTheSeries) {
   ExpansionParameters params;
   const Coefficients coef{};
   // cut_index = ndata - 1: only the two pairs at the cut value fit.
-  write_graph_file({profile_of(Program::TrimmedExponential), grid, {1, 2, 3, 4}, 10.0, 1.0, 0.5, params, coef, true,
+  write_graph_file({profile_of(Program::TrimmedExponential),
+                    grid,
+                    {1, 2, 3, 4},
+                    10.0,
+                    1.0,
+                    0.5,
+                    params,
+                    coef,
+                    true,
                     CutStep{3, 2.5, 1.5}});
   const std::string text = testing::read_file("Graph.dat");
   EXPECT_NE(text.find("           4   0  1  1  0  9\r\n"

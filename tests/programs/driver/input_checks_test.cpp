@@ -58,23 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParameterCase{"Usual", {0.5, 10.0, 0, 3.0, 3, 200, 10}, ""},
         ParameterCase{"MostSearchingPoints", {0.5, 10.0, 0, 3.0, 3, 1000000, 10}, ""},
-        ParameterCase{"TooManySearchingPoints", {0.5, 10.0, 0, 3.0, 3, 1000001, 10},
+        ParameterCase{"TooManySearchingPoints",
+                      {0.5, 10.0, 0, 3.0, 3, 1000001, 10},
                       "SEARCHING POINTS = 1000001 is above the limit of 1000000"},
         ParameterCase{"MultiplierNotANumber", {0.5, 10.0, 0, kNaN, 3, 200, 10}, "MULTIPLIER = NaN is not a finite"},
-        ParameterCase{"MultiplierInfinite", {0.5, 10.0, 0, -kInf, 3, 200, 10},
-                      "MULTIPLIER = -Infinity is not a finite"},
-        ParameterCase{"LowerEndInfinite", {-kInf, 10.0, 0, 3.0, 3, 200, 10},
+        ParameterCase{
+            "MultiplierInfinite", {0.5, 10.0, 0, -kInf, 3, 200, 10}, "MULTIPLIER = -Infinity is not a finite"},
+        ParameterCase{"LowerEndInfinite",
+                      {-kInf, 10.0, 0, 3.0, 3, 200, 10},
                       "SEARCHING INTERVAL FOR r0 ends at -Infinity, not a finite number"},
-        ParameterCase{"UpperEndNotANumber", {0.5, kNaN, 0, 3.0, 3, 200, 10},
+        ParameterCase{"UpperEndNotANumber",
+                      {0.5, kNaN, 0, 3.0, 3, 200, 10},
                       "SEARCHING INTERVAL FOR r0 ends at NaN, not a finite number"},
         // Iteration 1 reaches 1e200 plus a step: its square overflows.
-        ParameterCase{"CentreSquareOverflows", {0.5, 1e200, 0, 3.0, 3, 200, 10},
+        ParameterCase{"CentreSquareOverflows",
+                      {0.5, 1e200, 0, 3.0, 3, 200, 10},
                       "largest trial centre r0 = 1.005025125628141E+200 (SEARCHING INTERVAL FOR r0 in ZMT.dat) is "
                       "so large that r0^2 is not finite"},
-        ParameterCase{"DescendingIntervalFromAFarStart", {-1e160, 0.0, 0, 3.0, 3, 200, 10},
+        ParameterCase{"DescendingIntervalFromAFarStart",
+                      {-1e160, 0.0, 0, 3.0, 3, 200, 10},
                       "largest trial centre r0 = -1.000000000000000E+160"},
         // r0^63 at 1e6 overflows; at 1e4 it is 1e252.
-        ParameterCase{"MatrixScaleOverflows", {0.5, 1e6, 0, 3.0, 10, 200, 10},
+        ParameterCase{"MatrixScaleOverflows",
+                      {0.5, 1e6, 0, 3.0, 10, 200, 10},
                       "normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 is not finite"},
         ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 2, 10}, ""},
         // Small centres with a negative exponent are not "large".
@@ -108,12 +114,23 @@ TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
   const Case cases[] = {
       {"RepeatedFirstAbscissa", [](ModelGrid& g) { g.r[1] = 0.0; },
        "spacing r(2) - r(1) = 0.000000000000000E+000 is not a finite number above 0"},
-      {"Descending", [](ModelGrid& g) { for (std::size_t i = 0; i < g.size(); ++i) g.r[i] = -g.r[i]; },
+      {"Descending",
+       [](ModelGrid& g) {
+         for (std::size_t i = 0; i < g.size(); ++i) g.r[i] = -g.r[i];
+       },
        "spacing r(2) - r(1) = -0.100000000000000 is not a finite number above 0"},
       {"InfiniteSpacing", [](ModelGrid& g) { g.r[1] = kInf; }, "spacing r(2) - r(1) = Infinity"},
-      {"ValueNotANumber", [](ModelGrid& g) { g.f[3] = kNaN; g.f[7] = kInf; },
+      {"ValueNotANumber",
+       [](ModelGrid& g) {
+         g.f[3] = kNaN;
+         g.f[7] = kInf;
+       },
        "tabulated F(r) = NaN at r = 0.300000000000000 is not finite (the first such grid point)"},
-      {"SlopeInfinite", [](ModelGrid& g) { g.df[5] = -kInf; g.f[8] = kInf; },
+      {"SlopeInfinite",
+       [](ModelGrid& g) {
+         g.df[5] = -kInf;
+         g.f[8] = kInf;
+       },
        "tabulated dF/dr = -Infinity at r = 0.500000000000000 is not finite"},
       {"ValueBeyondTheFitRange", [](ModelGrid& g) { g.f[10] = kInf; }, "F(r) = Infinity at r = 1.00000000000000"},
       {"LastRTooLarge", [](ModelGrid& g) { g.r[7] = 1e300; },

@@ -16,12 +16,12 @@
 
 namespace zmt::driver {
 using core::FreeFormReader;
-using core::ModelGrid;
-using core::NumericNotice;
-using core::NumericStatus;
 using core::kPolintFailure;
 using core::kSingularMatrix;
 using core::kTooManySteps;
+using core::ModelGrid;
+using core::NumericNotice;
+using core::NumericStatus;
 
 namespace {
 

@@ -64,9 +64,8 @@ class AllocationLimit {
 // The job's files are read in small pieces; its model grid of 15000 points
 // (120000 bytes a column) is the first request above 100000 bytes.
 void write_job(const testing::TempDir& dir) {
-  dir.write_records("Function.dat", {"DATA NUMBER:", "15000", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                     "LAST VALUE OF R:", "20.0", "R POWER:", "0", "COEFFICIENTS:", "1",
-                                     "EXPONENTS:", "1"});
+  dir.write_records("Function.dat", {"DATA NUMBER:", "15000", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
+                                     "20.0", "R POWER:", "0", "COEFFICIENTS:", "1", "EXPONENTS:", "1"});
   dir.write_records("ZMT.dat", testing::short_search_parameters());
 }
 

@@ -44,13 +44,13 @@ std::string expansion_file(const std::string& nterms, const std::string& nsearch
 std::string exponential_job(const std::string& ndata, const std::string& nfun) {
   using exchange::JobField;
   const std::size_t n = static_cast<std::size_t>(std::max(0, std::atoi(nfun.c_str())));
-  return testing::crlf_text(exchange::job_records(exchange::kExponentialJob,
-                                                  {{JobField::DataNumber, {ndata}},
-                                                   {JobField::FunctionCount, {nfun}},
-                                                   {JobField::LastR, {"20.0"}},
-                                                   {JobField::Powers, std::vector<std::string>(n, "0")},
-                                                   {JobField::Coefficients, std::vector<std::string>(n, "1")},
-                                                   {JobField::Exponents, std::vector<std::string>(n, "1")}}));
+  return testing::crlf_text(
+      exchange::job_records(exchange::kExponentialJob, {{JobField::DataNumber, {ndata}},
+                                                        {JobField::FunctionCount, {nfun}},
+                                                        {JobField::LastR, {"20.0"}},
+                                                        {JobField::Powers, std::vector<std::string>(n, "0")},
+                                                        {JobField::Coefficients, std::vector<std::string>(n, "1")},
+                                                        {JobField::Exponents, std::vector<std::string>(n, "1")}}));
 }
 
 // The fit errors of a scan file, as its text gives them.
@@ -126,9 +126,9 @@ TEST_F(ProgramRun, SearchPastTheLastAbscissaEnds) {
 // problem, a failure status, its provisional report and a graph marked ERROR.
 struct FailureCase {
   const char* title;
-  std::string job;       // empty: no "Function.dat"
+  std::string job;  // empty: no "Function.dat"
   std::string expansion;
-  const char* message;   // part of the console message
+  const char* message;  // part of the console message
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
@@ -156,41 +156,39 @@ TEST_P(ProgramFailure, StopsWithProvisionalReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramFailure,
-    ::testing::Values(
-        FailureCase{"MissingJobFile", "", expansion_file("3", "200", "10"), "file \"Function.dat\""},
-        FailureCase{"RealInIntegerRecord", exponential_job("1.0", "1"), expansion_file("3", "200", "10"),
-                    "bad integer \"1.0\" (unit 1, file \"Function.dat\", record 2)"},
-        FailureCase{"ShortJobFile", "DATA NUMBER:\r\n1001\r\n", expansion_file("3", "200", "10"),
-                    "end of file (unit 1, file \"Function.dat\", record 3)"},
-        FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
-                    "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
-        FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
-                    "SEARCHING POINTS = 1 is below the lowest value 2"},
-        FailureCase{"TooManyPoints", exponential_job("15001", "1"), expansion_file("3", "200", "10"),
-                    "DATA NUMBER = 15001 is above the limit of 15000"},
-        FailureCase{"TooFewPoints", exponential_job("1", "1"), expansion_file("3", "200", "10"),
-                    "DATA NUMBER = 1 is below the lowest value 2"},
-        FailureCase{"TooManyFunctions", exponential_job("1001", "13"), expansion_file("3", "200", "10"),
-                    "FUNCTIONS NUMBER = 13 is above the limit of 12"},
-        FailureCase{"NegativePower",
-                    "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n5.0\r\nP:\r\n-1\r\nC:\r\n1\r\nE:\r\n1\r\n",
-                    expansion_file("3", "200", "10"), "R POWER -1 of function 1 is negative"},
-        FailureCase{"RealBeyondTheDoubleRange",
-                    "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
-                    expansion_file("3", "200", "10"),
-                    "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
-        FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
+    ::testing::Values(FailureCase{"MissingJobFile", "", expansion_file("3", "200", "10"), "file \"Function.dat\""},
+                      FailureCase{"RealInIntegerRecord", exponential_job("1.0", "1"), expansion_file("3", "200", "10"),
+                                  "bad integer \"1.0\" (unit 1, file \"Function.dat\", record 2)"},
+                      FailureCase{"ShortJobFile", "DATA NUMBER:\r\n1001\r\n", expansion_file("3", "200", "10"),
+                                  "end of file (unit 1, file \"Function.dat\", record 3)"},
+                      FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
+                                  "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
+                      FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
+                                  "SEARCHING POINTS = 1 is below the lowest value 2"},
+                      FailureCase{"TooManyPoints", exponential_job("15001", "1"), expansion_file("3", "200", "10"),
+                                  "DATA NUMBER = 15001 is above the limit of 15000"},
+                      FailureCase{"TooFewPoints", exponential_job("1", "1"), expansion_file("3", "200", "10"),
+                                  "DATA NUMBER = 1 is below the lowest value 2"},
+                      FailureCase{"TooManyFunctions", exponential_job("1001", "13"), expansion_file("3", "200", "10"),
+                                  "FUNCTIONS NUMBER = 13 is above the limit of 12"},
+                      FailureCase{"NegativePower",
+                                  "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n5.0\r\nP:\r\n-1\r\nC:\r\n1\r\nE:\r\n1\r\n",
+                                  expansion_file("3", "200", "10"), "R POWER -1 of function 1 is negative"},
+                      FailureCase{"RealBeyondTheDoubleRange",
+                                  "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
+                                  expansion_file("3", "200", "10"),
+                                  "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
+                      FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Values too small for single precision are written as zeros. ZMT_EXP flushes
 // every grid point before "GRAPHIC.TXT", so the table and "Graph.GNU" both
 // show them as zeros: F = exp(-10 r) falls below 1.0E-30 from r = 6.91 on.
 TEST_F(ProgramRun, TinyValuesAreZerosInTheTableAndThePlotData) {
-  testing::write_file("Function.dat",
-                      testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
-                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
+  testing::write_file("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
   testing::write_file("ZMT.dat", expansion_file("3", "5", "1"));
   ASSERT_EQ(run_exp(dir_).status, 0);
   FreeFormReader table(testing::read_file("GRAPHIC.TXT"), 2, "GRAPHIC.TXT");

@@ -9,9 +9,9 @@
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
+using core::free_form_records;
 using core::FreeFormReader;
 using core::ModelGrid;
-using core::free_form_records;
 
 namespace {
 
@@ -104,15 +104,39 @@ TEST(FinalReport, RecordsInOrder) {
   const std::vector<Extremum> extrema = {{8.6633, -1}, {9.5, 1}};
   const auto lines = report_lines({model, params, 2.5e-5, 8.5, 4.77e-9, coef, normalised, extrema});
   const std::string star = "  ******************************************************* ";
-  const std::vector<std::string> expected = {
-      star, "  *                       INPUT DATA                    * ", star, " ",
-      " SEARCHING INTERVAL FOR r0: ", "  0.500000000000000     ", "   10.0000000000000     ", " ZMT POWER (n):",
-      "           0", " MULTIPLIER i in (r0-r)^(i\xB7j):", "   3.00000000000000     ", " ZMT TERMS NUMBER (N):",
-      "           3", " SEARCHING POINTS", "         200", " NUMBER OF ITERATIONS (niter):", "          10",
-      " MODEL BLOCK", " ", star, "  *                       OUTPUT DATA                   * ", star, " ",
-      "  FIT ERROR:   2.500000000000000E-005", "  r0 (optimal):    8.50000000000000     ",
-      "  r0 UNCERTAINTY:   4.770000000000000E-009", " ", " FIT COEFFICIENTS (RAW):", "   2.00000000000000     ",
-      "  -1.00000000000000     ", "  0.500000000000000     ", " ", " FIT COEFFICIENTS (NORM):"};
+  const std::vector<std::string> expected = {star,
+                                             "  *                       INPUT DATA                    * ",
+                                             star,
+                                             " ",
+                                             " SEARCHING INTERVAL FOR r0: ",
+                                             "  0.500000000000000     ",
+                                             "   10.0000000000000     ",
+                                             " ZMT POWER (n):",
+                                             "           0",
+                                             " MULTIPLIER i in (r0-r)^(i\xB7j):",
+                                             "   3.00000000000000     ",
+                                             " ZMT TERMS NUMBER (N):",
+                                             "           3",
+                                             " SEARCHING POINTS",
+                                             "         200",
+                                             " NUMBER OF ITERATIONS (niter):",
+                                             "          10",
+                                             " MODEL BLOCK",
+                                             " ",
+                                             star,
+                                             "  *                       OUTPUT DATA                   * ",
+                                             star,
+                                             " ",
+                                             "  FIT ERROR:   2.500000000000000E-005",
+                                             "  r0 (optimal):    8.50000000000000     ",
+                                             "  r0 UNCERTAINTY:   4.770000000000000E-009",
+                                             " ",
+                                             " FIT COEFFICIENTS (RAW):",
+                                             "   2.00000000000000     ",
+                                             "  -1.00000000000000     ",
+                                             "  0.500000000000000     ",
+                                             " ",
+                                             " FIT COEFFICIENTS (NORM):"};
   ASSERT_GE(lines.size(), expected.size() + 3);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "record " << i + 1;
   // c_1 * sqrt(r0^9 2! 6! / 9!), beyond N as it was.
@@ -120,12 +144,23 @@ TEST(FinalReport, RecordsInOrder) {
   EXPECT_EQ(normalised[3], 0.0);
   for (std::size_t k = 0; k < 3; ++k)
     EXPECT_EQ(lines[expected.size() + k], free_form_records({normalised[k]}).front()) << k;
-  const std::vector<std::string> tail = {
-      " ", star, "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ", star, " ",
-      "  MAXIMUN AND MINIMUM VALUES=            2", " ", " ************           1            *************", " ",
-      " THERE ARE A MINIMUM NEAR OF:    8.66330000000000     ", " " + std::string(48, '*'), " ",
-      " ************           2            *************", " ", " THERE ARE A MAXIMUM NEAR OF:    9.50000000000000     ",
-      " " + std::string(48, '*'), " "};
+  const std::vector<std::string> tail = {" ",
+                                         star,
+                                         "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ",
+                                         star,
+                                         " ",
+                                         "  MAXIMUN AND MINIMUM VALUES=            2",
+                                         " ",
+                                         " ************           1            *************",
+                                         " ",
+                                         " THERE ARE A MINIMUM NEAR OF:    8.66330000000000     ",
+                                         " " + std::string(48, '*'),
+                                         " ",
+                                         " ************           2            *************",
+                                         " ",
+                                         " THERE ARE A MAXIMUM NEAR OF:    9.50000000000000     ",
+                                         " " + std::string(48, '*'),
+                                         " "};
   ASSERT_EQ(lines.size(), expected.size() + 3 + tail.size());
   for (std::size_t i = 0; i < tail.size(); ++i) EXPECT_EQ(lines[expected.size() + 3 + i], tail[i]);
 }
@@ -135,11 +170,16 @@ TEST(FinalReport, NoTermsAndNoExtrema) {
   ExpansionParameters params{0.5, 10.0, 0, 3.0, 0, 200, 10};
   const Coefficients coef{};
   const auto lines = report_lines({model, params, 1.0, 0.5, 0.0, coef, coef, {}});
-  const std::vector<std::string> last = {" FIT COEFFICIENTS (RAW):", " ", " FIT COEFFICIENTS (NORM):", " ",
+  const std::vector<std::string> last = {" FIT COEFFICIENTS (RAW):",
+                                         " ",
+                                         " FIT COEFFICIENTS (NORM):",
+                                         " ",
                                          "  ******************************************************* ",
                                          "  *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ",
-                                         "  ******************************************************* ", " ",
-                                         "  MAXIMUN AND MINIMUM VALUES=            0", " "};
+                                         "  ******************************************************* ",
+                                         " ",
+                                         "  MAXIMUN AND MINIMUM VALUES=            0",
+                                         " "};
   ASSERT_GE(lines.size(), last.size());
   EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(last.size()), lines.end()), last);
 }

@@ -13,10 +13,10 @@
 
 namespace zmt::driver {
 using core::FreeFormReader;
-using core::ModelGrid;
-using core::NumericNotice;
 using core::kSingularMatrix;
 using core::kTooManySteps;
+using core::ModelGrid;
+using core::NumericNotice;
 
 namespace {
 
@@ -148,8 +148,7 @@ TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
   const TrialFit without_error = fit_at_r0(grid, params, range, 1.0, false);
   std::cout.rdbuf(saved);
   EXPECT_TRUE(below.status.ok());
-  EXPECT_EQ(at_zero.status.notices(),
-            (std::vector<NumericNotice>{kSingularMatrix, kSingularMatrix, kTooManySteps}));
+  EXPECT_EQ(at_zero.status.notices(), (std::vector<NumericNotice>{kSingularMatrix, kSingularMatrix, kTooManySteps}));
   EXPECT_EQ(above.status.notices(), std::vector<NumericNotice>{kTooManySteps});
   EXPECT_TRUE(without_error.status.ok());
   EXPECT_EQ(console.str(), "");

@@ -27,12 +27,12 @@
 #include "core/thread_pool.h"
 
 namespace zmt::driver {
-using core::ThreadPool;
 using core::abscissa_sum;
 using core::default_thread_count;
 using core::kParallelSumPoints;
 using core::kSumChunkPoints;
 using core::repeated_addition;
+using core::ThreadPool;
 
 namespace {
 
@@ -52,13 +52,13 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << c.title; }
 // for a test run.
 std::string exponential_job() {
   using exchange::JobField;
-  return testing::crlf_text(exchange::job_records(exchange::kExponentialJob,
-                                                  {{JobField::DataNumber, {"1001"}},
-                                                   {JobField::FunctionCount, {"3"}},
-                                                   {JobField::LastR, {"20.0"}},
-                                                   {JobField::Powers, {"0", "1", "2"}},
-                                                   {JobField::Coefficients, {"1.0", "-0.3", "0.05"}},
-                                                   {JobField::Exponents, {"1.2", "0.7", "0.5"}}}));
+  return testing::crlf_text(
+      exchange::job_records(exchange::kExponentialJob, {{JobField::DataNumber, {"1001"}},
+                                                        {JobField::FunctionCount, {"3"}},
+                                                        {JobField::LastR, {"20.0"}},
+                                                        {JobField::Powers, {"0", "1", "2"}},
+                                                        {JobField::Coefficients, {"1.0", "-0.3", "0.05"}},
+                                                        {JobField::Exponents, {"1.2", "0.7", "0.5"}}}));
 }
 
 std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
@@ -108,19 +108,18 @@ TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {
   EXPECT_TRUE(fs::exists(fs::path("1") / scan_file_name(std::stoi(c.niter)))) << "last scan file";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, ThreadCountRun,
-    ::testing::Values(
-        // m = 0.75: closed-form overlaps, substituted projections and fit
-        // errors.
-        RunCase{"FractionalMultiplier", "0.75", "2", "2.0", "4.0", "5", "1"},
-        // m = 1: the fit error's integrand has a kink at r0, and its
-        // refinement reaches 2^16 points, summed on several threads.
-        RunCase{"KinkAtTheCentre", "1.0", "3", "2.0", "10.0", "5", "1"},
-        // m = 3: many small trials evaluated side by side, every tie taken in
-        // trial order.
-        RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
-    [](const auto& case_info) { return std::string(case_info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
+                         ::testing::Values(
+                             // m = 0.75: closed-form overlaps, substituted projections and fit
+                             // errors.
+                             RunCase{"FractionalMultiplier", "0.75", "2", "2.0", "4.0", "5", "1"},
+                             // m = 1: the fit error's integrand has a kink at r0, and its
+                             // refinement reaches 2^16 points, summed on several threads.
+                             RunCase{"KinkAtTheCentre", "1.0", "3", "2.0", "10.0", "5", "1"},
+                             // m = 3: many small trials evaluated side by side, every tie taken in
+                             // trial order.
+                             RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
+                         [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
 // a fit error that is not a number (S is infinite at r = 0): one pause. The
@@ -134,7 +133,7 @@ TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   const std::string iteration_1 =
       " *****  ITERATION:            1   *****\n  \n"
       " singular matrix in gaussj\n singular matrix in gaussj\n Too many steps in qromb\n"  // r0 = 0
-      " Too many steps in qromb\n Too many steps in qromb\n Too many steps in qromb\n"     // r0 = 1, 2, 3
+      " Too many steps in qromb\n Too many steps in qromb\n Too many steps in qromb\n"      // r0 = 1, 2, 3
       " ERROR IN Ropt:    1.00000000000000     \n";
   EXPECT_EQ(console.rfind(iteration_1, 0), 0u) << console;
 }
@@ -213,39 +212,39 @@ TEST_P(RepeatedAdditionTest, MatchesTheLoopAtEveryCount) {
 
 constexpr double kUlpOfOne = 0x1p-52;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RepeatedAdditionTest,
-    ::testing::Values(
-        // The midpoints of a level over [0, r0], through many binades.
-        AdditionCase{"FromZeroToAThird", 0.5 * (19.0 / 3.0) / 0x1p20, (19.0 / 3.0) / 0x1p20, 1 << 20},
-        AdditionCase{"FromZeroToTen", 0.5 * 10.0 / 0x1p22, 10.0 / 0x1p22, 1 << 22},
-        AdditionCase{"NegativeStart", -3.7 + 0.5 * 8.1 / 0x1p18, 8.1 / 0x1p18, 1 << 18},
-        AdditionCase{"NegativeStep", 5.0, -0.3 / 0x1p10, 1 << 16},
-        // Steps of an odd number of half spacings: every addition is a tie,
-        // and the first one inside a binade may round the other way.
-        AdditionCase{"TieFromEven", 1.0, 1.5 * kUlpOfOne, 100000},
-        AdditionCase{"TieFromOdd", 1.0 + kUlpOfOne, 2.5 * kUlpOfOne, 100000},
-        AdditionCase{"HalfSpacingNeverMoves", 1.0, 0.5 * kUlpOfOne, 1000},
-        AdditionCase{"AcrossABinadeEdge", 2.0 - 1000 * kUlpOfOne, 3.5 * kUlpOfOne, 100000},
-        AdditionCase{"Subnormal", 1e-310, 3e-312, 10000},
-        AdditionCase{"ZeroStep", -0.0, 0.0, 10},
-        AdditionCase{"Overflow", 1e308, 1e307, 100}),
-    [](const auto& case_info) { return std::string(case_info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatedAdditionTest,
+                         ::testing::Values(
+                             // The midpoints of a level over [0, r0], through many binades.
+                             AdditionCase{"FromZeroToAThird", 0.5 * (19.0 / 3.0) / 0x1p20, (19.0 / 3.0) / 0x1p20,
+                                          1 << 20},
+                             AdditionCase{"FromZeroToTen", 0.5 * 10.0 / 0x1p22, 10.0 / 0x1p22, 1 << 22},
+                             AdditionCase{"NegativeStart", -3.7 + 0.5 * 8.1 / 0x1p18, 8.1 / 0x1p18, 1 << 18},
+                             AdditionCase{"NegativeStep", 5.0, -0.3 / 0x1p10, 1 << 16},
+                             // Steps of an odd number of half spacings: every addition is a tie,
+                             // and the first one inside a binade may round the other way.
+                             AdditionCase{"TieFromEven", 1.0, 1.5 * kUlpOfOne, 100000},
+                             AdditionCase{"TieFromOdd", 1.0 + kUlpOfOne, 2.5 * kUlpOfOne, 100000},
+                             AdditionCase{"HalfSpacingNeverMoves", 1.0, 0.5 * kUlpOfOne, 1000},
+                             AdditionCase{"AcrossABinadeEdge", 2.0 - 1000 * kUlpOfOne, 3.5 * kUlpOfOne, 100000},
+                             AdditionCase{"Subnormal", 1e-310, 3e-312, 10000}, AdditionCase{"ZeroStep", -0.0, 0.0, 10},
+                             AdditionCase{"Overflow", 1e308, 1e307, 100}),
+                         [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // --- the pool ------------------------------------------------------------
 
 TEST(ThreadPool, NestedJobsRunEveryItemOnce) {
   ThreadPool pool(4);
   std::vector<std::atomic<int>> calls(20 * 50);
-  pool.run(20, [&](std::size_t outer) {
-    pool.run(50, [&](std::size_t inner) { ++calls[outer * 50 + inner]; });
-  });
+  pool.run(20, [&](std::size_t outer) { pool.run(50, [&](std::size_t inner) { ++calls[outer * 50 + inner]; }); });
   for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
 }
 
 TEST(ThreadPool, AnItemsExceptionReachesTheCaller) {
   ThreadPool pool(3);
-  EXPECT_THROW(pool.run(10, [](std::size_t i) { if (i == 7) throw std::runtime_error("item 7"); }),
+  EXPECT_THROW(pool.run(10,
+                        [](std::size_t i) {
+                          if (i == 7) throw std::runtime_error("item 7");
+                        }),
                std::runtime_error);
   int after = 0;
   pool.run(1, [&](std::size_t) { ++after; });  // still usable
@@ -261,8 +260,10 @@ TEST(ThreadPool, ThreadCountFollowsOmpNumThreads) {
   EXPECT_EQ(default_thread_count(), 6);
   setenv("OMP_NUM_THREADS", "none", 1);
   EXPECT_EQ(default_thread_count(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-  if (saved) setenv("OMP_NUM_THREADS", saved_value.c_str(), 1);
-  else unsetenv("OMP_NUM_THREADS");
+  if (saved)
+    setenv("OMP_NUM_THREADS", saved_value.c_str(), 1);
+  else
+    unsetenv("OMP_NUM_THREADS");
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "driver/run_failure.h"
 
 namespace zmt::models {
+using core::ModelGrid;
 using driver::RecordSink;
 using driver::RunFailure;
 using driver::Tabulation;
-using core::ModelGrid;
 
 namespace {
 
@@ -22,8 +22,9 @@ using testing::Term;
 
 std::vector<std::string> gaussian_job(const std::string& ndata, const std::string& r_last,
                                       const std::vector<Term>& terms) {
-  std::vector<std::string> job{"DATA NUMBER:", ndata, "NUMBER OF GAUSSIAN FUNCTIONS:",
-                               std::to_string(terms.size()), "LAST VALUE OF R:", r_last, "R POWER:"};
+  std::vector<std::string> job{
+      "DATA NUMBER:", ndata,     "NUMBER OF GAUSSIAN FUNCTIONS:", std::to_string(terms.size()), "LAST VALUE OF R:",
+      r_last,         "R POWER:"};
   testing::append_terms(job, terms, "GAUSSIAN FUNCTIONS COEFFICIENTS:", "GAUSSIAN FUNCTIONS EXPONENTS:");
   return job;
 }
@@ -41,10 +42,18 @@ TEST(GaussianModel, ReadsTheLayoutOfTheGaussianWindow) {
 
 TEST(GaussianModel, ReadsASavedExponentialFileTheSameWay) {
   // The two layouts differ only in their label texts, which are not read.
-  const std::vector<std::string> job{"DATA NUMBER:", "501", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                     "LAST VALUE OF R:", "7.5", "R POWER:", "3",
-                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "2.0",
-                                     "EXPONENTIAL FUNCTIONS EXPONENTS:", "0.25"};
+  const std::vector<std::string> job{"DATA NUMBER:",
+                                     "501",
+                                     "EXPONENTIAL FUNCTIONS NUMBER:",
+                                     "1",
+                                     "LAST VALUE OF R:",
+                                     "7.5",
+                                     "R POWER:",
+                                     "3",
+                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:",
+                                     "2.0",
+                                     "EXPONENTIAL FUNCTIONS EXPONENTS:",
+                                     "0.25"};
   GaussianModel gaussian;
   ExponentialModel exponential;
   read_job(gaussian, job);
@@ -75,8 +84,10 @@ TEST_P(GaussianPoints, Tabulation) {
   read_job(model, gaussian_job("101", p.r_last, p.terms));
   // A last radius at or below 0 is refused before a run tabulates; the
   // tabulation itself still follows its rules.
-  if (std::stod(p.r_last) > 0.0) model.check_limits();
-  else EXPECT_THROW(model.check_limits(), RunFailure);
+  if (std::stod(p.r_last) > 0.0)
+    model.check_limits();
+  else
+    EXPECT_THROW(model.check_limits(), RunFailure);
   const Tabulation tabulation = model.tabulate_model();
   const ModelGrid& grid = tabulation.grid;
   ASSERT_EQ(grid.size(), 101u);
@@ -91,20 +102,20 @@ const double sum_at_4_9 = std::exp(-4.9 * 4.9);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, GaussianPoints,
-    ::testing::Values(
-        GaussianPoint{"PowerZeroAtOrigin", {{"0", "1", "1"}}, "5.0", 1, 0.0, 1.0, 0.0},
-        GaussianPoint{"PowerZeroAtOne", {{"0", "1", "1"}}, "5.0", 11, 1.0, e1, -2.0 * e1},
-        GaussianPoint{"LastPointBelowCut", {{"0", "1", "1"}}, "5.0", 50, 4.9, sum_at_4_9, -2.0 * 4.9 * sum_at_4_9},
-        GaussianPoint{"FirstPointAtCut", {{"0", "1", "1"}}, "5.0", 51, 5.0, 0.0, 0.0},
-        GaussianPoint{"PointBeyondCut", {{"0", "1", "1"}}, "5.0", 101, 10.0, 0.0, 0.0},
-        GaussianPoint{"PowerOneSlopeAtOrigin", {{"1", "3", "2"}}, "5.0", 1, 0.0, 0.0, 3.0},
-        GaussianPoint{"PowerOneFlatAtHalf", {{"1", "3", "2"}}, "5.0", 6, 0.5, 1.5 * std::exp(-0.5), 0.0},
-        GaussianPoint{"PowerTwoAtOrigin", {{"2", "1", "1"}}, "5.0", 1, 0.0, 0.0, 0.0},
-        GaussianPoint{"TwoFunctionsSum", {{"0", "1", "1"}, {"1", "3", "2"}}, "5.0", 1, 0.0, 1.0, 3.0},
-        GaussianPoint{"NoFunctions", {}, "5.0", 1, 0.0, 0.0, 0.0},
-        GaussianPoint{"NegativeLastRadiusKeepsOrigin", {{"0", "2", "1"}}, "-1.0", 1, 0.0, 2.0, 0.0},
-        GaussianPoint{"NegativeLastRadiusCutsTheRest", {{"0", "2", "1"}}, "-1.0", 2, 0.04, 0.0, 0.0},
-        GaussianPoint{"ZeroLastRadiusCutsTheRest", {{"0", "2", "1"}}, "0.0", 2, 0.05, 0.0, 0.0}),
+    ::testing::Values(GaussianPoint{"PowerZeroAtOrigin", {{"0", "1", "1"}}, "5.0", 1, 0.0, 1.0, 0.0},
+                      GaussianPoint{"PowerZeroAtOne", {{"0", "1", "1"}}, "5.0", 11, 1.0, e1, -2.0 * e1},
+                      GaussianPoint{
+                          "LastPointBelowCut", {{"0", "1", "1"}}, "5.0", 50, 4.9, sum_at_4_9, -2.0 * 4.9 * sum_at_4_9},
+                      GaussianPoint{"FirstPointAtCut", {{"0", "1", "1"}}, "5.0", 51, 5.0, 0.0, 0.0},
+                      GaussianPoint{"PointBeyondCut", {{"0", "1", "1"}}, "5.0", 101, 10.0, 0.0, 0.0},
+                      GaussianPoint{"PowerOneSlopeAtOrigin", {{"1", "3", "2"}}, "5.0", 1, 0.0, 0.0, 3.0},
+                      GaussianPoint{"PowerOneFlatAtHalf", {{"1", "3", "2"}}, "5.0", 6, 0.5, 1.5 * std::exp(-0.5), 0.0},
+                      GaussianPoint{"PowerTwoAtOrigin", {{"2", "1", "1"}}, "5.0", 1, 0.0, 0.0, 0.0},
+                      GaussianPoint{"TwoFunctionsSum", {{"0", "1", "1"}, {"1", "3", "2"}}, "5.0", 1, 0.0, 1.0, 3.0},
+                      GaussianPoint{"NoFunctions", {}, "5.0", 1, 0.0, 0.0, 0.0},
+                      GaussianPoint{"NegativeLastRadiusKeepsOrigin", {{"0", "2", "1"}}, "-1.0", 1, 0.0, 2.0, 0.0},
+                      GaussianPoint{"NegativeLastRadiusCutsTheRest", {{"0", "2", "1"}}, "-1.0", 2, 0.04, 0.0, 0.0},
+                      GaussianPoint{"ZeroLastRadiusCutsTheRest", {{"0", "2", "1"}}, "0.0", 2, 0.05, 0.0, 0.0}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(GaussianModel, EveryPointFromTheCutOnIsZero) {
@@ -153,12 +164,14 @@ TEST(RadialTermsModels, LimitsOfTheGridAndTheFunctions) {
     int nfun;
     bool refused;
   };
-  for (const Case& c : {Case{"2", 1, false}, Case{"15000", 12, false}, Case{"1", 1, true},
-                        Case{"15001", 1, true}, Case{"101", 13, true}}) {
+  for (const Case& c : {Case{"2", 1, false}, Case{"15000", 12, false}, Case{"1", 1, true}, Case{"15001", 1, true},
+                        Case{"101", 13, true}}) {
     GaussianModel model;
     read_job(model, gaussian_job(c.ndata, "5.0", std::vector<Term>(static_cast<std::size_t>(c.nfun), {"0", "1", "1"})));
-    if (c.refused) EXPECT_THROW(model.check_limits(), RunFailure) << c.ndata << " " << c.nfun;
-    else EXPECT_NO_THROW(model.check_limits()) << c.ndata << " " << c.nfun;
+    if (c.refused)
+      EXPECT_THROW(model.check_limits(), RunFailure) << c.ndata << " " << c.nfun;
+    else
+      EXPECT_NO_THROW(model.check_limits()) << c.ndata << " " << c.nfun;
   }
 }
 

@@ -9,9 +9,9 @@
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
+using core::ModelGrid;
 using driver::RecordSink;
 using driver::Tabulation;
-using core::ModelGrid;
 
 namespace {
 
@@ -28,9 +28,15 @@ struct Wave {
 
 std::vector<std::string> harmonic_job(const std::string& ndata, const std::string& r_last, const std::string& hbar,
                                       const std::vector<Wave>& waves) {
-  std::vector<std::string> job{"DATA NUMBER:", ndata, "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:",
-                               std::to_string(waves.size()), "LAST VALUE OF R:", r_last,
-                               "REDUCED PLANCK CONSTANT:", hbar, "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:"};
+  std::vector<std::string> job{"DATA NUMBER:",
+                               ndata,
+                               "NUMBER OF HARMONIC OSCILLATOR WAVE FUNCTIONS:",
+                               std::to_string(waves.size()),
+                               "LAST VALUE OF R:",
+                               r_last,
+                               "REDUCED PLANCK CONSTANT:",
+                               hbar,
+                               "HARMONIC OSCILLATOR WAVE FUNCTIONS COEFFICIENTS:"};
   for (const auto& w : waves) job.push_back(w.coef);
   job.push_back("HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES:");
   for (const auto& w : waves) job.push_back(w.force);
@@ -110,7 +116,8 @@ TEST(HarmonicOscillatorModel, TabulatesNormalisedWaveFunctions) {
       const double xi = r * std::sqrt(alpha);
       const double e = std::exp(-0.5 * alpha * r * r);
       const double f = 1.5 * norm(alpha, n) * hermite(n, xi) * e;
-      const double df = 1.5 * norm(alpha, n) * e * (std::sqrt(alpha) * hermite_derivative(n, xi) - alpha * r * hermite(n, xi));
+      const double df =
+          1.5 * norm(alpha, n) * e * (std::sqrt(alpha) * hermite_derivative(n, xi) - alpha * r * hermite(n, xi));
       EXPECT_NEAR(grid.f[v - 1], f, 1e-12 * std::max(1.0, std::fabs(f))) << n << " " << v;
       EXPECT_NEAR(grid.df[v - 1], df, 1e-12 * std::max(1.0, std::fabs(df))) << n << " " << v;
     }
@@ -186,8 +193,7 @@ TEST(HarmonicOscillatorModel, PlotMinimumIsZeroWithoutTabulatedValues) {
     std::string r_last;
     std::vector<Wave> waves;
   };
-  for (const Case& c : {Case{"0.0", {{"1", "1", "1", "0"}}}, Case{"-2.0", {{"-1", "1", "1", "0"}}},
-                        Case{"5.0", {}}}) {
+  for (const Case& c : {Case{"0.0", {{"1", "1", "1", "0"}}}, Case{"-2.0", {{"-1", "1", "1", "0"}}}, Case{"5.0", {}}}) {
     HarmonicOscillatorModel model;
     read_job(model, harmonic_job("101", c.r_last, "1", c.waves));
     EXPECT_EQ(model.tabulate_model().plot_ymin, 0.0) << c.r_last;

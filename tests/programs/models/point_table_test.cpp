@@ -10,12 +10,12 @@
 #include "driver/run_failure.h"
 
 namespace zmt::models {
+using core::FreeFormReader;
+using core::hermite_value;
+using core::ModelGrid;
 using driver::RecordSink;
 using driver::RunFailure;
 using exchange::ExpansionParameters;
-using core::FreeFormReader;
-using core::ModelGrid;
-using core::hermite_value;
 
 namespace {
 
@@ -50,19 +50,18 @@ TEST_P(TablePaths, Read) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, TablePaths,
-    ::testing::Values(
-        PathCase{"Relative", {"tables/points.dat"}, "tables/points.dat"},
-        PathCase{"AbsoluteWithSlashes", {"/home/user/data/points.dat"}, "/home/user/data/points.dat"},
-        PathCase{"EndsAtBlank", {"/data/points.dat other text"}, "/data/points.dat"},
-        PathCase{"EndsAtComma", {"/data/points.dat,more"}, "/data/points.dat"},
-        PathCase{"LeadingBlanks", {"   \t/data/p.dat"}, "/data/p.dat"},
-        PathCase{"DoubleQuotedWithBlankAndComma", {"\"/my data/a, b.dat\" rest"}, "/my data/a, b.dat"},
-        PathCase{"ApostrophesWithBlank", {"'/my data/c.dat'"}, "/my data/c.dat"},
-        PathCase{"DoubledQuoteStandsForOne", {"'/d/it''s.dat'"}, "/d/it's.dat"},
-        PathCase{"BlankRecordPassedOver", {"", "   ", "/data/later.dat"}, "/data/later.dat"},
-        PathCase{"NullValue", {", /data/p.dat"}, ""},
-        PathCase{"RepeatForm", {"2*/data/p.dat"}, "/data/p.dat"},
-        PathCase{"CutTo200", {std::string(250, 'x')}, std::string(200, 'x')}),
+    ::testing::Values(PathCase{"Relative", {"tables/points.dat"}, "tables/points.dat"},
+                      PathCase{"AbsoluteWithSlashes", {"/home/user/data/points.dat"}, "/home/user/data/points.dat"},
+                      PathCase{"EndsAtBlank", {"/data/points.dat other text"}, "/data/points.dat"},
+                      PathCase{"EndsAtComma", {"/data/points.dat,more"}, "/data/points.dat"},
+                      PathCase{"LeadingBlanks", {"   \t/data/p.dat"}, "/data/p.dat"},
+                      PathCase{"DoubleQuotedWithBlankAndComma", {"\"/my data/a, b.dat\" rest"}, "/my data/a, b.dat"},
+                      PathCase{"ApostrophesWithBlank", {"'/my data/c.dat'"}, "/my data/c.dat"},
+                      PathCase{"DoubledQuoteStandsForOne", {"'/d/it''s.dat'"}, "/d/it's.dat"},
+                      PathCase{"BlankRecordPassedOver", {"", "   ", "/data/later.dat"}, "/data/later.dat"},
+                      PathCase{"NullValue", {", /data/p.dat"}, ""},
+                      PathCase{"RepeatForm", {"2*/data/p.dat"}, "/data/p.dat"},
+                      PathCase{"CutTo200", {std::string(250, 'x')}, std::string(200, 'x')}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TablePath, EndOfFileBeforeAValue) {
@@ -105,21 +104,28 @@ TEST_P(TableTexts, Read) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TableTexts,
     ::testing::Values(
-        TableCase{"OneRowPerLine", "3\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n", 3,
+        TableCase{"OneRowPerLine",
+                  "3\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n",
+                  3,
                   {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
-        TableCase{"CountLineWithWords", "3 rows: r, F, dF/dr, d2F\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n", 3,
+        TableCase{"CountLineWithWords",
+                  "3 rows: r, F, dF/dr, d2F\r\n0 1 2 3\r\n0.5 4 5 6\r\n1.0 7 8 9\r\n",
+                  3,
                   {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
-        TableCase{"BlankLinesBeforeTheCount", "\r\n   \r\n 2\r\n0 1 2 3\r\n1 4 5 6\r\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
-        TableCase{"WrappedRows", "3\n0 1\n 2 3\n0.5\n4\n5\n6\n1.0 7 8\n9\n", 3,
-                  {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
+        TableCase{
+            "BlankLinesBeforeTheCount", "\r\n   \r\n 2\r\n0 1 2 3\r\n1 4 5 6\r\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
+        TableCase{
+            "WrappedRows", "3\n0 1\n 2 3\n0.5\n4\n5\n6\n1.0 7 8\n9\n", 3, {{0, 1, 2, 3}, {0.5, 4, 5, 6}, {1, 7, 8, 9}}},
         TableCase{"CommaSeparated", "2\n0.0, 1.0, 2.0, 3.0\n1.0,4.0,5.0,6.0\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
         TableCase{"FifthNumberIgnored", "2\n0 1 2 3 99\n1 4 5 6\n", 2, {{0, 1, 2, 3}, {1, 4, 5, 6}}},
         TableCase{"ExponentsWithD", "2\n0 1.5D0 -2E-1 3\n1.0d0 4 5 6\n", 2, {{0, 1.5, -0.2, 3}, {1, 4, 5, 6}}},
         TableCase{"SlashKeepsThePreviousTokens", "2\n0 1 2 3\n5 /\n", 2, {{0, 1, 2, 3}, {5, 1, 2, 3}}},
-        TableCase{"WordEndsTheReadingQuietly", "4\n0 1 2 3\n1 abc 5 6\n2 7 8 9\n3 1 1 1\n", 4,
+        TableCase{"WordEndsTheReadingQuietly",
+                  "4\n0 1 2 3\n1 abc 5 6\n2 7 8 9\n3 1 1 1\n",
+                  4,
                   {{0, 1, 2, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
-        TableCase{"WordInTheLastColumn", "3\n0 1 2 3\n1 4 5 6\n2 7 8 nan?\n", 3,
-                  {{0, 1, 2, 3}, {1, 4, 5, 6}, {0, 0, 0, 0}}}),
+        TableCase{
+            "WordInTheLastColumn", "3\n0 1 2 3\n1 4 5 6\n2 7 8 nan?\n", 3, {{0, 1, 2, 3}, {1, 4, 5, 6}, {0, 0, 0, 0}}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(PointTableText, RefusedTables) {
@@ -335,8 +341,8 @@ TEST_P(GraphThinning, Count) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, GraphThinning,
                          ::testing::Values(ThinningCase{2, 2}, ThinningCase{1001, 1001}, ThinningCase{1002, 751},
-                                           ThinningCase{1500, 875}, ThinningCase{3003, 939},
-                                           ThinningCase{10000, 1000}, ThinningCase{150000, 1000}));
+                                           ThinningCase{1500, 875}, ThinningCase{3003, 939}, ThinningCase{10000, 1000},
+                                           ThinningCase{150000, 1000}));
 
 TEST(GraphThinning, EverySecondPointThenTheTail) {
   const auto points = thinned_graph_points(1002);

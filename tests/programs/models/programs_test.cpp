@@ -87,26 +87,55 @@ TEST_P(Examples, RunToTheFinalReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, Examples,
-    ::testing::Values(
-        ExampleRun{"gaussian", "ZMT_GAUSS", "6.0", "NORMAL TERMINATION OF ZMT FITTING",
-                   {" MAX NUMBER OF ITERATIONS (niter):", " NUMBER OF GAUSSIAN FUNCTIONS", " POWER OF r",
-                    " GAUSSIANS COEFFICIENTS", " GAUSSIANS EXPONENTS"},
-                   "G(r)", 1001, 2, "Gaussian functions to ZMT Expansion"},
-        ExampleRun{"trimmed_exponential", "ZMT_TEXP", "6.0", "NORMAL TERMINATION OF ZMT FITTING",
-                   {" NUMBER OF ITERATIONS (niter):", " NUMBER OF EXPONENTIAL FUNCTIONS", " POWER OF r",
-                    " EXPONENTIALS COEFFICIENTS", " EXPONENTIALS EXPONENTS"},
-                   "F(r)", 1001, 2, "Spatial Restricted Exponential function to ZMT Expansion"},
-        ExampleRun{"harmonic", "ZMT_HARM", "8.0", "NORMAL TERMINATION OF ZMT FITTING",
-                   {" MAX NUMBER OF ITERATIONS (niter):", " NUMBER OF HARMONIC OSCILLATOR WAVEFUNCTIONS",
-                    " HARMONIC COEFFICIENTS", " FORCE CONSTANTS (k)", " VALUE OF n"},
-                   "H(r)", 1001, 3, "Harmonic oscillator functions to ZMT Expansion"},
-        ExampleRun{"points", "ZMT_FDP", "16.0", "NORMAL TERMINATION OF FITTING ZMT FUNCTION",
-                   {" DATA SELECTED FROM THE FILE (FDP):", " ",
-                    " tables/smooth_function.dat" + std::string(79 - 26, ' ')},
-                   "F(r)", 876, 2, "Function defined by points (FDP) to ZMT Expansion"},
-        ExampleRun{"exponential", "ZMT_EXP", "10.0", "NORMAL TERMINATION OF ZMT FITTING FUNCTION",
-                   {" NUMBER OF ITERATIONS (niter):", " NUMBER OF EXPONENTIAL FUNCTIONS"},
-                   "F(r)", 1001, 2, "Exponential function to ZMT Expansion"}),
+    ::testing::Values(ExampleRun{"gaussian",
+                                 "ZMT_GAUSS",
+                                 "6.0",
+                                 "NORMAL TERMINATION OF ZMT FITTING",
+                                 {" MAX NUMBER OF ITERATIONS (niter):", " NUMBER OF GAUSSIAN FUNCTIONS", " POWER OF r",
+                                  " GAUSSIANS COEFFICIENTS", " GAUSSIANS EXPONENTS"},
+                                 "G(r)",
+                                 1001,
+                                 2,
+                                 "Gaussian functions to ZMT Expansion"},
+                      ExampleRun{"trimmed_exponential",
+                                 "ZMT_TEXP",
+                                 "6.0",
+                                 "NORMAL TERMINATION OF ZMT FITTING",
+                                 {" NUMBER OF ITERATIONS (niter):", " NUMBER OF EXPONENTIAL FUNCTIONS", " POWER OF r",
+                                  " EXPONENTIALS COEFFICIENTS", " EXPONENTIALS EXPONENTS"},
+                                 "F(r)",
+                                 1001,
+                                 2,
+                                 "Spatial Restricted Exponential function to ZMT Expansion"},
+                      ExampleRun{"harmonic",
+                                 "ZMT_HARM",
+                                 "8.0",
+                                 "NORMAL TERMINATION OF ZMT FITTING",
+                                 {" MAX NUMBER OF ITERATIONS (niter):", " NUMBER OF HARMONIC OSCILLATOR WAVEFUNCTIONS",
+                                  " HARMONIC COEFFICIENTS", " FORCE CONSTANTS (k)", " VALUE OF n"},
+                                 "H(r)",
+                                 1001,
+                                 3,
+                                 "Harmonic oscillator functions to ZMT Expansion"},
+                      ExampleRun{"points",
+                                 "ZMT_FDP",
+                                 "16.0",
+                                 "NORMAL TERMINATION OF FITTING ZMT FUNCTION",
+                                 {" DATA SELECTED FROM THE FILE (FDP):", " ",
+                                  " tables/smooth_function.dat" + std::string(79 - 26, ' ')},
+                                 "F(r)",
+                                 876,
+                                 2,
+                                 "Function defined by points (FDP) to ZMT Expansion"},
+                      ExampleRun{"exponential",
+                                 "ZMT_EXP",
+                                 "10.0",
+                                 "NORMAL TERMINATION OF ZMT FITTING FUNCTION",
+                                 {" NUMBER OF ITERATIONS (niter):", " NUMBER OF EXPONENTIAL FUNCTIONS"},
+                                 "F(r)",
+                                 1001,
+                                 2,
+                                 "Exponential function to ZMT Expansion"}),
     [](const auto& case_info) { return std::string(case_info.param.program); });
 
 // --- ZMT_TEXP ---
@@ -134,8 +163,8 @@ TEST(TrimmedExponentialProgram, HardCutIsDrawnAsAStep) {
 
 TEST(TrimmedExponentialProgram, NoFunctionLeavesTheGridPointsInPlace) {
   TempDir dir;
-  dir.write_records("Function.dat", {"DATA NUMBER:", "11", "EXPONENTIAL FUNCTIONS NUMBER:", "0", "LAST VALUE OF R:",
-                                     "5.0", "DELTA VALUE:", "5.0", "BOX TYPE:", "0", "R POWER:",
+  dir.write_records("Function.dat", {"DATA NUMBER:", "11", "EXPONENTIAL FUNCTIONS NUMBER:", "0",
+                                     "LAST VALUE OF R:", "5.0", "DELTA VALUE:", "5.0", "BOX TYPE:", "0", "R POWER:",
                                      "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:"});
   dir.write_records("ZMT.dat", short_search_parameters());
   ASSERT_EQ(run_program("ZMT_TEXP", dir).status, 0);
@@ -149,10 +178,10 @@ TEST(TrimmedExponentialProgram, ZeroOverANegativeSumIsWrittenWithoutASign) {
   // F = -e^-r cut at r = 4: beyond the cut F = 0 is divided by a negative
   // sum, which gives a zero of negative sign.
   TempDir dir;
-  dir.write_records("Function.dat", {"DATA NUMBER:", "201", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:",
-                                     "4.0", "DELTA VALUE:", "1.0", "BOX TYPE:", "0", "R POWER:", "0",
-                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "-1", "EXPONENTIAL FUNCTIONS EXPONENTS:",
-                                     "1"});
+  dir.write_records("Function.dat",
+                    {"DATA NUMBER:", "201", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:", "4.0",
+                     "DELTA VALUE:", "1.0", "BOX TYPE:", "0", "R POWER:", "0",
+                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "-1", "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"});
   dir.write_records("ZMT.dat", short_search_parameters("0.5", "6.0"));
   ASSERT_EQ(run_program("ZMT_TEXP", dir).status, 0);
   const auto table = dir.lines("GRAPHIC.TXT");
@@ -267,8 +296,7 @@ TEST_P(RefusedTables, StopWithTheProvisionalReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RefusedTables,
-    ::testing::Values(RefusedTable{"Missing", nullptr, "does not exist"},
-                      RefusedTable{"Empty", "", "end of file"},
+    ::testing::Values(RefusedTable{"Missing", nullptr, "does not exist"}, RefusedTable{"Empty", "", "end of file"},
                       RefusedTable{"HeaderWord", "r F dF/dr d2F\r\n0 1 -1 1\r\n", "row count"},
                       RefusedTable{"OneRow", "1\r\n0 1 -1 1\r\n", "at least 2"},
                       RefusedTable{"TooManyRows", "150001\r\n0 1 -1 1\r\n", "above the limit of 150000"},
@@ -284,9 +312,21 @@ INSTANTIATE_TEST_SUITE_P(
 // --- negative powers of r ---
 
 TEST(AnalyticPrograms, NegativePowerIsRefusedBeforeTheFit) {
-  const std::vector<std::string> exponential{"DATA NUMBER:", "101", "FUNCTIONS NUMBER:", "2", "LAST VALUE OF R:",
-                                             "5.0", "R POWER:", "0", "-1", "COEFFICIENTS:", "1", "1",
-                                             "EXPONENTS:", "1", "1"};
+  const std::vector<std::string> exponential{"DATA NUMBER:",
+                                             "101",
+                                             "FUNCTIONS NUMBER:",
+                                             "2",
+                                             "LAST VALUE OF R:",
+                                             "5.0",
+                                             "R POWER:",
+                                             "0",
+                                             "-1",
+                                             "COEFFICIENTS:",
+                                             "1",
+                                             "1",
+                                             "EXPONENTS:",
+                                             "1",
+                                             "1"};
   std::vector<std::string> trimmed = exponential;
   trimmed.insert(trimmed.begin() + 6, {"DELTA VALUE:", "1.0", "BOX TYPE:", "1"});
   const std::pair<const char*, std::vector<std::string>> jobs[] = {

@@ -21,8 +21,8 @@ using testing::TempDir;
 
 // The job of ZMT_EXP or ZMT_GAUSS with one function.
 std::vector<std::string> radial_job(const std::string& r_last, const std::string& power, const std::string& expo) {
-  return {"DATA NUMBER:", "101", "FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:", r_last, "R POWER:", power,
-          "COEFFICIENTS:", "1", "EXPONENTS:", expo};
+  return {"DATA NUMBER:", "101", "FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:", r_last,
+          "R POWER:",     power, "COEFFICIENTS:",     "1", "EXPONENTS:",       expo};
 }
 
 std::vector<std::string> trimmed_job(const std::string& r_last) {
@@ -32,8 +32,8 @@ std::vector<std::string> trimmed_job(const std::string& r_last) {
 }
 
 std::vector<std::string> harmonic_job(const std::string& r_last) {
-  return {"DATA NUMBER:", "101", "N:", "1", "LAST VALUE OF R:", r_last, "PLANCK:", "1", "COEFFICIENTS:", "1",
-          "FORCE CONSTANTS:", "1", "MASSES:", "1", "n VALUES:", "0"};
+  return {"DATA NUMBER:",     "101", "N:",      "1", "LAST VALUE OF R:", r_last, "PLANCK:", "1", "COEFFICIENTS:", "1",
+          "FORCE CONSTANTS:", "1",   "MASSES:", "1", "n VALUES:",        "0"};
 }
 
 // ZMT.dat of a short search with one record replaced (record 0 = none).
@@ -64,13 +64,19 @@ TEST_P(RefusedValues, EndBeforeTheFitWithTheirMessage) {
   TempDir dir;
   std::vector<std::string> job = c.job;
   switch (c.table_kind) {
-    case TableKind::None: break;
-    case TableKind::Text: dir.write("table.dat", c.table); job = {"        ", "table.dat"}; break;
+    case TableKind::None:
+      break;
+    case TableKind::Text:
+      dir.write("table.dat", c.table);
+      job = {"        ", "table.dat"};
+      break;
     case TableKind::Fifo:
       ASSERT_EQ(mkfifo((dir.path() / "table.dat").c_str(), 0600), 0);
       job = {"        ", "table.dat"};
       break;
-    case TableKind::DevZero: job = {"        ", "/dev/zero"}; break;
+    case TableKind::DevZero:
+      job = {"        ", "/dev/zero"};
+      break;
   }
   dir.write_records("Function.dat", job);
   dir.write_records("ZMT.dat", c.expansion);
@@ -86,36 +92,100 @@ const std::vector<std::string> kSearch = short_search_parameters();
 INSTANTIATE_TEST_SUITE_P(
     Jobs, RefusedValues,
     ::testing::Values(
-        RefusedValue{"RPower1000", "ZMT_GAUSS", radial_job("20.0", "1000", "1"), kSearch, TableKind::None, "",
+        RefusedValue{"RPower1000",
+                     "ZMT_GAUSS",
+                     radial_job("20.0", "1000", "1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
                      {"Input refused: the tabulated F(r) = Infinity at r = ", "is not finite"}},
-        RefusedValue{"ExponentMinus1000", "ZMT_EXP", radial_job("20.0", "0", "-1000"), kSearch, TableKind::None, "",
+        RefusedValue{"ExponentMinus1000",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "-1000"),
+                     kSearch,
+                     TableKind::None,
+                     "",
                      {"Input refused: the tabulated F(r) = Infinity at r = "}},
-        RefusedValue{"LastR0", "ZMT_TEXP", trimmed_job("0"), kSearch, TableKind::None, "",
+        RefusedValue{"LastR0",
+                     "ZMT_TEXP",
+                     trimmed_job("0"),
+                     kSearch,
+                     TableKind::None,
+                     "",
                      {"Input refused: LAST VALUE OF R = 0.000000000000000E+000 is not above the first abscissa",
                       "Function.dat"}},
-        RefusedValue{"LastRMinus5", "ZMT_HARM", harmonic_job("-5"), kSearch, TableKind::None, "",
+        RefusedValue{"LastRMinus5",
+                     "ZMT_HARM",
+                     harmonic_job("-5"),
+                     kSearch,
+                     TableKind::None,
+                     "",
                      {"Input refused: LAST VALUE OF R = -5.00000000000000 is not above the first abscissa"}},
-        RefusedValue{"LastR1e308", "ZMT_EXP", radial_job("1e308", "0", "1"), kSearch, TableKind::None, "",
+        RefusedValue{"LastR1e308",
+                     "ZMT_EXP",
+                     radial_job("1e308", "0", "1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
                      {"Input refused: the last r = 1.000000000000000E+308 is so large that r^2 is not finite"}},
-        RefusedValue{"RepeatedTableR", "ZMT_FDP", {}, kSearch, TableKind::Text, "3\n0 1 0 0\n1 1 0 0\n1 1 0 0\n",
+        RefusedValue{"RepeatedTableR",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::Text,
+                     "3\n0 1 0 0\n1 1 0 0\n1 1 0 0\n",
                      {"DATA FILE CORRECTLY READ",
                       "the point table \"table.dat\" gives r = 1.00000000000000 in row 3, not above r = "
                       "1.00000000000000 in row 2"}},
-        RefusedValue{"DescendingTableR", "ZMT_FDP", {}, kSearch, TableKind::Text, "3\n2 1 0 0\n1 1 0 0\n0 1 0 0\n",
+        RefusedValue{"DescendingTableR",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::Text,
+                     "3\n2 1 0 0\n1 1 0 0\n0 1 0 0\n",
                      {"gives r = 1.00000000000000 in row 2, not above r = 2.00000000000000 in row 1"}},
         // "NaN" is refused whether the reader takes it as a number or not.
-        RefusedValue{"MultiplierNotANumber", "ZMT_EXP", radial_job("20.0", "0", "1"), search_with(7, "NaN"),
-                     TableKind::None, "", {"NaN", "ZMT.dat"}},
-        RefusedValue{"MultiplierBeyondTheDoubleRange", "ZMT_EXP", radial_job("20.0", "0", "1"),
-                     search_with(7, "1E400"), TableKind::None, "",
+        RefusedValue{"MultiplierNotANumber",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(7, "NaN"),
+                     TableKind::None,
+                     "",
+                     {"NaN", "ZMT.dat"}},
+        RefusedValue{"MultiplierBeyondTheDoubleRange",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(7, "1E400"),
+                     TableKind::None,
+                     "",
                      {"bad real number \"1E400\" (unit 4, file \"ZMT.dat\", record 7)"}},
-        RefusedValue{"TooManySearchingPoints", "ZMT_EXP", radial_job("20.0", "0", "1"), search_with(11, "1000001"),
-                     TableKind::None, "", {"SEARCHING POINTS = 1000001 is above the limit of 1000000"}},
-        RefusedValue{"FarTrialCentre", "ZMT_EXP", radial_job("20.0", "0", "1"), search_with(3, "1e200"),
-                     TableKind::None, "", {"Input refused: the largest trial centre r0 = ", "r0^2 is not finite"}},
-        RefusedValue{"FifoAsTable", "ZMT_FDP", {}, kSearch, TableKind::Fifo, "",
+        RefusedValue{"TooManySearchingPoints",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(11, "1000001"),
+                     TableKind::None,
+                     "",
+                     {"SEARCHING POINTS = 1000001 is above the limit of 1000000"}},
+        RefusedValue{"FarTrialCentre",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(3, "1e200"),
+                     TableKind::None,
+                     "",
+                     {"Input refused: the largest trial centre r0 = ", "r0^2 is not finite"}},
+        RefusedValue{"FifoAsTable",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::Fifo,
+                     "",
                      {"the point table \"table.dat\" is not a regular file"}},
-        RefusedValue{"DeviceAsTable", "ZMT_FDP", {}, kSearch, TableKind::DevZero, "",
+        RefusedValue{"DeviceAsTable",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::DevZero,
+                     "",
                      {"the point table \"/dev/zero\" is not a regular file"}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 

@@ -9,10 +9,10 @@
 #include "models/trimmed_exponential_model.h"
 
 namespace zmt::models {
+using core::ModelGrid;
 using driver::CutStep;
 using driver::RunFailure;
 using driver::Tabulation;
-using core::ModelGrid;
 
 namespace {
 
@@ -22,8 +22,17 @@ using testing::Term;
 
 std::vector<std::string> trimmed_job(const std::string& ndata, const std::string& r_last, const std::string& delta,
                                      const std::string& box, const std::vector<Term>& terms) {
-  std::vector<std::string> job{"DATA NUMBER:", ndata, "EXPONENTIAL FUNCTIONS NUMBER:", std::to_string(terms.size()),
-                               "LAST VALUE OF R:", r_last, "DELTA VALUE:", delta, "BOX TYPE:", box, "R POWER:"};
+  std::vector<std::string> job{"DATA NUMBER:",
+                               ndata,
+                               "EXPONENTIAL FUNCTIONS NUMBER:",
+                               std::to_string(terms.size()),
+                               "LAST VALUE OF R:",
+                               r_last,
+                               "DELTA VALUE:",
+                               delta,
+                               "BOX TYPE:",
+                               box,
+                               "R POWER:"};
   testing::append_terms(job, terms, "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:");
   return job;
 }
@@ -128,17 +137,16 @@ TEST_P(SwitchingEdges, ValueAndSlope) {
   EXPECT_NEAR(factor.slope, e.p_slope, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ZoneEdges, SwitchingEdges,
-    ::testing::Values(SwitchEdge{"CubicInnerEdge", 1, -2.0, 1.0, 0.0},
-                      SwitchEdge{"CubicAtLastRadius", 1, 0.0, 0.0, -1.5},  // -3 / delta
-                      SwitchEdge{"CubicMiddle", 1, -1.0, 1.0 - 0.125, -0.375},
-                      SwitchEdge{"QuinticInnerEdge", 2, -2.0, 1.0, 0.0},
-                      SwitchEdge{"QuinticAtLastRadius", 2, 0.0, 0.0, 0.0},
-                      SwitchEdge{"QuinticMiddle", 2, -1.0, 0.5, -0.9375},
-                      SwitchEdge{"OtherBoxIsZero", 3, -1.0, 0.0, 0.0},
-                      SwitchEdge{"NegativeBoxIsZero", -1, -1.5, 0.0, 0.0}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ZoneEdges, SwitchingEdges,
+                         ::testing::Values(SwitchEdge{"CubicInnerEdge", 1, -2.0, 1.0, 0.0},
+                                           SwitchEdge{"CubicAtLastRadius", 1, 0.0, 0.0, -1.5},  // -3 / delta
+                                           SwitchEdge{"CubicMiddle", 1, -1.0, 1.0 - 0.125, -0.375},
+                                           SwitchEdge{"QuinticInnerEdge", 2, -2.0, 1.0, 0.0},
+                                           SwitchEdge{"QuinticAtLastRadius", 2, 0.0, 0.0, 0.0},
+                                           SwitchEdge{"QuinticMiddle", 2, -1.0, 0.5, -0.9375},
+                                           SwitchEdge{"OtherBoxIsZero", 3, -1.0, 0.0, 0.0},
+                                           SwitchEdge{"NegativeBoxIsZero", -1, -1.5, 0.0, 0.0}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TrimmedExponentialModel, SwitchingPolynomialsMatchTheirClosedForms) {
   const double delta = 1.7;
@@ -215,8 +223,10 @@ TEST(TrimmedExponentialModel, OtherBoxTypesAreZeroOnTheWholeZone) {
   tabulated(trimmed_job("101", "5.0", "1.0", "3", {{"0", "1", "1"}}), grid);
   for (int v = 2; v <= 101; ++v) {
     const double r = grid.r[v - 1];
-    if (r < 4.0) EXPECT_NEAR(grid.f[v - 1], std::exp(-r), 1e-15) << v;
-    else EXPECT_EQ(grid.f[v - 1], 0.0) << v;
+    if (r < 4.0)
+      EXPECT_NEAR(grid.f[v - 1], std::exp(-r), 1e-15) << v;
+    else
+      EXPECT_EQ(grid.f[v - 1], 0.0) << v;
   }
 }
 
@@ -228,8 +238,7 @@ TEST(TrimmedExponentialModel, OriginTakesThePlainLimits) {
   };
   for (const Case& c : {Case{"0", "5.0"}, Case{"1", "10.0"}, Case{"2", "10.0"}, Case{"7", "10.0"}}) {
     ModelGrid grid;
-    tabulated(trimmed_job("101", "5.0", c.delta, c.box, {{"0", "2", "1.5"}, {"1", "3", "0.5"}, {"2", "4", "1"}}),
-              grid);
+    tabulated(trimmed_job("101", "5.0", c.delta, c.box, {{"0", "2", "1.5"}, {"1", "3", "0.5"}, {"2", "4", "1"}}), grid);
     EXPECT_EQ(grid.r[0], 0.0);
     EXPECT_DOUBLE_EQ(grid.f[0], 2.0) << c.box;
     EXPECT_DOUBLE_EQ(grid.df[0], -1.5 * 2.0 + 3.0) << c.box;  // -a c for m = 0, c for m = 1

@@ -12,12 +12,12 @@
 #include "driver/record_file.h"
 
 namespace zmt::testing {
-using driver::Model;
-using driver::kJobFile;
-using driver::kJobUnit;
 using core::FreeFormReader;
 using core::kRecordWidth;
 using core::split_records;
+using driver::kJobFile;
+using driver::kJobUnit;
+using driver::Model;
 
 std::string crlf_text(const std::vector<std::string>& records) {
   std::string text;
@@ -79,9 +79,7 @@ bool TempDir::exists(const std::string& name) const { return std::filesystem::ex
 
 std::string TempDir::read(const std::string& name) const { return read_file(path_ / name); }
 
-CurrentTempDir::CurrentTempDir() : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(path());
-}
+CurrentTempDir::CurrentTempDir() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(path()); }
 
 CurrentTempDir::~CurrentTempDir() { std::filesystem::current_path(previous_); }
 
