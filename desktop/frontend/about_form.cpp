@@ -6,7 +6,7 @@
 
 namespace zmt::frontend {
 
-FormAbout::FormAbout() : FormWindow(Rules::kDialogForm) {
+FormAbout::FormAbout() : FormWindow(window_rules::kDialogForm) {
   setObjectName("FormAbout");
   setWindowTitle("About ...");
 

@@ -34,7 +34,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-Bach_Gaussianas::Bach_Gaussianas() : FormWindow(Rules::kDialogForm) {
+Bach_Gaussianas::Bach_Gaussianas() : FormWindow(window_rules::kDialogForm) {
   setObjectName("Bach_Gaussianas");
   setWindowTitle("Bach list (GAUSSIANS)");
 

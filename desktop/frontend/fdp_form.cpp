@@ -17,7 +17,7 @@
 
 namespace zmt::frontend {
 
-FDP::FDP() : FormWindow(Rules::kFileForm) {
+FDP::FDP() : FormWindow(window_rules::kFileForm) {
   setObjectName("FDP");
   setWindowTitle("Function from file");
 

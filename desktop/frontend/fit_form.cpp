@@ -32,7 +32,7 @@ QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
 
 }  // namespace
 
-FitForm::FitForm(const FitFormDesign& design) : FormWindow(Rules::kInputForm), design_(design) {
+FitForm::FitForm(const FitFormDesign& design) : FormWindow(window_rules::kInputForm), design_(design) {
   setObjectName(design.formName);
   setWindowTitle(design.caption);
 

@@ -22,7 +22,7 @@ struct WindowRules {
 };
 
 // The rows of the window table.
-namespace Rules {
+namespace window_rules {
 inline constexpr WindowRules kInputForm{
     .loadDisablesMain = true, .closeBox = CloseBox::RefuseAndHide, .unloadEnablesMain = false};
 inline constexpr WindowRules kParameters{
@@ -35,7 +35,7 @@ inline constexpr WindowRules kDialogForm{
 // Editor, Editor2, frm_mensaje
 inline constexpr WindowRules kViewer{
     .loadDisablesMain = false, .closeBox = CloseBox::Unload, .unloadEnablesMain = false};
-}  // namespace Rules
+}  // namespace window_rules
 
 class FormWindow : public QWidget {
   Q_OBJECT

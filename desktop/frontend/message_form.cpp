@@ -6,7 +6,7 @@
 
 namespace zmt::frontend {
 
-frm_mensaje::frm_mensaje() : FormWindow(Rules::kViewer) {
+frm_mensaje::frm_mensaje() : FormWindow(window_rules::kViewer) {
   setObjectName("frm_mensaje");
   setWindowTitle("msgbox");
   Label1 = new QLabel("msg", this);

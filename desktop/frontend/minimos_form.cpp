@@ -15,7 +15,7 @@
 
 namespace zmt::frontend {
 
-Minimos::Minimos() : FormWindow(Rules::kDialogForm) {
+Minimos::Minimos() : FormWindow(window_rules::kDialogForm) {
   setObjectName("Minimos");
   setWindowTitle("Maximum and minimun analysis");
   Text1 = new QPlainTextEdit(this);

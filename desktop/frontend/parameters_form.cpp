@@ -31,7 +31,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-Parameters::Parameters() : FormWindow(Rules::kParameters) {
+Parameters::Parameters() : FormWindow(window_rules::kParameters) {
   setObjectName("Parameters");
   setWindowTitle("Parameters");
 

@@ -20,7 +20,7 @@ void setUpReportBox(QPlainTextEdit* box) {
 }
 
 ReportViewer::ReportViewer(const char* name, bool bareGraphName)
-    : FormWindow(Rules::kViewer), bareGraphName_(bareGraphName) {
+    : FormWindow(window_rules::kViewer), bareGraphName_(bareGraphName) {
   setObjectName(name);
   setWindowTitle("Editor");
   Text1 = new QPlainTextEdit(this);

@@ -37,7 +37,7 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-formSplash::formSplash() : FormWindow(Rules::kViewer) {
+formSplash::formSplash() : FormWindow(window_rules::kViewer) {
   setObjectName("formSplash");
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setFocusPolicy(Qt::StrongFocus);
