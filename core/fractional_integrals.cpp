@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/factorial.h"
 #include "core/integer_power.h"
 #include "core/least_squares.h"
 #include "core/romberg.h"
@@ -19,8 +20,7 @@ bool has_fractional_term(double multiplier, std::int32_t nterms) {
 
 // B(2n+3, e+1) = (2n+2)! / ((e+1)(e+2)...(e+2n+3)).
 double overlap_closed_form(double exponent, std::int32_t npower) {
-  double numerator = 1.0;
-  for (std::int32_t k = 1; k <= 2 * npower + 2; ++k) numerator *= static_cast<double>(k);
+  const double numerator = factorial(2 * npower + 2);
   double denominator = 1.0;
   for (std::int32_t k = 0; k <= 2 * npower + 2; ++k) denominator *= exponent + 1.0 + static_cast<double>(k);
   return numerator / denominator;

@@ -17,26 +17,17 @@ std::vector<T> read_value_list(FreeFormReader& reader, std::int32_t count) {
 
 }  // namespace
 
-JobValue value_of(JobField field) {
+bool is_list(JobField field) {
   switch (field) {
-    case JobField::DataNumber:
-    case JobField::FunctionCount:
-    case JobField::BoxType:
-      return JobValue::Integer;
-    case JobField::LastR:
-    case JobField::Delta:
-    case JobField::PlanckConstant:
-      return JobValue::Real;
     case JobField::Powers:
     case JobField::QuantumNumbers:
-      return JobValue::IntegerList;
     case JobField::Coefficients:
     case JobField::Exponents:
     case JobField::ForceConstants:
     case JobField::Masses:
-      return JobValue::RealList;
+      return true;
     default:
-      return JobValue::Text;
+      return false;
   }
 }
 

@@ -46,15 +46,8 @@ enum class JobField {
   WavefunctionPart,  // the option group: "R" or "I"
 };
 
-// What a field's records hold, as the fitting program reads them.
-enum class JobValue { Integer, Real, IntegerList, RealList, Text };
-JobValue value_of(JobField field);
-
 // A value list: one value a record, as many as the function count says.
-inline bool is_list(JobField field) {
-  const JobValue value = value_of(field);
-  return value == JobValue::IntegerList || value == JobValue::RealList;
-}
+bool is_list(JobField field);
 
 // A record that a form fills from an option group rather than from a box.
 inline bool is_option_record(JobField field) {

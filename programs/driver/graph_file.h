@@ -3,7 +3,6 @@
 // "DATA_RES 1", "DATA_RES 2", ...
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "exchange/graph_format.h"

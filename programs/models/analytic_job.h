@@ -2,7 +2,6 @@
 // Limits shared by the analytic models.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace zmt::models {

@@ -4,7 +4,6 @@
 // its own force constant, mass and quantum number, cut to 0 from r_last on.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "driver/model.h"

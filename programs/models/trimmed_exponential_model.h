@@ -4,7 +4,6 @@
 // delta below r_last (1 cubic, 2 quintic, any other value zero).
 
 #include <cstdint>
-#include <optional>
 
 #include "models/exponential_model.h"
 

@@ -53,21 +53,6 @@ std::string exponential_job(const std::string& ndata, const std::string& nfun) {
                                                         {JobField::Exponents, std::vector<std::string>(n, "1")}}));
 }
 
-// The fit errors of a scan file, as its text gives them.
-std::vector<double> scanned_errors(const std::string& name) {
-  FreeFormReader reader(testing::read_file(name), 2, name);
-  for (int i = 0; i < 5; ++i) reader.skip_record();
-  std::int32_t count = 0;
-  reader.read(count);
-  std::vector<double> errors(static_cast<std::size_t>(count));
-  for (double& error : errors) {
-    double r0 = 0.0;
-    reader.read_items({&r0, &error});
-  }
-  EXPECT_TRUE(reader.ok()) << name;
-  return errors;
-}
-
 class ProgramRun : public ::testing::Test {
  protected:
   testing::CurrentTempDir dir_;
@@ -220,7 +205,8 @@ TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
   EXPECT_EQ(run.console.find("Too many steps in qromb"), std::string::npos) << run.console;
   EXPECT_TRUE(fs::exists("DATA_RES 9"));  // the step 2/3 falls below 1e-8 in iteration 9
-  for (double error : scanned_errors("DATA_RES 1")) EXPECT_TRUE(std::isfinite(error) && error > 0.0) << error;
+  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1"))
+    EXPECT_TRUE(std::isfinite(point.error) && point.error > 0.0) << point.error;
   EXPECT_NE(testing::read_file("RESULTS").find("  r0 (optimal):    4.0"), std::string::npos);
 }
 
@@ -252,7 +238,8 @@ TEST_P(NotANumberFitError, RunEndsWithTheErrorsAsTheyAre) {
   // The initial fit counts as the earliest trial, so its error stands
   // whether or not it is a number.
   EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;
-  for (double error : scanned_errors("DATA_RES 1")) EXPECT_EQ(std::isnan(error), c.every_trial) << error;
+  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1"))
+    EXPECT_EQ(std::isnan(point.error), c.every_trial) << point.error;
   if (c.every_trial) {
     EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
     EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;

@@ -22,16 +22,8 @@ namespace {
 
 // The abscissae of a scan file, as its text gives them.
 std::vector<double> scanned_r0(const std::string& name) {
-  FreeFormReader reader(testing::read_file(name), 2, name);
-  for (int i = 0; i < 5; ++i) reader.skip_record();
-  std::int32_t count = 0;
-  reader.read(count);
-  std::vector<double> r0(static_cast<std::size_t>(count));
-  for (double& x : r0) {
-    double error = 0.0;
-    reader.read_items({&x, &error});
-  }
-  EXPECT_TRUE(reader.ok());
+  std::vector<double> r0;
+  for (const testing::ScanPoint& point : testing::scanned_points(name)) r0.push_back(point.r0);
   return r0;
 }
 

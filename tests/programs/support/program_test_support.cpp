@@ -51,6 +51,17 @@ std::string read_file(const std::filesystem::path& path) {
   return content.str();
 }
 
+std::vector<ScanPoint> scanned_points(const std::string& name) {
+  core::FreeFormReader reader(read_file(name), 2, name);
+  for (int i = 0; i < 5; ++i) reader.skip_record();
+  std::int32_t count = 0;
+  reader.read(count);
+  std::vector<ScanPoint> points(static_cast<std::size_t>(count));
+  for (ScanPoint& point : points) reader.read_items({&point.r0, &point.error});
+  EXPECT_TRUE(reader.ok()) << name;
+  return points;
+}
+
 void write_file(const std::filesystem::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
 }

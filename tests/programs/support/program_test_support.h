@@ -66,6 +66,13 @@ class CurrentTempDir : public TempDir {
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 
+// The pairs of a scan file ("DATA_RES n"), as its text gives them.
+struct ScanPoint {
+  double r0 = 0.0;
+  double error = 0.0;
+};
+std::vector<ScanPoint> scanned_points(const std::string& name);
+
 struct ProgramRun {
   int status;
   std::string console;  // standard output
