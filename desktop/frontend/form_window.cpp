@@ -16,8 +16,8 @@ std::set<FormWindow*>& liveForms() {
   static std::set<FormWindow*> forms;
   return forms;
 }
-}  // namespace
 
+// The width a window needs for its title bar to show the whole caption.
 int captionFitWidth(const QString& caption) {
   // Title bars draw their caption in a bold face of about the interface's
   // size, beside an icon and three buttons.
@@ -26,6 +26,7 @@ int captionFitWidth(const QString& caption) {
   titleFont.setBold(true);
   return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarControls;
 }
+}  // namespace
 
 void registerMainWindow(QWidget* window) { mainWindow = window; }
 

@@ -61,9 +61,6 @@ class FormWindow : public QWidget {
   bool placed_ = false;
 };
 
-// The width a window needs for its title bar to show the whole caption.
-int captionFitWidth(const QString& caption);
-
 // The main window's enabled state, set by the child windows' rules.
 void registerMainWindow(QWidget* mainWindow);
 void setMainWindowEnabled(bool enabled);

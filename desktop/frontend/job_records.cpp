@@ -47,11 +47,10 @@ QStringList layoutRecords(const std::vector<JobRecord>& layout, const FormValues
 
 void writeLayoutRecords(RecordFile& file, const std::vector<JobRecord>& layout, const FormValues& values) {
   for (const JobRecord& record : layout) {
-    // The scratch file is written before the list's items, so a scratch
-    // file that cannot be written stops the file at the same record.
     if (record.kind == JobRecord::Kind::List)
-      passThroughValueListScratch(values.boxes.value(QString::fromLatin1(record.text)));
-    for (const QString& text : entryRecords(record, values)) file.write(text);
+      writeValueList(file, values.boxes.value(QString::fromLatin1(record.text)));
+    else
+      for (const QString& text : entryRecords(record, values)) file.write(text);
   }
 }
 

@@ -8,14 +8,10 @@
 
 namespace zmt::frontend {
 
-namespace {
-// The fitting program's path buffer.
-constexpr qsizetype kProgramPathLength = zmt::exchange::kTablePathLength;
-}  // namespace
-
 QString tablePathRecord(const QString& path) {
   if (path.contains('\r') || path.contains('\n')) return {};
-  if (QFile::encodeName(path).size() > kProgramPathLength) return {};
+  // The fitting program reads the path into a buffer of that many bytes.
+  if (QFile::encodeName(path).size() > static_cast<qsizetype>(zmt::exchange::kTablePathLength)) return {};
   if (!path.contains(' ') && !path.contains('\t') && !path.contains(',')) return path;
   QString quoted = path;
   quoted.replace('"', QStringLiteral("\"\""));

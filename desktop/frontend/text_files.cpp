@@ -139,6 +139,10 @@ void copyReplacing(const QString& from, const QString& to) {
   if (!QFile::copy(from, to)) throw FileFailure{FileFailure::Kind::Copy, from};
 }
 
+namespace {
+
+// The split's scratch file alone: the box text to "SCRACH1" as one record,
+// and the file's text read back.
 QString passThroughValueListScratch(const QString& boxText) {
   const QString scratch = QStringLiteral("SCRACH1");
   RecordFile scratchFile(scratch);
@@ -146,6 +150,8 @@ QString passThroughValueListScratch(const QString& boxText) {
   scratchFile.close();
   return readWholeFile(scratch);
 }
+
+}  // namespace
 
 void writeValueList(RecordFile& target, const QString& boxText) {
   ItemReader reader(passThroughValueListScratch(boxText));

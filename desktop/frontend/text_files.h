@@ -79,8 +79,4 @@ void writeValueList(RecordFile& target, const QString& boxText);
 // scratch file changes no delimiter and no written byte.
 QStringList splitValueList(const QString& boxText);
 
-// The split's scratch file alone: the box text to "SCRACH1" as one record,
-// and the file's text read back. Throws FileFailure.
-QString passThroughValueListScratch(const QString& boxText);
-
 }  // namespace zmt::frontend

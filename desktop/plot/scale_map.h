@@ -14,8 +14,6 @@ class ScaleMap {
  public:
   ScaleMap(double start, double span, double length) : start_(start), span_(span), length_(length) {}
 
-  double start() const { return start_; }
-  double span() const { return span_; }
   double length() const { return length_; }
 
   // Data value to picture coordinate: (value - start) / span * length.

@@ -12,14 +12,12 @@ class ConsoleWindow : public QPlainTextEdit {
  public:
   explicit ConsoleWindow(const QString& programName);
 
-  const QString& programName() const { return programName_; }
   void append(const QByteArray& output);
   // Shows the window as a program-start window style says (0 to 6).
   void showWithStyle(int windowStyle);
   // The program has ended; exit status 0 closes the window, any other end
   // keeps it on screen, shown normal, with the way it ended in its caption.
   void programEnded(int waitStatus);
-  bool programRunning() const { return running_; }
 
  signals:
   // The user closed the window while its program runs.

@@ -13,7 +13,6 @@ inline constexpr int kObjectErrorBase = -2147221504;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrPermissionDenied = 70;
 inline constexpr int kErrInvalidCall = 5;
-inline constexpr int kStillActive = 259;
 inline constexpr int kMinimizedNoActivate = 6;
 
 // The window style used: 6 (minimised without focus) when none is given or

@@ -121,12 +121,12 @@ void PictureBox::setScaleHeight(float v) {
 
 float PictureBox::scaleWidth() const {
   if (userScale_) return scaleWidth_;
-  return static_cast<float>(clientSize().width()) * screenMetrics(this).twipsPerPixelX;
+  return pixelsToTwips(clientSize().width(), screenMetrics(this).twipsPerPixelX);
 }
 
 float PictureBox::scaleHeight() const {
   if (userScale_) return scaleHeight_;
-  return static_cast<float>(clientSize().height()) * screenMetrics(this).twipsPerPixelY;
+  return pixelsToTwips(clientSize().height(), screenMetrics(this).twipsPerPixelY);
 }
 
 ScaleMap PictureBox::horizontalMap() const {

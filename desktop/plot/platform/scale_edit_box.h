@@ -18,8 +18,6 @@ class ScaleEditBox : public QLineEdit {
   // text needs more room in this platform's font; a box over right-aligned
   // text grows to the left. The box keeps fitting its text as it changes.
   void placeOver(const QRect& area, Qt::Alignment textSide);
-  // The size that shows `text` whole.
-  QSize sizeFor(const QString& text) const;
 
  signals:
   void gotFocus();
@@ -33,6 +31,8 @@ class ScaleEditBox : public QLineEdit {
 
  private:
   void fitText();
+  // The size that shows `text` whole.
+  QSize sizeFor(const QString& text) const;
 
   QRect area_;
   Qt::Alignment textSide_ = Qt::AlignLeft;

@@ -15,9 +15,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-// A length in pixels in twips, in single precision as the window's scales are.
-float pixelsToTwips(int pixels, float twipsPerPixel) { return static_cast<float>(pixels) * twipsPerPixel; }
-
 QScreen* screenOf(const QWidget* widget) {
   if (widget && widget->screen()) return widget->screen();
   return QGuiApplication::primaryScreen();
@@ -45,10 +42,12 @@ ScreenMetrics screenMetrics(const QWidget* widget) {
   if (!screen) return m;
   m.twipsPerPixelX = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchX());
   m.twipsPerPixelY = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchY());
-  m.widthTwips = static_cast<float>(screen->geometry().width()) * m.twipsPerPixelX;
-  m.heightTwips = static_cast<float>(screen->geometry().height()) * m.twipsPerPixelY;
+  m.widthTwips = pixelsToTwips(screen->geometry().width(), m.twipsPerPixelX);
+  m.heightTwips = pixelsToTwips(screen->geometry().height(), m.twipsPerPixelY);
   return m;
 }
+
+float pixelsToTwips(int pixels, float twipsPerPixel) { return static_cast<float>(pixels) * twipsPerPixel; }
 
 int twipsToPixels(double twips, float twipsPerPixel) {
   const double pixels = std::nearbyint(twips / twipsPerPixel);

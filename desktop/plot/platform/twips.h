@@ -20,6 +20,8 @@ struct ScreenMetrics {
 // Metrics of the screen the widget is on (the primary screen before it is shown).
 ScreenMetrics screenMetrics(const QWidget* widget);
 
+// A length in pixels in twips, in single precision as the window's scales are.
+float pixelsToTwips(int pixels, float twipsPerPixel);
 int twipsToPixels(double twips, float twipsPerPixel);
 
 // Places a control from twips measured inside its container's client area.

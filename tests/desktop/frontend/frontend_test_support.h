@@ -145,6 +145,12 @@ inline QByteArray crlfRecords(const QStringList& records) {
   return bytes;
 }
 
+// A Gaussian job file whose data number tells the jobs apart.
+inline QByteArray gaussianJob(const QByteArray& dataNumber) {
+  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
+                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
+}
+
 inline QAction* menuAction(QWidget* mainWindow, const char* name) { return mainWindow->findChild<QAction*>(name); }
 
 }  // namespace zmt::frontend

@@ -23,12 +23,6 @@ const QByteArray kDesignZmtDat =
     crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):", "0", "Multiplier N:", "3.0",
                  "ZMT terms number (kmax):", "3", "Searching points:", "200", "Iterations number (niter):", "10"});
 
-// A Gaussian job file whose data number tells the jobs apart.
-QByteArray gaussianJob(const QByteArray& dataNumber) {
-  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
-                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
-}
-
 // The fake program reports the data number of the job it found, and logs it.
 const QByteArray kReportingProgram =
     "n=$(sed -n 2p Function.dat | tr -d '\\r')\n"

@@ -38,11 +38,6 @@ QByteArray expansionFile(const QByteArray& nterms, const QByteArray& nsearch, co
                       "Iterations number (niter):", niter});
 }
 
-QByteArray gaussianJob(const QByteArray& dataNumber) {
-  return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
-                      "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
-}
-
 // Runs `action` on every pump of the launcher's wait until it returns true.
 class DuringTheRun : public QObject {
  public:
@@ -77,7 +72,9 @@ class TestConsoleWindow : public QObject {
   void failedRunInTheRoadShowsItsProvisionalReport();
 
  private:
-  void linkProgram(const QString& name);
+  // Links the built fitting program into the program directory; false, the
+  // test skipped or failed, when it cannot.
+  bool linkProgram(const QString& name);
   std::unique_ptr<ProgramDirFixture> fixture_;
 };
 
@@ -91,14 +88,19 @@ void TestConsoleWindow::cleanup() {
   fixture_.reset();
 }
 
-void TestConsoleWindow::linkProgram(const QString& name) {
+bool TestConsoleWindow::linkProgram(const QString& name) {
+  // QSKIP and QVERIFY would return from this helper alone, not from the test.
   const QString program = QStringLiteral(ZMT_PROGRAM_BIN_DIR) + "/" + name;
-  if (!QFileInfo(program).isExecutable()) QSKIP("the fitting program is not built in the program directory");
-  QVERIFY(QFile::link(program, fixture_->path(name)));
+  if (!QFileInfo(program).isExecutable()) {
+    QTest::qSkip("the fitting program is not built in the program directory", __FILE__, __LINE__);
+    return false;
+  }
+  return QTest::qVerify(QFile::link(program, fixture_->path(name)), "QFile::link(program, fixture_->path(name))", "",
+                        __FILE__, __LINE__);
 }
 
 void TestConsoleWindow::goodRunClosesItsMinimisedWindow() {
-  linkProgram("ZMT_GAUSS");
+  if (!linkProgram("ZMT_GAUSS")) return;
   fixture_->write("Function.dat", gaussianJob("1001"));
   fixture_->write("ZMT.dat", expansionFile("3", "20", "2"));
   QString caption;
@@ -143,7 +145,7 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
   QFETCH(QByteArray, nsearch);
   QFETCH(QString, message);
   QFETCH(bool, iterated);
-  linkProgram("ZMT_GAUSS");
+  if (!linkProgram("ZMT_GAUSS")) return;
   fixture_->write("Function.dat", gaussianJob(dataNumber));
   fixture_->write("ZMT.dat", expansionFile(nterms, nsearch, "2"));
   QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 1);
@@ -200,7 +202,7 @@ void TestConsoleWindow::windowStyles() {
 }
 
 void TestConsoleWindow::closingTheWindowEndsTheProgram() {
-  linkProgram("ZMT_GAUSS");
+  if (!linkProgram("ZMT_GAUSS")) return;
   fixture_->write("Function.dat", gaussianJob("1001"));
   // One iteration of very many trials: far longer than the test waits.
   fixture_->write("ZMT.dat", expansionFile("3", "1000000", "1"));
@@ -247,7 +249,7 @@ void TestConsoleWindow::programDeafToTheEndRequestIsKilled() {
 }
 
 void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
-  linkProgram("ZMT_GAUSS");
+  if (!linkProgram("ZMT_GAUSS")) return;
   frmPrincipal* main = fixture_->mainWindow();
   main->show();
   menuAction(main, "name_gaussian")->trigger();
@@ -277,7 +279,7 @@ void TestConsoleWindow::endingTheDesktopProgramEndsTheRun() {
 }
 
 void TestConsoleWindow::failedRunInTheRoadShowsItsProvisionalReport() {
-  linkProgram("ZMT_GAUSS");
+  if (!linkProgram("ZMT_GAUSS")) return;
   frmPrincipal* main = fixture_->mainWindow();
   main->show();
   menuAction(main, "name_gaussian")->trigger();

@@ -6,13 +6,16 @@
 
 namespace zmt::plot {
 
-QByteArray pairField(double value) { return QByteArray::fromStdString(zmt::exchange::pair_field(value)); }
+namespace {
 
 QByteArray pairRecord(double x, double y) { return QByteArray::fromStdString(zmt::exchange::pair_record(x, y)); }
 
+// The count record: the count in 12 columns, a blank, the style text.
 QByteArray countRecord(int count, const QByteArray& style) {
   return QByteArray::fromStdString(zmt::exchange::count_record(count, style.toStdString()));
 }
+
+}  // namespace
 
 QByteArray graphFile(const QString& title, const QString& xLabel, const QString& yLabel,
                      const std::vector<FixtureSeries>& series, const QByteArray& endRecord) {

@@ -21,12 +21,6 @@ struct FixtureSeries {
   std::vector<std::pair<double, double>> pairs;
 };
 
-// One pair field: "   0.12345E+01", a three-digit exponent without the E.
-QByteArray pairField(double value);
-QByteArray pairRecord(double x, double y);
-// The count record: the count in 12 columns, a blank, the style text.
-QByteArray countRecord(int count, const QByteArray& style);
-
 QByteArray graphFile(const QString& title, const QString& xLabel, const QString& yLabel,
                      const std::vector<FixtureSeries>& series,
                      const QByteArray& endRecord = QByteArray::fromStdString(zmt::exchange::end_record()));
