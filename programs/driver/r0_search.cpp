@@ -37,6 +37,12 @@ std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameter
   return trial_errors(grid, params, overlaps, range, r0_values);
 }
 
+bool improves_on(double error, double best_error) {
+  // Ties keep the earlier centre. A best error that is not a number (the
+  // all-zero matrix of a search from r0 = 0) gives way to the first number.
+  return error < best_error || (std::isnan(best_error) && !std::isnan(error));
+}
+
 namespace {
 void write_banner(std::int32_t iteration) {
   console().write({std::string("*****  ITERATION: "), iteration, std::string("  *****")});
@@ -69,7 +75,7 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
 
     ScanFile scan(iteration, params.nsearch);
     for (std::size_t j = 0; j < r0_values.size(); ++j) {
-      if (errors[j] < state.best_error) {  // ties keep the earlier centre
+      if (improves_on(errors[j], state.best_error)) {
         state.best_error = errors[j];
         state.r0_opt = r0_values[j];
       }

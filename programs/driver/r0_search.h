@@ -27,6 +27,10 @@ struct SearchResult {
   std::int32_t scans_written;  // iterations run, each with its scan file
 };
 
+// Whether a trial's fit error makes its centre the best so far: strictly
+// smaller, or a number where the best so far is not.
+bool improves_on(double error, double best_error);
+
 // The fits, with their errors, at the given trial centres, in their order.
 // The trials are independent and run side by side on the threads of the
 // shared pool; nothing of what they meet is shown.

@@ -131,12 +131,13 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason_data() {
   QTest::addColumn<QByteArray>("nsearch");
   QTest::addColumn<QString>("message");
   QTest::addColumn<bool>("iterated");
+  QTest::addColumn<QString>("folderInTheWay");  // a folder where the run writes a file
   QTest::newRow("a data number that is not a number")
-      << QByteArray("many") << QByteArray("3") << QByteArray("20") << "many" << false;
+      << QByteArray("many") << QByteArray("3") << QByteArray("20") << "many" << false << QString();
   QTest::newRow("a limit refused") << QByteArray("1001") << QByteArray("11") << QByteArray("20") << "Input refused"
-                                   << false;
-  QTest::newRow("too few searching points to list the extrema")
-      << QByteArray("1001") << QByteArray("3") << QByteArray("2") << "DATA_RES 1" << true;
+                                   << false << QString();
+  QTest::newRow("a scan file that cannot be written")
+      << QByteArray("1001") << QByteArray("3") << QByteArray("20") << "DATA_RES 2" << true << QString("DATA_RES 2");
 }
 
 void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
@@ -145,7 +146,9 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
   QFETCH(QByteArray, nsearch);
   QFETCH(QString, message);
   QFETCH(bool, iterated);
+  QFETCH(QString, folderInTheWay);
   if (!linkProgram("ZMT_GAUSS")) return;
+  if (!folderInTheWay.isEmpty()) QVERIFY(QDir().mkpath(fixture_->path(folderInTheWay)));
   fixture_->write("Function.dat", gaussianJob(dataNumber));
   fixture_->write("ZMT.dat", expansionFile(nterms, nsearch, "2"));
   QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -118,6 +119,20 @@ TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {
   const std::vector<double> errors = trial_errors(grid, params, range, {0.5, 8.0});
   EXPECT_EQ(errors[0], near_zero);  // the same bits as a single fit
   EXPECT_EQ(errors[1], inside);
+}
+
+// A trial takes over on a strictly smaller error, and a best error that is
+// not a number (the initial fit at r0 = 0) gives way to the first number.
+TEST(TrialFit, BestErrorGivesWayToASmallerErrorOrAFirstNumber) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(improves_on(1.0, 2.0));
+  EXPECT_FALSE(improves_on(2.0, 2.0));  // a tie keeps the earlier centre
+  EXPECT_FALSE(improves_on(3.0, 2.0));
+  EXPECT_TRUE(improves_on(5.0, nan));
+  EXPECT_TRUE(improves_on(inf, nan));
+  EXPECT_FALSE(improves_on(nan, nan));
+  EXPECT_FALSE(improves_on(nan, 2.0));
 }
 
 // A trial keeps what its integrals and its solve met, in the order it met

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "models/harmonic_oscillator_model.h"
+#include "driver/run_failure.h"
 #include "models/hermite.h"
 #include "tests/programs/support/program_test_support.h"
 
@@ -133,11 +134,20 @@ TEST(HarmonicOscillatorModel, OriginTakesEvenValuesAndOddSlopes) {
   EXPECT_NEAR(grid.df[0], 2 * norm(1, 1) * 2.0, 1e-15);
 }
 
-TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableContributeNothing) {
+// The program refuses such a job; the tabulation itself adds nothing for it.
+TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableAreRefusedAndContributeNothing) {
   for (const char* n : {"11", "17", "-1"}) {
     HarmonicOscillatorModel model;
-    read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", n}}));
-    EXPECT_NO_THROW(model.check_limits());
+    read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", "0"}, {"1", "1", "1", n}}));
+    try {
+      model.check_limits();
+      ADD_FAILURE() << n << " accepted";
+    } catch (const driver::RunFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()), "Input refused: n VALUE " + std::string(n) +
+                                                 " of function 2 is outside 0 to 10; the program has no wave "
+                                                 "function for it (Function.dat)");
+    }
+    model.model_coef[0] = 0.0;
     const Tabulation tabulation = model.tabulate_model();
     const ModelGrid& grid = tabulation.grid;
     for (std::size_t i = 0; i < grid.size(); ++i) {
