@@ -12,20 +12,24 @@ bool CommandMenuBar::onCommand() const { return activeAction() && !activeAction(
 
 void CommandMenuBar::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
   if (onCommand() && hasFocus()) {
     // Enter chooses the highlighted command; Escape leaves the bar.
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
       QAction* command = activeAction();
-      giveTheKeyboardBack();
+      dropTheHighlight();
+      handTheKeyboardBack();
       if (key != Qt::Key_Escape) command->trigger();
       return;
     }
+    // The next item may be a menu, which gives the keyboard back to where it
+    // was when it closes: it must find it there, not on the bar.
+    if (arrow) handTheKeyboardBack();
   }
   QMenuBar::keyPressEvent(event);
-  if ((key == Qt::Key_Left || key == Qt::Key_Right) && onCommand() && !hasFocus()) {
+  if (arrow && onCommand() && !hasFocus()) {
     // A command opens no menu to take the next key: the bar keeps it.
-    QWidget* focus = window()->focusWidget();
-    if (focus != this) previousFocus_ = focus;
+    previousFocus_ = window()->focusWidget();
     setFocus(Qt::MenuBarFocusReason);
   }
 }
@@ -33,18 +37,19 @@ void CommandMenuBar::keyPressEvent(QKeyEvent* event) {
 void CommandMenuBar::focusOutEvent(QFocusEvent* event) {
   // Another window or control took the keyboard while a command was
   // highlighted: the highlight goes, as when a menu closes.
-  if (event->reason() != Qt::PopupFocusReason && onCommand()) dropTheHighlight();
+  if (!handingBack_ && event->reason() != Qt::PopupFocusReason && onCommand()) dropTheHighlight();
   QMenuBar::focusOutEvent(event);
 }
 
-void CommandMenuBar::giveTheKeyboardBack() {
+void CommandMenuBar::handTheKeyboardBack() {
   QWidget* previous = previousFocus_;
   previousFocus_ = nullptr;
-  dropTheHighlight();
-  if (previous)
+  handingBack_ = true;
+  if (previous && previous != this)
     previous->setFocus(Qt::MenuBarFocusReason);
   else
     clearFocus();
+  handingBack_ = false;
 }
 
 void CommandMenuBar::dropTheHighlight() {

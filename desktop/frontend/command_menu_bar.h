@@ -19,11 +19,12 @@ class CommandMenuBar : public QMenuBar {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  bool onCommand() const;  // a command is highlighted
-  void giveTheKeyboardBack();
+  bool onCommand() const;      // a command is highlighted
+  void handTheKeyboardBack();  // to where it was before the bar kept it
   void dropTheHighlight();
 
-  QPointer<QWidget> previousFocus_;  // where the keyboard was before the bar kept it
+  QPointer<QWidget> previousFocus_;
+  bool handingBack_ = false;
 };
 
 }  // namespace zmt::frontend

@@ -67,7 +67,8 @@ class TestKeyboard : public QObject {
   void escapeClosesWhatOnlyCloses();
   void escapeLeavesTheInputFormsOpen();
   void menuBarArrowsReachEveryMenu();
-  void escapeOnACommandGivesTheKeyboardBack();
+  void leavingTheBarGivesTheKeyboardBack_data();
+  void leavingTheBarGivesTheKeyboardBack();
 
  private:
   std::unique_ptr<ProgramDirFixture> fixture_;
@@ -247,15 +248,25 @@ void TestKeyboard::menuBarArrowsReachEveryMenu() {
   QVERIFY(!bar->hasFocus());
 }
 
-void TestKeyboard::escapeOnACommandGivesTheKeyboardBack() {
+void TestKeyboard::leavingTheBarGivesTheKeyboardBack_data() {
+  QTest::addColumn<int>("rights");
+  QTest::addColumn<int>("escapes");
+  QTest::newRow("Escape on a command") << 1 << 1;
+  QTest::newRow("Escape twice on the menu after a command") << 2 << 2;
+}
+
+void TestKeyboard::leavingTheBarGivesTheKeyboardBack() {
+  QFETCH(int, rights);
+  QFETCH(int, escapes);
   QVERIFY(showActive(main_));
   main_->Text1->setFocus();
   auto* bar = main_->findChild<QMenuBar*>();
   bar->setActiveAction(main_->findChild<QMenu*>("calcula")->menuAction());
   QTRY_VERIFY(QApplication::activePopupWidget());
-  pressKey(Qt::Key_Right);
-  QCOMPARE(bar->activeAction()->text(), QString("ZMT parameters"));
-  pressKey(Qt::Key_Escape);
+  for (int k = 0; k < rights; ++k) pressKey(Qt::Key_Right);
+  QCOMPARE(bar->activeAction()->text(), rights == 1 ? QString("ZMT parameters") : QString("Options"));
+  for (int k = 0; k < escapes; ++k) pressKey(Qt::Key_Escape);
+  QVERIFY(!QApplication::activePopupWidget());
   QVERIFY(!bar->activeAction());
   QVERIFY(main_->Text1->hasFocus());
   QVERIFY(!loadedForm<Parameters>());
