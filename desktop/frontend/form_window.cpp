@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -25,6 +27,15 @@ int captionFitWidth(const QString& caption) {
   QFont titleFont = QApplication::font();
   titleFont.setBold(true);
   return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarControls;
+}
+
+// The button that Enter presses: the focused one, else the window's default
+// button; none when the focus is on another control and there is no default.
+QPushButton* buttonForEnter(QWidget* window) {
+  if (auto* focused = qobject_cast<QPushButton*>(window->focusWidget())) return focused;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->isDefault() && button->isVisible()) return button;
+  return nullptr;
 }
 }  // namespace
 
@@ -81,6 +92,22 @@ void FormWindow::showEvent(QShowEvent* event) {
     move(frame.topLeft());
   }
   QWidget::showEvent(event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys that a focused control leaves unused come up to the window.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (QPushButton* button = buttonForEnter(this); button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  if (plain && event->key() == Qt::Key_Escape && escapeCloses_) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

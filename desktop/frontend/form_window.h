@@ -54,11 +54,17 @@ class FormWindow : public QWidget {
   virtual void Form_Load() {}
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Enter presses the focused button, or else the window's default button;
+  // Escape closes a window that asks for it (setEscapeCloses).
+  void keyPressEvent(QKeyEvent* event) override;
+  // For windows whose Cancel, Close or close box only closes them.
+  void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
 
  private:
   WindowRules rules_;
   bool unloaded_ = false;
   bool placed_ = false;
+  bool escapeCloses_ = false;
 };
 
 // The main window's enabled state, set by the child windows' rules.

@@ -1,5 +1,7 @@
 #include "frontend/platform/console_window.h"
 
+#include "frontend/platform/progress_strip.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -70,6 +72,14 @@ void ConsoleWindow::append(const QByteArray& output) {
   QString text = decoder_.decode(output);
   text.remove(QLatin1Char('\r'));
   appendAtEnd(this, text);
+}
+
+void ConsoleWindow::showProgress(const exchange::SearchProgress& progress) {
+  if (!progressStrip_) {
+    progressStrip_ = new ProgressStrip(this);
+    setViewportMargins(0, progressStrip_->sizeHint().height(), 0, 0);
+  }
+  progressStrip_->showProgress(progress);
 }
 
 void ConsoleWindow::showWithStyle(int windowStyle) {

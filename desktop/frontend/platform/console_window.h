@@ -2,10 +2,14 @@
 // The console window of a started program: what it writes, as it comes, in
 // a fixed-width font, under a caption that names the program. Closing it
 // while the program runs asks for the program's end.
+#include "exchange/search_progress.h"
+
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 
 namespace zmt::frontend::platform {
+
+class ProgressStrip;
 
 class ConsoleWindow : public QPlainTextEdit {
   Q_OBJECT
@@ -13,6 +17,8 @@ class ConsoleWindow : public QPlainTextEdit {
   explicit ConsoleWindow(const QString& programName);
 
   void append(const QByteArray& output);
+  // How far the program's r0 search has come, in a strip above the text.
+  void showProgress(const exchange::SearchProgress& progress);
   // Shows the window as a program-start window style says (0 to 6).
   void showWithStyle(int windowStyle);
   // The program has ended; exit status 0 closes the window, any other end
@@ -29,6 +35,7 @@ class ConsoleWindow : public QPlainTextEdit {
  private:
   QString programName_;
   QStringDecoder decoder_;
+  ProgressStrip* progressStrip_ = nullptr;
   bool running_ = true;
   bool closed_ = false;
 };

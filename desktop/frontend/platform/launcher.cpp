@@ -3,6 +3,7 @@
 #include "frontend/platform/child_process.h"
 #include "frontend/platform/console_window.h"
 #include "frontend/platform/program_folder.h"
+#include "frontend/platform/progress_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,10 +89,13 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
   QObject::connect(console, &ConsoleWindow::closedWhileRunning, child.get(), &ChildProcess::terminate);
   console->showWithStyle(style);
 
+  ProgressReader progress;
   bool running = true;
   while (running) {
     running = !child->poll();
     if (console) console->append(child->readAvailable());
+    const auto searchProgress = progress.feed(child->readProgress());
+    if (console && searchProgress) console->showProgress(*searchProgress);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

@@ -31,10 +31,11 @@ QString lookupFolder(const QString& commandLine);
 // Starts the program of the command line (no arguments, standard input from
 // /dev/null) with a console window of its own shown in the window style,
 // then polls its end every 100 ms, showing its output and processing the
-// pending window events between polls. Returns its exit code (128 plus the
-// signal for a program ended by one), or at once the error number of a
-// failed start plus kObjectErrorBase. Closing the console window while the
-// program runs ends the program.
+// pending window events between polls; what it tells of its r0 search on
+// its progress channel is shown in that window too. Returns its exit code
+// (128 plus the signal for a program ended by one), or at once the error
+// number of a failed start plus kObjectErrorBase. Closing the console window
+// while the program runs ends the program.
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt);
 
 // Whether a result of ejecutayespera stands for a program that was never
