@@ -58,8 +58,8 @@ class RecordFile : public RecordSink {
 RecordSink& console();
 
 // The whole content of a file that must exist; throws RunFailure otherwise,
-// saying when the name is a folder and giving the system's reason when the
-// file cannot be opened or read.
+// saying when the name is a folder or a device, pipe or socket and giving
+// the system's reason when the file cannot be opened or read.
 std::string read_existing_file(const std::string& name, int unit);
 
 // A reader over the whole content of a file that must exist.

@@ -58,8 +58,8 @@ class NumericPrompts : public ::testing::Test {
 TEST_F(NumericPrompts, PausesAreToldInTheirOrderAndEachWaitsForItsAnswer) {
   answer("\nnot yet\n\nrest\n");
   show_numeric_status(status_of({kSingularMatrix, kTooManySteps}));
-  EXPECT_EQ(shown(), " singular matrix in gaussj\n Too many steps in qromb\n");
-  EXPECT_EQ(unread(), "rest\n");  // one empty line answered each pause
+  EXPECT_EQ(shown(), "singular matrix in gaussj\nToo many steps in qromb\n");  // no leading blank
+  EXPECT_EQ(unread(), "rest\n");                                               // one empty line answered each pause
 }
 
 TEST_F(NumericPrompts, NothingToTellReadsNothing) {
@@ -78,7 +78,7 @@ TEST_F(NumericPrompts, AStopEndsTheRunWithStatusTwoAfterThePausesBeforeIt) {
     EXPECT_STREQ(failure.what(), "failure in polint");
     EXPECT_EQ(failure.exit_status(), 2);
   }
-  EXPECT_EQ(shown(), " Too many steps in qromb\n");
+  EXPECT_EQ(shown(), "Too many steps in qromb\n");
 }
 
 // A model whose tabulation meets a stop, as a fit's integral would.
