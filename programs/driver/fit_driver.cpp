@@ -138,6 +138,7 @@ void run_fit(Model& model) {
 
 int run_fitting_program(Model& model) {
   try {
+    check_console_open();
     run_fit(model);
     return 0;
   } catch (const RunFailure& failure) {

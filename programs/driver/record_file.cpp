@@ -1,5 +1,8 @@
 #include "driver/record_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,14 +36,16 @@ void RecordSink::write_line(std::string_view text) {
 
 namespace {
 std::string reason(int error_number) { return error_number != 0 ? std::strerror(error_number) : std::string(); }
+
+// The console's failure: its message can only go to the standard error.
+[[noreturn]] void fail_to_write_console(int error_number) {
+  const std::string why = reason(error_number);
+  throw RunFailure("Run-time error: cannot write a record to the console" + (why.empty() ? why : ": " + why));
+}
 }  // namespace
 
 void RecordSink::fail_to_write(int record, int error_number) const {
-  if (file_.empty()) {
-    // The console: the message can only go to the standard error.
-    const std::string why = reason(error_number);
-    throw RunFailure("Run-time error: cannot write a record to the console" + (why.empty() ? why : ": " + why));
-  }
+  if (file_.empty()) fail_to_write_console(error_number);
   throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
@@ -68,6 +73,12 @@ void RecordFile::close() {
 RecordSink& console() {
   static RecordSink sink(std::cout, "\n", true);
   return sink;
+}
+
+void check_console_open() {
+  // The first file the run opened would take the free descriptor, and the
+  // console records would go into that file.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) fail_to_write_console(errno);
 }
 
 std::string read_existing_file(const std::string& name, int unit) {

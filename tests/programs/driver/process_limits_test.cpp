@@ -49,6 +49,7 @@ struct OutputCase {
   const char* title;
   const char* redirection;
   const char* reason;
+  bool written_before;  // the console failed at its first record; else before anything was written
 };
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.title; }
 
@@ -62,12 +63,16 @@ TEST_P(UnwritableStandardOutput, EndsWithStatusOneAndTheMessageOnStandardError) 
   ASSERT_TRUE(run.exited) << "ended by a signal";
   EXPECT_EQ(run.status, 1) << run.errors;
   EXPECT_EQ(run.errors, std::string("Run-time error: cannot write a record to the console: ") + c.reason + "\n");
-  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+  if (c.written_before)
+    EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+  else
+    EXPECT_FALSE(dir.exists("RESULTS"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableStandardOutput,
-                         ::testing::Values(OutputCase{"FullDisk", ">/dev/full", "No space left on device"},
-                                           OutputCase{"ClosedDescriptor", ">&-", "Bad file descriptor"}),
+                         ::testing::Values(OutputCase{"FullDisk", ">/dev/full", "No space left on device", true},
+                                           // Seen before the run opens a file that would take its place.
+                                           OutputCase{"ClosedDescriptor", ">&-", "Bad file descriptor", false}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // A stack limit of some terabytes: every new thread's stack is refused, so
