@@ -10,6 +10,7 @@
 
 #include "core/free_form_reader.h"
 #include "core/number_text.h"
+#include "driver/file_kind.h"
 #include "driver/run_failure.h"
 #include "core/text_fields.h"
 
@@ -42,8 +43,7 @@ std::string unreadable(const std::string& path, int error_number) {
 }
 
 // Opens an existing table for reading; never creates the file. Only a
-// regular file is read: a device or a pipe could hand out records without
-// end or never answer.
+// regular file is read (file_kind).
 std::ifstream open_table_file(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -55,7 +55,7 @@ std::ifstream open_table_file(const std::string& path) {
     throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
   if (std::filesystem::is_directory(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
-  if (!std::filesystem::is_regular_file(status))
+  if (driver::file_kind(status) == driver::FileKind::Special)
     throw RunFailure("Input refused: the point table " + quoted(path) +
                      " is not a regular file (a device, pipe or socket is not read as a table)");
   errno = 0;

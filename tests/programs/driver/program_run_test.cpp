@@ -144,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramFailure,
     ::testing::Values(FailureCase{"MissingJobFile", "", expansion_file("3", "200", "10"), "file \"Function.dat\""},
                       FailureCase{"RealInIntegerRecord", exponential_job("1.0", "1"), expansion_file("3", "200", "10"),
-                                  "bad integer \"1.0\" (unit 1, file \"Function.dat\", record 2)"},
+                                  "bad integer \"1.0\" for DATA NUMBER (unit 1, file \"Function.dat\", record 2)"},
                       FailureCase{"ShortJobFile", "DATA NUMBER:\r\n1001\r\n", expansion_file("3", "200", "10"),
-                                  "end of file (unit 1, file \"Function.dat\", record 3)"},
+                                  "end of file before EXPONENTIAL FUNCTIONS NUMBER (unit 1, file \"Function.dat\", "
+                                  "record 3)"},
                       FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
                                   "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
                       FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"RealBeyondTheDoubleRange",
                                   "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
                                   expansion_file("3", "200", "10"),
-                                  "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
+                                  "bad real number \"1E400\" for LAST VALUE OF R (unit 1, file \"Function.dat\", "
+                                  "record 6)"},
                       FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
@@ -223,7 +225,7 @@ TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
   testing::write_file("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_NE(run.console.find(" Too many steps in qromb\n"), std::string::npos);
+  EXPECT_NE(run.console.find("\nToo many steps in qromb\n"), std::string::npos);
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
   const std::string report = testing::read_file("RESULTS");
   EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;

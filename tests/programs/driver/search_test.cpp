@@ -155,7 +155,9 @@ TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
   const TrialFit without_error = fit_at_r0(grid, params, range, 1.0, false);
   std::cout.rdbuf(saved);
   EXPECT_TRUE(below.status.ok());
-  EXPECT_EQ(at_zero.status.notices(), (std::vector<NumericNotice>{kSingularMatrix, kSingularMatrix, kTooManySteps}));
+  std::vector<NumericNotice> at_zero_notices(5, kSingularMatrix);  // the all-zero matrix of three terms
+  at_zero_notices.push_back(kTooManySteps);
+  EXPECT_EQ(at_zero.status.notices(), at_zero_notices);
   EXPECT_EQ(above.status.notices(), std::vector<NumericNotice>{kTooManySteps});
   EXPECT_TRUE(without_error.status.ok());
   EXPECT_EQ(console.str(), "");

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                      search_with(7, "1E400"),
                      TableKind::None,
                      "",
-                     {"bad real number \"1E400\" (unit 4, file \"ZMT.dat\", record 7)"}},
+                     {"bad real number \"1E400\" for MULTIPLIER N (unit 4, file \"ZMT.dat\", record 7)"}},
         RefusedValue{"TooManySearchingPoints",
                      "ZMT_EXP",
                      radial_job("20.0", "0", "1"),
