@@ -3,6 +3,7 @@
 #include "frontend/platform/child_process.h"
 #include "frontend/platform/console_pauses.h"
 #include "frontend/platform/console_window.h"
+#include "frontend/platform/focus_guard.h"
 #include "frontend/platform/program_folder.h"
 #include "frontend/platform/window_owner.h"
 
@@ -121,6 +122,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
       keepAboveOwner(console);
     }
     console->programEnded(child->waitStatus(), pauses.pauseSeen());
+    // Kept to be read; the keyboard stays where the user works.
+    if (console->isVisible()) giveBackFocusTakenBy(console);
   }
   return exitCodeOf(child->waitStatus());
 }

@@ -86,7 +86,14 @@ void moveBeside(QWidget* window, QWidget* anchor, bool anchorMayMove) {
       placeBeside(anchorOuter, inner.grownBy(windowFrame), screen->availableGeometry(), anchorMayMove);
   // A top-level window's position is that of its frame.
   if (placement.anchor != anchorOuter.topLeft()) anchor->move(placement.anchor);
-  window->move(placement.window);
+  if (!frameOf(window).isNull()) {
+    window->move(placement.window);
+  } else {
+    // Until the window manager has framed the window, the toolkit places
+    // its inside where its frame should go; the inside goes within the
+    // frame it will get.
+    window->setGeometry(QRect(placement.window + QPoint(windowFrame.left(), windowFrame.top()), inner));
+  }
 }
 
 void bringToFrontBeside(QWidget* window, QWidget* anchor) {

@@ -13,6 +13,7 @@
 #include "frontend/minimos_form.h"
 #include "frontend/parameters_form.h"
 #include "frontend/platform/console_window.h"
+#include "frontend/platform/focus_guard.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/platform/window_placement.h"
 #include "frontend/report_viewer.h"
@@ -80,6 +81,7 @@ class TestWindowPlaces : public QObject {
   void editorKeepsThePlaceTheUserGaveIt();
   void keptConsoleComesInFrontOfEditorWithoutTheFocus_data();
   void keptConsoleComesInFrontOfEditorWithoutTheFocus();
+  void focusTakenByAShownWindowGoesBack();
 
  private:
   std::unique_ptr<ProgramDirFixture> fixture_;
@@ -319,6 +321,29 @@ void TestWindowPlaces::keptConsoleComesInFrontOfEditorWithoutTheFocus() {
   // Beside Editor, on the screen.
   QVERIFY(!console->frameGeometry().intersects(editor->frameGeometry()));
   QVERIFY(console->screen()->availableGeometry().contains(console->frameGeometry()));
+}
+
+void TestWindowPlaces::focusTakenByAShownWindowGoesBack() {
+  Editor* editor = form<Editor>();
+  editor->show();
+  editor->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), editor);
+  QWidget shown;
+  shown.setWindowTitle("ZMT_GAUSS - exit status 1");
+  shown.setAttribute(Qt::WA_ShowWithoutActivating);
+  shown.show();
+  platform::giveBackFocusTakenBy(&shown);
+  RaiseLog log;
+  // The window manager focuses it all the same, as one does for a window
+  // restored from the minimised state.
+  shown.activateWindow();
+  QTRY_VERIFY(log.raised.contains(&shown));
+  QTRY_COMPARE(QApplication::activeWindow(), editor);
+  // Only the first focus goes back: the user may click into the window.
+  shown.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &shown);
+  QTest::qWait(100);
+  QCOMPARE(QApplication::activeWindow(), &shown);
 }
 
 }  // namespace zmt::frontend
