@@ -37,7 +37,8 @@ void runPair() {
   copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
   markGraphFileUnwritten();
   // The console window names the job, as several may stay open after a batch.
-  const int result = platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"), std::nullopt, QFileInfo(input).fileName());
+  const int result =
+      platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"), std::nullopt, QFileInfo(input).fileName());
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
   if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);

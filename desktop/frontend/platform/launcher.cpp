@@ -115,8 +115,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
   }
   showOutput();
   if (console) {
-    // A window kept on screen is owned like every other window; taken off
-    // the screen for a moment, as the owner is seen when it is shown.
+    // A window kept on screen is owned like every other window; the window
+    // manager learns of an owner only when the window is mapped.
     if (!isOwned(console)) {
       console->hide();
       keepAboveOwner(console);

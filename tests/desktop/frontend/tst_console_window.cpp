@@ -73,6 +73,7 @@ class TestConsoleWindow : public QObject {
   void pauseSplitAcrossReadsIsSeen();
   void runThatPausedKeepsItsWindowWithWarnings_data();
   void runThatPausedKeepsItsWindowWithWarnings();
+  void realRunWithPausesEndingWellKeepsItsWindow();
   void closingTheWindowEndsTheProgram();
   void programDeafToTheEndRequestIsKilled();
   void endingTheDesktopProgramEndsTheRun();
@@ -244,9 +245,11 @@ void TestConsoleWindow::pauseSplitAcrossReadsIsSeen() {
 void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings_data() {
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QString>("caption");  // empty: the window closes
-  QTest::newRow("one pause") << QByteArray("echo ' singular matrix in gaussj'\necho done") << "FAKE - finished with warnings";
+  QTest::newRow("one pause") << QByteArray("echo ' singular matrix in gaussj'\necho done")
+                             << "FAKE - finished with warnings";
   QTest::newRow("pauses without the leading blank")
-      << QByteArray("echo 'Too many steps in qromb'\necho 'singular matrix in gaussj'") << "FAKE - finished with warnings";
+      << QByteArray("echo 'Too many steps in qromb'\necho 'singular matrix in gaussj'")
+      << "FAKE - finished with warnings";
   QTest::newRow("a pause split between two writes")
       << QByteArray("printf ' singular matrix'\nsleep 0.3\nprintf ' in gaussj\\n'") << "FAKE - finished with warnings";
   QTest::newRow("the pause waits for nobody")
@@ -274,7 +277,27 @@ void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings() {
   QCOMPARE(kept[0]->windowTitle(), caption);
   QVERIFY(!kept[0]->isMinimized());
   QVERIFY(kept[0]->testAttribute(Qt::WA_ShowWithoutActivating));
-  if (body.contains("read answer")) QVERIFY2(kept[0]->toPlainText().contains("answer: []"), qPrintable(kept[0]->toPlainText()));
+  if (body.contains("read answer"))
+    QVERIFY2(kept[0]->toPlainText().contains("answer: []"), qPrintable(kept[0]->toPlainText()));
+}
+
+void TestConsoleWindow::realRunWithPausesEndingWellKeepsItsWindow() {
+  if (!linkProgram("ZMT_GAUSS")) return;
+  fixture_->write("Function.dat", gaussianJob("1001"));
+  // Multiplier 0 makes every basis function the same: the elimination
+  // pauses on a singular matrix, and the run still ends normally.
+  fixture_->write("ZMT.dat", crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):",
+                                          "0", "Multiplier N:", "0.0", "ZMT terms number (kmax):", "3",
+                                          "Searching points:", "20", "Iterations number (niter):", "2"}));
+  QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 0);
+  QTest::qWait(50);  // a window that closes would be gone now
+  const auto windows = consoleWindows();
+  QCOMPARE(windows.size(), 1);
+  QCOMPARE(windows[0]->windowTitle(), QString("ZMT_GAUSS - finished with warnings"));
+  QVERIFY(windows[0]->isVisible() && !windows[0]->isMinimized());
+  QVERIFY(windows[0]->testAttribute(Qt::WA_ShowWithoutActivating));
+  const QString text = windows[0]->toPlainText();
+  QVERIFY2(text.contains("singular matrix in gaussj") && text.contains("NORMAL TERMINATION"), qPrintable(text));
 }
 
 void TestConsoleWindow::closingTheWindowEndsTheProgram() {

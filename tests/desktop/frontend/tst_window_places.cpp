@@ -136,9 +136,9 @@ void TestWindowPlaces::placementBesideAnother() {
 
 void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow_data() {
   QTest::addColumn<QString>("window");
-  for (const char* name : {"Gaussian", "Exponentials", "TrimExponentials", "Harmonic", "Ubox", "FDP", "Parameters",
-                           "Bach_Gaussianas", "Minimos", "FormAbout", "Editor", "Editor2", "frm_mensaje",
-                           "ConsoleWindow"})
+  for (const char* name :
+       {"Gaussian", "Exponentials", "TrimExponentials", "Harmonic", "Ubox", "FDP", "Parameters", "Bach_Gaussianas",
+        "Minimos", "FormAbout", "Editor", "Editor2", "frm_mensaje", "ConsoleWindow"})
     QTest::newRow(name) << name;
 }
 
@@ -154,18 +154,21 @@ void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow() {
       {"FDP", [] { return form<FDP>(); }},
       {"Parameters", [] { return form<Parameters>(); }},
       {"Bach_Gaussianas", [] { return form<Bach_Gaussianas>(); }},
-      {"Minimos", [this] {
+      {"Minimos",
+       [this] {
          Minimos::openWithReport(main_);
          return loadedForm<Minimos>();
        }},
       {"FormAbout", [] { return form<FormAbout>(); }},
       {"Editor", [] { return form<Editor>(); }},
       {"Editor2", [] { return form<Editor2>(); }},
-      {"frm_mensaje", [] {
+      {"frm_mensaje",
+       [] {
          frm_mensaje::showMessage("NUMERO DE DATOS is missing");
          return loadedForm<frm_mensaje>();
        }},
-      {"ConsoleWindow", [this]() -> QWidget* {
+      {"ConsoleWindow",
+       [this]() -> QWidget* {
          fixture_->writeProgram("FAKE", "echo the reason\nexit 1");
          platform::ejecutayespera("FAKE.exe");
          const auto kept = visibleConsoleWindows();
