@@ -1,5 +1,8 @@
 #include "frontend/form_window.h"
 
+#include "frontend/platform/window_owner.h"
+#include "frontend/platform/window_placement.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,7 +42,10 @@ QPushButton* buttonForEnter(QWidget* window) {
 }
 }  // namespace
 
-void registerMainWindow(QWidget* window) { mainWindow = window; }
+void registerMainWindow(QWidget* window) {
+  mainWindow = window;
+  platform::setOwnerWindow(window);
+}
 
 void setMainWindowEnabled(bool enabled) {
   if (mainWindow) mainWindow->setEnabled(enabled);
@@ -79,17 +85,29 @@ void FormWindow::requestClose() {
   closeEvent(&event);
 }
 
+void FormWindow::setVisible(bool visible) {
+  // Owned before it is mapped, so that the main window stays below it.
+  if (visible && !isVisible()) platform::keepAboveOwner(this);
+  QWidget::setVisible(visible);
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
-  // Placed once, centred on the screen, so that windows do not pile up in a
-  // corner where no window manager places them.
+  // Placed once, centred on the screen (or beside the window it belongs
+  // to), so that windows do not pile up in a corner where no window manager
+  // places them.
   if (!placed_ && screen()) {
     placed_ = true;
     // Wide enough that the title bar shows the whole caption.
     const int captionWidth = std::min(captionFitWidth(windowTitle()), screen()->availableGeometry().width());
     if (minimumWidth() < captionWidth) setMinimumWidth(captionWidth);
-    QRect frame(QPoint(), sizeHint().expandedTo(size()));
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    if (anchor_ && anchor_->isVisible()) {
+      // The window it belongs to moves over if that makes room for both.
+      platform::moveBeside(this, anchor_, true);
+    } else {
+      QRect frame(QPoint(), sizeHint().expandedTo(size()));
+      frame.moveCenter(screen()->availableGeometry().center());
+      move(frame.topLeft());
+    }
   }
   QWidget::showEvent(event);
 }

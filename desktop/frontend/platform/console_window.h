@@ -21,9 +21,10 @@ class ConsoleWindow : public QPlainTextEdit {
   void showProgress(const exchange::SearchProgress& progress);
   // Shows the window as a program-start window style says (0 to 6).
   void showWithStyle(int windowStyle);
-  // The program has ended; exit status 0 closes the window, any other end
-  // keeps it on screen, shown normal, with the way it ended in its caption.
-  void programEnded(int waitStatus);
+  // The program has ended; exit status 0 closes the window unless the
+  // program paused on its way, any other end keeps it on screen, shown
+  // normal without the focus, with the way it ended in its caption.
+  void programEnded(int waitStatus, bool pauseSeen = false);
 
  signals:
   // The user closed the window while its program runs.
@@ -43,8 +44,8 @@ class ConsoleWindow : public QPlainTextEdit {
 // Closes every console window, those kept open after a failed run included.
 void closeAllConsoleWindows();
 
-// The caption of a console window whose program ended with that wait status;
-// the bare program name for exit status 0.
-QString endedCaption(const QString& programName, int waitStatus);
+// The caption of a console window whose program ended with that wait status,
+// after a pause or not; the bare program name for exit status 0 without one.
+QString endedCaption(const QString& programName, int waitStatus, bool pauseSeen = false);
 
 }  // namespace zmt::frontend::platform
