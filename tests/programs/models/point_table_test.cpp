@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "core/least_squares.h"
 #include "tests/programs/support/program_test_support.h"
@@ -34,6 +35,7 @@ struct PathCase {
   std::vector<std::string> records;  // after the label record
   std::string path;
 };
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
 class TablePaths : public ::testing::TestWithParam<PathCase> {};
 
@@ -90,6 +92,7 @@ struct TableCase {
   std::int32_t ndata;
   std::vector<std::vector<double>> rows;  // r, F, dF/dr, fourth of the first rows
 };
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 class TableTexts : public ::testing::TestWithParam<TableCase> {};
 
@@ -407,6 +410,7 @@ struct ThinningCase {
   std::int32_t ndata;
   std::size_t count;
 };
+void PrintTo(const ThinningCase& c, std::ostream* out) { *out << c.ndata << " points, " << c.count << " kept"; }
 
 class GraphThinning : public ::testing::TestWithParam<ThinningCase> {};
 
@@ -422,7 +426,11 @@ TEST_P(GraphThinning, Count) {
 INSTANTIATE_TEST_SUITE_P(Counts, GraphThinning,
                          ::testing::Values(ThinningCase{2, 2}, ThinningCase{1001, 1001}, ThinningCase{1002, 751},
                                            ThinningCase{1500, 875}, ThinningCase{3003, 939}, ThinningCase{10000, 1000},
-                                           ThinningCase{150000, 1000}));
+                                           ThinningCase{150000, 1000}),
+                         [](const auto& case_info) {
+                           return "From" + std::to_string(case_info.param.ndata) + "Keep" +
+                                  std::to_string(case_info.param.count);
+                         });
 
 TEST(GraphThinning, EverySecondPointThenTheTail) {
   const auto points = thinned_graph_points(1002);

@@ -43,6 +43,7 @@ struct ExampleRun {
   int series;
   const char* plot_title;
 };
+void PrintTo(const ExampleRun& e, std::ostream* out) { *out << e.program << " on " << e.example; }
 
 class Examples : public ::testing::TestWithParam<ExampleRun> {};
 
@@ -262,6 +263,7 @@ struct RefusedTable {
   const char* table;  // nullptr: no file
   const char* message_part;
 };
+void PrintTo(const RefusedTable& c, std::ostream* out) { *out << c.name; }
 
 class RefusedTables : public ::testing::TestWithParam<RefusedTable> {};
 

@@ -137,6 +137,7 @@ struct SwitchEdge {
   double p;
   double p_slope;
 };
+void PrintTo(const SwitchEdge& c, std::ostream* out) { *out << c.name; }
 
 class SwitchingEdges : public ::testing::TestWithParam<SwitchEdge> {};
 
