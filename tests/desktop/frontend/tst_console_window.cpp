@@ -287,10 +287,10 @@ void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings() {
 void TestConsoleWindow::realRunWithPausesEndingWellKeepsItsWindow() {
   if (!linkProgram("ZMT_GAUSS")) return;
   fixture_->write("Function.dat", gaussianJob("1001"));
-  // Multiplier 0 makes every basis function the same: the elimination
-  // pauses on a singular matrix, and the run still ends normally.
-  fixture_->write("ZMT.dat", crlfRecords({"Interval for searching the optimal R0:", "0.5", "10.0", "ZMT power (n):",
-                                          "0", "Multiplier N:", "0.0", "ZMT terms number (kmax):", "3",
+  // A search from r0 = 0: the first fit's normal matrix is all zero, so the
+  // elimination pauses on a singular matrix, and the run still ends normally.
+  fixture_->write("ZMT.dat", crlfRecords({"Interval for searching the optimal R0:", "0.0", "10.0", "ZMT power (n):",
+                                          "0", "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3",
                                           "Searching points:", "20", "Iterations number (niter):", "2"}));
   QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 0);
   QTest::qWait(50);  // a window that closes would be gone now
