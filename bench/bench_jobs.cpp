@@ -77,6 +77,22 @@ void write_fractional_search_job(const fs::path& dir) {
   write_records(dir / exchange::kExpansionFileName, expansion_records({"2.0", "15.0", "2", "0.5", "3", "200", "10"}));
 }
 
+// Two harmonic-oscillator wave functions, n = 0 and 1, fitted from r0 = 0.7
+// on: at one trial centre a projection integral's refinement passes its
+// rounding floor before it meets its tolerance.
+void write_harmonic_rounding_floor_job(const fs::path& dir) {
+  write_records(dir / exchange::kJobFileName,
+                exchange::job_records(exchange::kHarmonicJob, {{JobField::DataNumber, {"2001"}},
+                                                               {JobField::FunctionCount, {"2"}},
+                                                               {JobField::LastR, {"7.0"}},
+                                                               {JobField::PlanckConstant, {"1"}},
+                                                               {JobField::Coefficients, {"1.5", "-0.9"}},
+                                                               {JobField::ForceConstants, {"3.0", "2.1"}},
+                                                               {JobField::Masses, {"2.0", "1.9"}},
+                                                               {JobField::QuantumNumbers, {"0", "1"}}}));
+  write_records(dir / exchange::kExpansionFileName, expansion_records({"0.7", "3.7", "0", "1.0", "4", "100", "4"}));
+}
+
 }  // namespace
 
 std::vector<BenchJob> bench_jobs(const fs::path& examples_dir) {
@@ -89,6 +105,7 @@ std::vector<BenchJob> bench_jobs(const fs::path& examples_dir) {
       {"gaussian_design_values", make<GaussianModel>, write_gaussian_design_job},
       {"fractional_multiplier", make<ExponentialModel>, write_fractional_job},
       {"fractional_full_search", make<ExponentialModel>, write_fractional_search_job},
+      {"harmonic_rounding_floor", make<HarmonicOscillatorModel>, write_harmonic_rounding_floor_job},
   };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The jobs of the benchmark: the example directories, the desktop program's
-// default Gaussian fit and two fits with a fractional multiplier.
+// default Gaussian fit, two fits with a fractional multiplier and a
+// harmonic-oscillator fit with an integral past its rounding floor.
 
 #include <filesystem>
 #include <functional>

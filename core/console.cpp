@@ -12,7 +12,8 @@ std::mutex console_mutex;
 
 void console_pause(std::string_view message, std::istream& in, std::ostream& out) {
   std::lock_guard lock(console_mutex);
-  out << ' ' << message << '\n' << std::flush;
+  // The message and a line end, not a free-form record: no leading blank.
+  out << message << '\n' << std::flush;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -116,7 +116,7 @@ FreeFormReader::FreeFormReader(RecordSource source, int unit, std::string file_n
 
 void FreeFormReader::fail(ReadErrorKind kind, std::string item) {
   const int record = current_record_ >= 0 && kind != ReadErrorKind::EndOfFile ? current_record_ + 1 : next_record_ + 1;
-  error_ = ReadError{kind, unit_, file_, record, std::move(item)};
+  error_ = ReadError{kind, unit_, file_, record, std::move(item), label_};
 }
 
 void FreeFormReader::start_statement() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -55,6 +56,10 @@ class FreeFormReader {
   void read(double& value);
   void read_items(const std::vector<ReadItem>& items);
 
+  // The label of the values read from now on, named by a read error
+  // ("DATA NUMBER"); empty for none.
+  void set_item_label(std::string label) { label_ = std::move(label); }
+
   bool ok() const { return !error_.has_value(); }
   const std::optional<ReadError>& error() const { return error_; }
   // Number of records consumed so far.
@@ -78,6 +83,7 @@ class FreeFormReader {
   std::string record_;  // the record being scanned
   int unit_;
   std::string file_;
+  std::string label_;
   int next_record_ = 0;      // index of the record the next statement starts on
   int current_record_ = -1;  // record being scanned by the current statement
   std::size_t pos_ = 0;

@@ -18,10 +18,11 @@ NumericStatus gaussj(double* a_data, int n, int np, double* b_data, int m, int m
   std::vector<int> pivot_row(n + 1, 0);
   std::vector<int> pivot_col(n + 1, 0);
 
+  // A later pass that finds no pivot keeps the previous pass's pivot.
+  int irow = 0;
+  int icol = 0;
   for (int i = 1; i <= n; ++i) {
     double big = 0.0;
-    int irow = 0;
-    int icol = 0;
     for (int j = 1; j <= n; ++j) {
       if (pivot_use[j] == 1) continue;
       for (int k = 1; k <= n; ++k) {
@@ -37,8 +38,8 @@ NumericStatus gaussj(double* a_data, int n, int np, double* b_data, int m, int m
       }
     }
     if (icol == 0) {
-      // Every remaining candidate is not a number: there is no pivot and no
-      // solution.
+      // The first pass found no pivot (every candidate is not a number):
+      // there is none to keep and no solution.
       status.add(kSingularMatrix);
       for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= m; ++col) b(row, col) = std::nan("");

@@ -57,8 +57,10 @@ Integral projection_integral(double a, double b, const ModelGrid& grid, double m
 // elimination with full pivoting. a (np x np) and b (np x mp) are stored
 // column by column; a is replaced by its inverse, b by the solutions. A zero
 // pivot, or a column met again in the pivot search, gives the pause
-// "singular matrix in gaussj" each time and the elimination goes on; with no
-// pivot at all (every candidate not a number) the solutions are not numbers.
+// "singular matrix in gaussj" each time and the elimination goes on; a later
+// pass that finds no pivot (every candidate not a number) takes the previous
+// pass's pivot again. With no pivot in the first pass the solutions are not
+// numbers.
 NumericStatus gaussj(double* a, int n, int np, double* b, int m, int mp);
 
 }  // namespace zmt::core

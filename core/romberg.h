@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/abscissa_sum.h"
 #include "core/evaluation_count.h"
@@ -18,6 +19,34 @@ NumericStatus polint(const double* xa, const double* ya, int n, double x, double
 // a job that ends in practice converges far below it.
 constexpr int kMaxRombergLevels = 30;
 constexpr int kRombergPoints = 5;
+
+// Past its rounding floor an integral's relative correction only grows: the
+// drift of the repeated-addition abscissae grows with every doubling, so it
+// would refine on to the level cap. From this level on, one whose relative
+// correction rises more than kRoundingFloorRise times above the smallest of
+// its earlier levels ends there. Integrals that converge late stay within a
+// small factor (below 50) of their smallest correction.
+constexpr int kFirstRoundingFloorLevel = 20;
+constexpr double kRoundingFloorRise = 300.0;
+
+// The smallest relative correction |dss|/|ss| of an integral's levels so far.
+// A level whose estimate is 0, or whose estimate or correction is not
+// finite, says nothing about the floor: it neither counts nor triggers.
+class RoundingFloorWatch {
+ public:
+  // Whether level `level` has passed the floor; a level that has not is
+  // taken into the smallest.
+  bool passed(int level, double estimate, double correction) {
+    if (estimate == 0.0 || !std::isfinite(estimate) || !std::isfinite(correction)) return false;
+    const double relative = std::fabs(correction) / std::fabs(estimate);
+    if (level >= kFirstRoundingFloorLevel && relative > kRoundingFloorRise * smallest_) return true;
+    if (relative < smallest_) smallest_ = relative;
+    return false;
+  }
+
+ private:
+  double smallest_ = std::numeric_limits<double>::infinity();
+};
 
 // When an integral returns: at the first level whose estimate passes the
 // tolerance test, or only once two successive levels pass it (a level that
@@ -43,9 +72,11 @@ double trapzd(Integrand&& f, double a, double b, int level, double previous) {
 }
 
 // An integral that does not converge ends with its latest estimate and the
-// pause "Too many steps in qromb". Once an estimate is not finite every later
-// level is not finite either, so the integral ends at once, with the same
-// pause and result. A failed extrapolation ends it with that stop.
+// pause "Too many steps in qromb": at the level cap, or at the level where it
+// passes its rounding floor (RoundingFloorWatch), after that level's
+// convergence test. Once an estimate is not finite every later level is not
+// finite either, so the integral ends at once, with the same pause and
+// result. A failed extrapolation ends it with that stop.
 template <class Integrand>
 Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit exit = RombergExit::FirstPass) {
   const int passes_needed = exit == RombergExit::ConfirmedPass ? 2 : 1;
@@ -54,6 +85,7 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
   Integral result;
   std::int64_t evaluations = 0;
   int passes = 0;
+  RoundingFloorWatch rounding_floor;
   h[0] = 1.0;
   for (int j = 1; j <= kMaxRombergLevels; ++j) {
     const int i = j - 1;
@@ -75,6 +107,7 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
         add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
         return result;
       }
+      if (rounding_floor.passed(j, estimate, correction)) break;
     }
     s[i + 1] = s[i];
     h[i + 1] = 0.25 * h[i];

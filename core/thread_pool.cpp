@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
+#include <utility>
 
 #if defined(__SSE__) || defined(_M_X64)
 #include <xmmintrin.h>
@@ -39,7 +41,11 @@ ThreadPool& ThreadPool::shared() {
   return pool;
 }
 
-ThreadPool::ThreadPool(int thread_count) { start_workers(thread_count - 1); }
+std::thread ThreadPool::start_thread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+ThreadPool::ThreadPool(int thread_count, ThreadStarter starter) : starter_(std::move(starter)) {
+  start_workers(thread_count - 1);
+}
 
 ThreadPool::~ThreadPool() { stop_workers(); }
 
@@ -49,7 +55,14 @@ void ThreadPool::resize(int thread_count) {
 }
 
 void ThreadPool::start_workers(int count) {
-  for (int i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+  workers_.reserve(static_cast<std::size_t>(std::max(count, 0)));  // a started thread is never dropped
+  for (int i = 0; i < count; ++i) {
+    try {
+      workers_.push_back(starter_([this] { work(); }));
+    } catch (const std::system_error&) {
+      return;  // the threads started so far and the caller share the work
+    }
+  }
 }
 
 void ThreadPool::stop_workers() {

@@ -24,7 +24,15 @@ class ThreadPool {
   // The pool of the process, sized by default_thread_count() on first use.
   static ThreadPool& shared();
 
-  explicit ThreadPool(int thread_count);
+  // Starts one worker running `work`; throws std::system_error when the
+  // system cannot (a process or address-space limit).
+  using ThreadStarter = std::function<std::thread(std::function<void()> work)>;
+  static std::thread start_thread(std::function<void()> work);
+
+  // Starts as many of the thread_count - 1 workers as the system allows:
+  // with none, the calling thread does all the work. The results do not
+  // depend on the number of threads.
+  explicit ThreadPool(int thread_count, ThreadStarter starter = start_thread);
   ~ThreadPool();
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
@@ -32,7 +40,8 @@ class ThreadPool {
   // Threads that work on a job: the workers and the calling thread.
   int thread_count() const { return static_cast<int>(workers_.size()) + 1; }
 
-  // Restarts the pool with another thread count; no job may be running.
+  // Restarts the pool with another thread count (as many as can be
+  // started); no job may be running.
   void resize(int thread_count);
 
   // Calls item(i) for i = 0 .. count - 1 in any order and on any of the
@@ -62,6 +71,7 @@ class ThreadPool {
   std::condition_variable item_done_;
   std::vector<Job*> jobs_;  // jobs with items not yet taken, newest last
   std::vector<std::thread> workers_;
+  ThreadStarter starter_;
   bool stopping_ = false;
 };
 

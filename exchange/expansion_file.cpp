@@ -1,6 +1,7 @@
 #include "exchange/expansion_file.h"
 
 #include "core/free_form_reader.h"
+#include "exchange/item_label.h"
 
 namespace zmt::exchange {
 using core::FreeFormReader;
@@ -36,7 +37,11 @@ void read_field(FreeFormReader& reader, ExpansionParameters& params, ExpansionFi
 // Reads the layout's records up to and including `last`.
 void read_records(FreeFormReader& reader, ExpansionParameters& params, ExpansionField last) {
   for (const ExpansionRecord& record : kExpansionLayout) {
-    if (record.label != nullptr) reader.skip_record();
+    // The upper end of the interval goes by the interval's label.
+    if (record.label != nullptr) {
+      reader.set_item_label(item_label_in_capitals(record.label));
+      reader.skip_record();
+    }
     read_field(reader, params, record.field);
     if (record.field == last) return;
   }

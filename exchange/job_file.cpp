@@ -1,6 +1,7 @@
 #include "exchange/job_file.h"
 
 #include "core/free_form_reader.h"
+#include "exchange/item_label.h"
 
 namespace zmt::exchange {
 using core::FreeFormReader;
@@ -45,6 +46,7 @@ AnalyticJob read_analytic_job(FreeFormReader& reader, JobLayout layout, std::int
   AnalyticJob job;
   for (const JobEntry& entry : layout) {
     if (is_list(entry.field) && job.nfun > max_functions) break;
+    reader.set_item_label(item_label(entry.label));
     reader.skip_record();  // the label
     switch (entry.field) {
       case JobField::DataNumber:
@@ -93,6 +95,7 @@ AnalyticJob read_analytic_job(FreeFormReader& reader, JobLayout layout, std::int
 std::string read_table_path(FreeFormReader& reader) {
   std::string path(kTablePathLength, ' ');
   for (const JobEntry& entry : kPointTableJob) {
+    reader.set_item_label(item_label(entry.label));
     reader.skip_record();  // the label
     if (entry.field == JobField::TablePath) reader.read_items({TextItem{&path, kTablePathLength, true}});
   }

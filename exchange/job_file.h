@@ -147,7 +147,8 @@ struct AnalyticJob {
   std::vector<std::int32_t> quantum_numbers;
 };
 
-// Reads an analytic layout record by record; an error stays in the reader.
+// Reads an analytic layout record by record; an error stays in the reader
+// and names the value by its label.
 // Every list holds `nfun` values (none when nfun <= 0); with nfun above
 // `max_functions` the reading stops before the first list, so that the
 // count can be refused without reading past the lists' storage.

@@ -30,6 +30,7 @@ FormAbout::FormAbout() : FormWindow(window_rules::kDialogForm) {
   cmdOK->setDefault(true);
   cmdSysInfo = new QPushButton("System Info. ", this);
   cmdSysInfo->setObjectName("cmdSysInfo");
+  setEscapeCloses(true);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(lblTitle, 0, 0);

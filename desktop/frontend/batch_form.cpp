@@ -23,6 +23,7 @@ QPlainTextEdit* makeList(QWidget* parent, const char* name) {
   list->setLineWrapMode(QPlainTextEdit::NoWrap);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setTabChangesFocus(true);
   return list;
 }
 

@@ -36,7 +36,9 @@ void runPair() {
   if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
   copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
   markGraphFileUnwritten();
-  const int result = platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"));
+  // The console window names the job, as several may stay open after a batch.
+  const int result =
+      platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"), std::nullopt, QFileInfo(input).fileName());
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
   if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);

@@ -31,6 +31,7 @@ FDP::FDP() : FormWindow(window_rules::kFileForm) {
   Text1->setObjectName("Text1");
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text1->setFixedHeight(64);
+  Text1->setTabChangesFocus(true);
   Command2 = new QPushButton("Submit", this);
   Command2->setObjectName("Command2");
   Command1 = new QPushButton("Retain", this);

@@ -22,6 +22,7 @@ QWidget* makeBox(const BoxDesign& design, QWidget* parent) {
     auto* list = new QPlainTextEdit(QString::fromUtf8(design.designText), parent);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setFixedHeight(72);
+    list->setTabChangesFocus(true);  // Tab leaves the list, as in every other box
     box = list;
   } else {
     box = new QLineEdit(QString::fromUtf8(design.designText), parent);

@@ -1,7 +1,12 @@
 #include "frontend/form_window.h"
 
+#include "frontend/platform/window_owner.h"
+#include "frontend/platform/window_placement.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -26,9 +31,21 @@ int captionFitWidth(const QString& caption) {
   titleFont.setBold(true);
   return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarControls;
 }
+
+// The button that Enter presses: the focused one, else the window's default
+// button; none when the focus is on another control and there is no default.
+QPushButton* buttonForEnter(QWidget* window) {
+  if (auto* focused = qobject_cast<QPushButton*>(window->focusWidget())) return focused;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->isDefault() && button->isVisible()) return button;
+  return nullptr;
+}
 }  // namespace
 
-void registerMainWindow(QWidget* window) { mainWindow = window; }
+void registerMainWindow(QWidget* window) {
+  mainWindow = window;
+  platform::setOwnerWindow(window);
+}
 
 void setMainWindowEnabled(bool enabled) {
   if (mainWindow) mainWindow->setEnabled(enabled);
@@ -68,19 +85,47 @@ void FormWindow::requestClose() {
   closeEvent(&event);
 }
 
+void FormWindow::setVisible(bool visible) {
+  // Owned before it is mapped, so that the main window stays below it.
+  if (visible && !isVisible()) platform::keepAboveOwner(this);
+  QWidget::setVisible(visible);
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
-  // Placed once, centred on the screen, so that windows do not pile up in a
-  // corner where no window manager places them.
+  // Placed once, centred on the screen (or beside the window it belongs
+  // to), so that windows do not pile up in a corner where no window manager
+  // places them.
   if (!placed_ && screen()) {
     placed_ = true;
     // Wide enough that the title bar shows the whole caption.
     const int captionWidth = std::min(captionFitWidth(windowTitle()), screen()->availableGeometry().width());
     if (minimumWidth() < captionWidth) setMinimumWidth(captionWidth);
-    QRect frame(QPoint(), sizeHint().expandedTo(size()));
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    if (anchor_ && anchor_->isVisible()) {
+      // The window it belongs to moves over if that makes room for both.
+      platform::moveBeside(this, anchor_, true);
+    } else {
+      QRect frame(QPoint(), sizeHint().expandedTo(size()));
+      frame.moveCenter(screen()->availableGeometry().center());
+      move(frame.topLeft());
+    }
   }
   QWidget::showEvent(event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys that a focused control leaves unused come up to the window.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (QPushButton* button = buttonForEnter(this); button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  if (plain && event->key() == Qt::Key_Escape && escapeCloses_) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -49,19 +49,31 @@ class FormWindow : public QWidget {
   void unload();        // destroys the window, running its unload step
   void openFromMenu();  // shows the window and disables the main window
   void requestClose();  // a close request, as by the close box
+  void setVisible(bool visible) override;
+  // The first showing places the window beside this one instead of
+  // centring it on the screen; later showings keep where it was left.
+  void placeBesideOnFirstShow(QWidget* anchor) { anchor_ = anchor; }
 
  protected:
   virtual void Form_Load() {}
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Enter presses the focused button, or else the window's default button;
+  // Escape closes a window that asks for it (setEscapeCloses).
+  void keyPressEvent(QKeyEvent* event) override;
+  // For windows whose Cancel, Close or close box only closes them.
+  void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
 
  private:
   WindowRules rules_;
   bool unloaded_ = false;
   bool placed_ = false;
+  bool escapeCloses_ = false;
+  QPointer<QWidget> anchor_;
 };
 
-// The main window's enabled state, set by the child windows' rules.
+// The main window: it owns every other window (they stay above it), and its
+// enabled state is set by the child windows' rules.
 void registerMainWindow(QWidget* mainWindow);
 void setMainWindowEnabled(bool enabled);
 

@@ -3,6 +3,7 @@
 #include "frontend/about_form.h"
 #include "frontend/batch_form.h"
 #include "frontend/box_form.h"
+#include "frontend/command_menu_bar.h"
 #include "frontend/fdp_form.h"
 #include "frontend/fit_forms.h"
 #include "frontend/minimos_form.h"
@@ -24,7 +25,7 @@ frmPrincipal::frmPrincipal()
   setWindowTitle("QEN-ZMT");
   registerMainWindow(this);
 
-  menuBar_ = new QMenuBar(this);
+  menuBar_ = new CommandMenuBar(this);
   buildMenu();
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");

@@ -15,6 +15,8 @@ frm_mensaje::frm_mensaje() : FormWindow(window_rules::kViewer) {
   Label1->setMinimumWidth(320);
   Command1 = new QPushButton("OK", this);
   Command1->setObjectName("Command1");
+  Command1->setDefault(true);  // Enter, as well as Escape, closes the message
+  setEscapeCloses(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);

@@ -27,6 +27,7 @@ Minimos::Minimos() : FormWindow(window_rules::kDialogForm) {
   Command1 = new QPushButton("Acurate analysis", this);
   Command1->setObjectName("Command1");
   Command1->setEnabled(false);
+  setEscapeCloses(true);  // as "Cancel"
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);

@@ -17,6 +17,7 @@ void setUpReportBox(QPlainTextEdit* box) {
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  box->setTabChangesFocus(true);
 }
 
 ReportViewer::ReportViewer(const char* name, bool bareGraphName)
@@ -29,6 +30,7 @@ ReportViewer::ReportViewer(const char* name, bool bareGraphName)
   Command2->setObjectName("Command2");
   Command1 = new QPushButton("Close", this);
   Command1->setObjectName("Command1");
+  setEscapeCloses(true);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

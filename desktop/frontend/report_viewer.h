@@ -38,7 +38,7 @@ class Editor2 : public ReportViewer {
   Editor2();
 };
 
-// Puts the report font and the read-only state on a report box.
+// Puts the report font on a report box; Tab moves the focus out of it.
 void setUpReportBox(QPlainTextEdit* box);
 
 }  // namespace zmt::frontend

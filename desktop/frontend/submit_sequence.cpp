@@ -5,6 +5,7 @@
 #include "frontend/parameters_form.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/platform/message_box.h"
+#include "frontend/platform/window_placement.h"
 #include "frontend/program_end.h"
 #include "frontend/report_viewer.h"
 #include "frontend/text_files.h"
@@ -98,8 +99,12 @@ void runSubmitSequence(const SubmitJob& job) {
     const QString report = readWholeFile(job.report);
     Editor* editor = form<Editor>();
     editor->Text1->setPlainText(report);
+    if (owner) editor->placeBesideOnFirstShow(owner);
     editor->show();
     editor->raise();
+    // The console kept by a failed run, or by one that paused, holds what
+    // the report does not say: it goes in front of the report, beside it.
+    if (QWidget* console = platform::keptConsoleWindow()) platform::bringToFrontBeside(console, editor);
   } catch (const FileFailure& failure) {
     if (calculating) calculating->hide();
     platform::msgBox(owner, failure.message());

@@ -209,8 +209,20 @@ void frmgraficos::Command1_Click() {
 void frmgraficos::btdaceptar_Click() { accept(); }
 
 void frmgraficos::keyPressEvent(QKeyEvent* event) {
-  // Only "&Exit" and the close box end the window.
-  if (event->key() == Qt::Key_Escape) return;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  // Escape does what "&Exit" does.
+  if (plain && event->key() == Qt::Key_Escape) {
+    btdaceptar_Click();
+    return;
+  }
+  // Enter presses the focused button. The buttons are no dialog defaults:
+  // Enter in a scale box is that box's own key and must press nothing.
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+      return;
+    }
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -24,8 +24,6 @@ using platform::CompositionSurface;
 
 namespace {
 
-const QString kPrintFailedText = QStringLiteral("No se ha podido imprimir el gráfico");
-
 Rgb toRgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
 ChartCaption captionOf(const platform::CaptionLabel* label) {
@@ -98,8 +96,10 @@ void frmgraficos::imprimedocumento(const QString& title, const QString& footer) 
     componegrafico();
     return platform::sizeTwips(pctgraficas_);
   });
-  // With no printer, or one that refused the job, the user is told so.
-  if (!printed) platform::messageBox(this, kPrintFailedText, platform::kStyleNone, platform::kProgramTitle);
+  // With no printer, or one that refused the job, the user is told so and why.
+  if (!printed)
+    platform::messageBox(this, printFailureMessage(device.failureReason()), platform::kStyleNone,
+                         platform::kProgramTitle);
 }
 
 }  // namespace zmt::plot

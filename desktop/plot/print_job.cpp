@@ -52,6 +52,10 @@ void imprimegrafico(PrinterPage& printer, const ChartComposer& componegrafico) {
   printer.setCurrentY(kAfterPicture);
 }
 
+QString printFailureMessage(const QString& reason) {
+  return QStringLiteral("The chart could not be printed: %1.").arg(reason);
+}
+
 QString footerText(const QDate& date) {
   return QStringLiteral("Fecha: ") + QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy"));
 }

@@ -78,6 +78,9 @@ bool imprimedocumento(PrinterPage& printer, const QString& title, const QString&
 void imprimecabecera(PrinterPage& printer, const QString& title);
 void imprimegrafico(PrinterPage& printer, const ChartComposer& componegrafico);
 
+// "The chart could not be printed: " and the reason, as a sentence.
+QString printFailureMessage(const QString& reason);
+
 // "Fecha: " and the date as mm-dd-yyyy, whatever the locale.
 QString footerText(const QDate& date);
 

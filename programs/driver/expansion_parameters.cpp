@@ -43,15 +43,20 @@ void check_expansion_limits(const ExpansionParameters& params) {
   if (params.nterms > kMaxTerms)
     throw RunFailure("Input refused: ZMT TERMS NUMBER (N) = " + std::to_string(params.nterms) +
                      " is above the limit of " + std::to_string(kMaxTerms) + where);
-  if (params.nsearch < 2)
+  // The extremum scan of the first scan file needs three neighbouring trials.
+  if (params.nsearch < kMinSearchPoints)
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
-                     " is below the lowest value 2" + where);
+                     " is below the lowest value " + std::to_string(kMinSearchPoints) + where);
   if (params.nsearch > kMaxSearchPoints)
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) + " is above the limit of " +
                      std::to_string(kMaxSearchPoints) + where);
   if (!std::isfinite(params.multiplier))
     throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) + " is not a finite number" +
                      where);
+  if (!(params.multiplier > 0.0))
+    throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) + " must be above 0" + where +
+                     " (with m = 0 every term (r0 - r)^(k*m) is the same function; with m < 0 the terms are "
+                     "infinite at r0)");
   for (double end : {params.r0_min, params.r0_max})
     if (!std::isfinite(end))
       throw RunFailure("Input refused: SEARCHING INTERVAL FOR r0 ends at " + real_to_string(end) +

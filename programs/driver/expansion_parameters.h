@@ -13,6 +13,9 @@ inline constexpr int kExpansionUnit = 4;
 // The most trial centres an iteration takes: its centres and fit errors are
 // held in memory, and a count far beyond any useful search would not fit.
 inline constexpr std::int32_t kMaxSearchPoints = 1000000;
+// The fewest trial centres an iteration takes: the extremum scan compares
+// each trial with its two neighbours.
+inline constexpr std::int32_t kMinSearchPoints = 3;
 
 using exchange::ExpansionParameters;
 
@@ -25,7 +28,8 @@ void read_search_interval(ExpansionParameters& params, const std::string& file_n
 // Throws RunFailure naming the value and the limit when a parameter lies
 // beyond what the fit can hold: too many terms or searching points, too few
 // searching points, a multiplier or interval end that is not a finite
-// number, or trial centres so large that the fit's powers of r0 overflow.
+// number, a multiplier not above 0, or trial centres so large that the fit's
+// powers of r0 overflow.
 void check_expansion_limits(const ExpansionParameters& params);
 
 }  // namespace zmt::driver

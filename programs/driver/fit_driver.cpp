@@ -1,9 +1,12 @@
 #include "driver/fit_driver.h"
 
+#include <exception>
 #include <iostream>
 #include <new>
+#include <string>
 
 #include "driver/expansion_parameters.h"
+#include "driver/folder_lock.h"
 #include "driver/graph_file.h"
 #include "driver/model_grid_check.h"
 #include "driver/numeric_prompts.h"
@@ -27,6 +30,18 @@ void read_model(Model& model) {
   model.check_limits();
 }
 
+// The message that ends a run, on the console; on the standard error when
+// the console cannot be written (the failure may be that very write), so
+// that telling a failure never fails.
+void show_failure(const std::string& message) {
+  try {
+    std::cout << std::flush;
+    console().write({message});
+  } catch (const std::exception&) {
+    std::cerr << message << '\n' << std::flush;
+  }
+}
+
 ExpansionParameters read_checked_parameters() {
   ExpansionParameters params = read_expansion_parameters();
   check_expansion_limits(params);
@@ -36,6 +51,8 @@ ExpansionParameters read_checked_parameters() {
 }  // namespace
 
 void run_fit(Model& model) {
+  // Before anything is written: a second program in the folder touches nothing.
+  const FolderLock folder_lock;
   enable_flush_to_zero();
   const ProgramProfile& profile = profile_of(model.program());
 
@@ -121,16 +138,15 @@ void run_fit(Model& model) {
 
 int run_fitting_program(Model& model) {
   try {
+    check_console_open();
     run_fit(model);
     return 0;
   } catch (const RunFailure& failure) {
-    std::cout << std::flush;
-    console().write({std::string(failure.what())});
+    show_failure(failure.what());
     return failure.exit_status();
   } catch (const std::bad_alloc&) {
     // Any allocation of the run, on any thread of the pool, ends here.
-    std::cout << std::flush;
-    console().write({std::string("Run-time error: out of memory")});
+    show_failure("Run-time error: out of memory");
     return 1;
   }
 }

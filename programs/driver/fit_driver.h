@@ -6,7 +6,8 @@
 
 namespace zmt::driver {
 
-// Runs the whole fit in the current directory. Throws RunFailure.
+// Runs the whole fit in the current directory, which it keeps to itself
+// (FolderLock) while it runs. Throws RunFailure.
 void run_fit(Model& model);
 
 // A program's entry: runs the fit and turns a failure into its console

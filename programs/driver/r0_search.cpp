@@ -12,17 +12,21 @@ using core::ModelGrid;
 using core::ThreadPool;
 
 std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                                 const FitRange& range, const std::vector<double>& r0_values) {
+                                 const FitRange& range, const std::vector<double>& r0_values,
+                                 ProgressChannel* progress) {
   std::vector<TrialFit> fits(r0_values.size());
-  ThreadPool::shared().run(
-      r0_values.size(), [&](std::size_t j) { fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true); });
+  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
+    fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true);
+    if (progress) progress->trial_done();
+  });
   return fits;
 }
 
 std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                                 const FitRange& range, const std::vector<double>& r0_values) {
+                                 const FitRange& range, const std::vector<double>& r0_values,
+                                 ProgressChannel* progress) {
   std::vector<double> errors;
-  for (const TrialFit& fit : trial_fits(grid, params, overlaps, range, r0_values)) {
+  for (const TrialFit& fit : trial_fits(grid, params, overlaps, range, r0_values, progress)) {
     // In trial order: what one trial after the other would have shown.
     show_numeric_status(fit.status);
     errors.push_back(fit.error);
@@ -35,6 +39,12 @@ std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameter
   const OverlapTable overlaps(params);
   show_numeric_status(overlaps.status());
   return trial_errors(grid, params, overlaps, range, r0_values);
+}
+
+bool improves_on(double error, double best_error) {
+  // Ties keep the earlier centre. A best error that is not a number (the
+  // all-zero matrix of a search from r0 = 0) gives way to the first number.
+  return error < best_error || (std::isnan(best_error) && !std::isnan(error));
 }
 
 namespace {
@@ -53,9 +63,11 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
 
 SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                        const FitRange& range, const ProgramProfile& profile, SearchState state) {
+  ProgressChannel& progress = ProgressChannel::of_process();
   std::int32_t scans_written = 0;
   for (std::int32_t iteration = 1; iteration <= params.niter; ++iteration) {
     if (!profile.banner_after_scan) write_banner(iteration);
+    progress.begin_iteration(iteration, params.niter, params.nsearch);
 
     // Trial centres by repeated addition of the step.
     std::vector<double> r0_values(static_cast<std::size_t>(params.nsearch));
@@ -65,11 +77,11 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
     }
     // Evaluated together, taken in trial order: every tie and every record is
     // what one trial after the other gives.
-    const std::vector<double> errors = trial_errors(grid, params, overlaps, range, r0_values);
+    const std::vector<double> errors = trial_errors(grid, params, overlaps, range, r0_values, &progress);
 
     ScanFile scan(iteration, params.nsearch);
     for (std::size_t j = 0; j < r0_values.size(); ++j) {
-      if (errors[j] < state.best_error) {  // ties keep the earlier centre
+      if (improves_on(errors[j], state.best_error)) {
         state.best_error = errors[j];
         state.r0_opt = r0_values[j];
       }

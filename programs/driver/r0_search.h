@@ -7,6 +7,7 @@
 #include "driver/expansion_parameters.h"
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
+#include "driver/progress_channel.h"
 #include "driver/trial_fit.h"
 
 namespace zmt::driver {
@@ -27,25 +28,31 @@ struct SearchResult {
   std::int32_t scans_written;  // iterations run, each with its scan file
 };
 
+// Whether a trial's fit error makes its centre the best so far: strictly
+// smaller, or a number where the best so far is not.
+bool improves_on(double error, double best_error);
+
 // The fits, with their errors, at the given trial centres, in their order.
 // The trials are independent and run side by side on the threads of the
-// shared pool; nothing of what they meet is shown.
+// shared pool; nothing of what they meet is shown. Each trial done is
+// counted on `progress` when one is given.
 std::vector<TrialFit> trial_fits(const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values);
+                                 const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
 
 // Fit errors of the given trial centres, in their order, once what each
 // trial met has been shown, trial after trial (show_numeric_status). The
 // overload without a table shows its own table's status first.
 std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values);
+                                 const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
 std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
                                  const std::vector<double>& r0_values);
 
 // Runs up to `niter` iterations from the state after the initial fit, writing
 // one scan file and four console records per iteration, and the pauses of its
-// trials before the scan file. The overload without a table shows its own
+// trials before the scan file. Its progress goes to the process's progress
+// channel. The overload without a table shows its own
 // table's status first.
 SearchResult search_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
                        const FitRange& range, const ProgramProfile& profile, SearchState state);

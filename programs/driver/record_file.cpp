@@ -1,5 +1,8 @@
 #include "driver/record_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "driver/file_kind.h"
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
@@ -32,10 +36,16 @@ void RecordSink::write_line(std::string_view text) {
 
 namespace {
 std::string reason(int error_number) { return error_number != 0 ? std::strerror(error_number) : std::string(); }
+
+// The console's failure: its message can only go to the standard error.
+[[noreturn]] void fail_to_write_console(int error_number) {
+  const std::string why = reason(error_number);
+  throw RunFailure("Run-time error: cannot write a record to the console" + (why.empty() ? why : ": " + why));
+}
 }  // namespace
 
 void RecordSink::fail_to_write(int record, int error_number) const {
-  if (file_.empty()) throw RunFailure("Run-time error: cannot write a record");
+  if (file_.empty()) fail_to_write_console(error_number);
   throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
@@ -65,12 +75,20 @@ RecordSink& console() {
   return sink;
 }
 
+void check_console_open() {
+  // The first file the run opened would take the free descriptor, and the
+  // console records would go into that file.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) fail_to_write_console(errno);
+}
+
 std::string read_existing_file(const std::string& name, int unit) {
   // A folder opens for reading on some systems and then reads as nothing:
-  // it would look like an empty file.
+  // it would look like an empty file. A pipe would keep the open waiting,
+  // a device such as /dev/zero would fill the memory.
   std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored))
-    throw RunFailure(ReadError{ReadErrorKind::IsFolder, unit, name, 0, {}});
+  const FileKind kind = file_kind(std::filesystem::status(name, ignored));
+  if (kind == FileKind::Folder) throw RunFailure(ReadError{ReadErrorKind::IsFolder, unit, name, 0, {}});
+  if (kind == FileKind::Special) throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, unit, name, 0, {}});
   // Read through the C library, whose error indicator tells a failed read
   // from the end of the file.
   errno = 0;

@@ -57,9 +57,13 @@ class RecordFile : public RecordSink {
 // Free-form records on the standard output, each flushed as it is written.
 RecordSink& console();
 
+// Throws RunFailure, as a failed console write does, when the standard
+// output is a closed descriptor.
+void check_console_open();
+
 // The whole content of a file that must exist; throws RunFailure otherwise,
-// saying when the name is a folder and giving the system's reason when the
-// file cannot be opened or read.
+// saying when the name is a folder or a device, pipe or socket and giving
+// the system's reason when the file cannot be opened or read.
 std::string read_existing_file(const std::string& name, int unit);
 
 // A reader over the whole content of a file that must exist.

@@ -12,6 +12,41 @@ using driver::kJobFile;
 using driver::kMaxGrid;
 using driver::kMaxModelFunctions;
 using driver::RunFailure;
+using exchange::AnalyticJob;
+using exchange::JobField;
+
+namespace {
+
+// The values of a real field of the job; none for the other fields.
+std::vector<double> real_values(const AnalyticJob& job, JobField field) {
+  switch (field) {
+    case JobField::LastR:
+      return {job.r_last};
+    case JobField::Delta:
+      return {job.delta};
+    case JobField::PlanckConstant:
+      return {job.hbar};
+    case JobField::Coefficients:
+      return job.coefficients;
+    case JobField::Exponents:
+      return job.exponents;
+    case JobField::ForceConstants:
+      return job.force_constants;
+    case JobField::Masses:
+      return job.masses;
+    default:
+      return {};
+  }
+}
+
+// The label as the user sees it in the file, without its colon.
+std::string field_name(const char* label) {
+  std::string name(label);
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+}  // namespace
 
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
   const std::string where = std::string(" in ") + kJobFile;
@@ -25,11 +60,31 @@ void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
                      std::to_string(kMaxModelFunctions) + where);
 }
 
+void check_finite_reals(const AnalyticJob& job, exchange::JobLayout layout) {
+  for (const exchange::JobEntry& entry : layout) {
+    const std::vector<double> values = real_values(job, entry.field);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (std::isfinite(values[i])) continue;
+      const std::string function = exchange::is_list(entry.field) ? " of function " + std::to_string(i + 1) : "";
+      throw RunFailure("Input refused: " + field_name(entry.label) + function + " = " + real_to_string(values[i]) +
+                       " is not a finite number (" + kJobFile + ")");
+    }
+  }
+}
+
 void check_powers_not_negative(const std::vector<std::int32_t>& powers) {
   for (std::size_t i = 0; i < powers.size(); ++i)
     if (powers[i] < 0)
       throw RunFailure("Input refused: R POWER " + std::to_string(powers[i]) + " of function " + std::to_string(i + 1) +
                        " is negative; the function would be infinite at r = 0 (" + kJobFile + ")");
+}
+
+void check_quantum_numbers(const std::vector<std::int32_t>& numbers, std::int32_t max_n) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (numbers[i] < 0 || numbers[i] > max_n)
+      throw RunFailure("Input refused: n VALUE " + std::to_string(numbers[i]) + " of function " +
+                       std::to_string(i + 1) + " is outside 0 to " + std::to_string(max_n) +
+                       "; the program has no wave function for it (" + kJobFile + ")");
 }
 
 void check_last_r(double r_last) {

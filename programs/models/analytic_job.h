@@ -4,11 +4,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "exchange/job_file.h"
+
 namespace zmt::models {
 
 // Throws RunFailure when the grid size or the number of functions lies
 // beyond the program's limits.
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun);
+
+// Throws RunFailure naming the field, and the function of a list, for the
+// first real of the layout that is not a finite number ("NaN", "Infinity"
+// are read as values, and no fit can be made from them).
+void check_finite_reals(const exchange::AnalyticJob& job, exchange::JobLayout layout);
 
 // Throws RunFailure for a last r that is not a finite number above the
 // grid's first abscissa 0.
@@ -17,5 +24,9 @@ void check_last_r(double r_last);
 // Throws RunFailure for a negative power of r: F(0) would be infinite on a
 // grid that starts at r = 0.
 void check_powers_not_negative(const std::vector<std::int32_t>& powers);
+
+// Throws RunFailure for a quantum number outside 0 .. max_n: the program has
+// no wave function for it, and the function would silently drop out.
+void check_quantum_numbers(const std::vector<std::int32_t>& numbers, std::int32_t max_n);
 
 }  // namespace zmt::models

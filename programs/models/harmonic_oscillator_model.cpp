@@ -40,6 +40,7 @@ void add_wave_function(double c, double k, double mu, std::int32_t n, double hba
 
 void HarmonicOscillatorModel::read_job_file(FreeFormReader& reader) {
   const exchange::AnalyticJob job = exchange::read_analytic_job(reader, exchange::kHarmonicJob, kMaxModelFunctions);
+  job_read = job;
   ndata_ = job.ndata;
   nfun = job.nfun;
   r_last = job.r_last;
@@ -52,7 +53,9 @@ void HarmonicOscillatorModel::read_job_file(FreeFormReader& reader) {
 
 void HarmonicOscillatorModel::check_limits() const {
   check_analytic_limits(ndata_, nfun);
+  check_finite_reals(job_read, exchange::kHarmonicJob);
   check_last_r(r_last);
+  check_quantum_numbers(model_nquant, kMaxHermiteDegree);
 }
 
 Tabulation HarmonicOscillatorModel::tabulate_model() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/model.h"
+#include "exchange/job_file.h"
 
 namespace zmt::models {
 
@@ -28,6 +29,8 @@ class HarmonicOscillatorModel : public driver::Model {
   std::vector<double> model_force;
   std::vector<double> model_mass;
   std::vector<std::int32_t> model_nquant;
+  // Every value as read, for the checks of check_limits.
+  exchange::AnalyticJob job_read;
 };
 
 }  // namespace zmt::models

@@ -1,13 +1,16 @@
 #include "models/point_table.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "core/free_form_reader.h"
 #include "core/number_text.h"
+#include "driver/file_kind.h"
 #include "driver/run_failure.h"
 #include "core/text_fields.h"
 
@@ -40,16 +43,19 @@ std::string unreadable(const std::string& path, int error_number) {
 }
 
 // Opens an existing table for reading; never creates the file. Only a
-// regular file is read: a device or a pipe could hand out records without
-// end or never answer.
+// regular file is read (file_kind).
 std::ifstream open_table_file(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
+  // Only a name that is not there "does not exist"; a folder the program may
+  // not search hides whether it is, and the system says so.
+  if (error && status.type() != std::filesystem::file_type::not_found)
+    throw RunFailure(unreadable(path, error.value()));
   if (!std::filesystem::exists(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
   if (std::filesystem::is_directory(status))
     throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
-  if (!std::filesystem::is_regular_file(status))
+  if (driver::file_kind(status) == driver::FileKind::Special)
     throw RunFailure("Input refused: the point table " + quoted(path) +
                      " is not a regular file (a device, pipe or socket is not read as a table)");
   errno = 0;
@@ -66,19 +72,52 @@ void read_token(const std::string& token, double& target, const std::string& fil
   if (!reader.ok()) throw RunFailure(ReadError{reader.error()->kind, kTableUnit, file_name, record, trimmed(token)});
 }
 
+// True when the token is a real number that single precision cannot hold:
+// it fails the numeric test although it is a number.
+bool beyond_single_range(const std::string& token) {
+  FreeFormReader reader(token, kTableUnit, "");
+  double value = 0.0;
+  reader.read(value);
+  return reader.ok() && std::isfinite(value) && std::isinf(static_cast<float>(value));
+}
+
+// A row that was not read stands as zeros: when a check meets it, the
+// refusal names the row that ended the reading, not values the table does
+// not hold.
+[[noreturn]] void refuse_unread_row(const PointTable& table, const std::string& file_name) {
+  const std::string value = table.stopped_beyond_single_range
+                                ? "a value that cannot be read as a table number (beyond +/-3.4e38)"
+                                : "a value that is not a number";
+  throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " + std::to_string(table.ndata) +
+                   " rows, of which only the first " + std::to_string(table.rows_read) + " can be read: row " +
+                   std::to_string(table.rows_read + 1) + " holds " + value +
+                   "; it and the rows after it were not read");
+}
+
 }  // namespace
 
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
   for (std::int32_t i = 1; i < table.ndata; ++i) {
     if (table.grid.r[i] > table.grid.r[i - 1]) continue;
-    std::string message = "Input refused: the point table " + quoted(file_name) +
-                          " gives r = " + real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
-                          ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " + std::to_string(i) +
-                          "; r must increase from row to row";
-    if (i >= table.rows_read)
-      message += " (row " + std::to_string(table.rows_read + 1) +
-                 " holds a value that is not a number: it and the rows after it were not read)";
-    throw RunFailure(message);
+    if (i >= table.rows_read) refuse_unread_row(table, file_name);
+    throw RunFailure("Input refused: the point table " + quoted(file_name) +
+                     " gives r = " + real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
+                     ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " + std::to_string(i) +
+                     "; r must increase from row to row");
+  }
+}
+
+void check_equal_steps(const PointTable& table, const std::string& file_name) {
+  const std::vector<double>& r = table.grid.r;
+  const double step = r[1] - r[0];
+  for (std::int32_t i = 2; i < table.ndata; ++i) {
+    const double expected = r[0] + static_cast<double>(i) * step;
+    if (!(std::fabs(r[i] - expected) > kStepDeviation * step)) continue;
+    if (i >= table.rows_read) refuse_unread_row(table, file_name);
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives r = " + real_to_string(r[i]) +
+                     " in row " + std::to_string(i + 1) + ", where equal steps of the first step h = " +
+                     real_to_string(step) + " from row 1 give r = " + real_to_string(expected) +
+                     "; the program needs r in equal steps, each within 1 % of the first");
   }
 }
 
@@ -110,9 +149,12 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
     reader.read_items({TextItem{&tokens[0], kTokenLength}, TextItem{&tokens[1], kTokenLength},
                        TextItem{&tokens[2], kTokenLength}, TextItem{&tokens[3], kTokenLength}});
     check_read(reader);
-    bool numeric = true;
-    for (const std::string& token : tokens) numeric = numeric && is_numeric(token);
-    if (!numeric) break;  // the rest of the rows stay zero
+    const auto failing = std::find_if_not(std::begin(tokens), std::end(tokens),
+                                          [](const std::string& token) { return is_numeric(token); });
+    if (failing != std::end(tokens)) {  // the rest of the rows stay zero
+      table.stopped_beyond_single_range = beyond_single_range(*failing);
+      break;
+    }
     const int record = reader.records_read();
     read_token(tokens[0], grid.r[i], file_name, record);
     read_token(tokens[1], grid.f[i], file_name, record);
@@ -155,6 +197,7 @@ PointTable read_point_table(const std::string& data_file, RecordSink& console) {
       kTableUnit, path);
   PointTable table = read_point_table_records(reader, path);
   check_increasing_abscissae(table, path);
+  check_equal_steps(table, path);
   extend_table_grid(table.grid, table.ndata);
   return table;
 }

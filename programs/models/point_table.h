@@ -22,15 +22,23 @@ struct PointTable {
   core::ModelGrid grid;  // kMaxTableGrid points
   std::int32_t ndata = 0;
   std::int32_t rows_read = 0;  // below ndata when a row that is not numbers ended the reading
+  // The token that ended the reading is a number beyond single precision.
+  bool stopped_beyond_single_range = false;
 };
+
+// How far, as a share of the first step, a row's r may lie from the place
+// that equal steps give it.
+inline constexpr double kStepDeviation = 0.01;
 
 // Reads the table named by `data_file` (trailing blanks ignored) and extends
 // it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
 // Throws RunFailure when the file does not exist, is not a regular file or
 // cannot be read, does not begin with a row count, gives fewer than 2 or more
-// than kMaxTableGrid rows, ends before its rows do, or gives an r that is not
-// above the r of the row before. A row holding a token that is not a number
-// ends the reading quietly: that row and the later ones stay zero.
+// than kMaxTableGrid rows, ends before its rows do, gives an r that is not
+// above the r of the row before, or r not in equal steps. A row holding a
+// token that is not a single-precision number ends the reading quietly: that
+// row and the later ones stay zero (and are refused when they break the
+// steps).
 PointTable read_point_table(const std::string& data_file, driver::RecordSink& console);
 
 // Reads the count line and the rows from the reader's records, taking no
@@ -43,6 +51,11 @@ PointTable read_point_table_text(const std::string& content, const std::string& 
 // interpolation finds a point's interval from the first spacing and needs
 // the rows in increasing order.
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name);
+
+// Throws RunFailure naming the first row whose r lies more than
+// kStepDeviation of the first step h from r(1) + (i - 1) h: the
+// interpolation finds a point's interval from the first step alone.
+void check_equal_steps(const PointTable& table, const std::string& file_name);
 
 // Points 1 .. ndata+1 .. kMaxTableGrid continue the grid with the first
 // spacing and zero values.

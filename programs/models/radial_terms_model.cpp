@@ -12,6 +12,7 @@ void RadialTermsModel::read_job_file(FreeFormReader& reader) {
 }
 
 void RadialTermsModel::take_job(const exchange::AnalyticJob& job) {
+  job_read = job;
   ndata_ = job.ndata;
   nfun = job.nfun;
   r_last = job.r_last;
@@ -22,6 +23,7 @@ void RadialTermsModel::take_job(const exchange::AnalyticJob& job) {
 
 void RadialTermsModel::check_limits() const {
   check_analytic_limits(ndata_, nfun);
+  check_finite_reals(job_read, job_layout());
   check_last_r(r_last);
   check_powers_not_negative(model_rpow);
 }

@@ -17,8 +17,9 @@ class RadialTermsModel : public driver::Model {
   // The model's layout of "Function.dat" (job_layout), read by the exchange
   // format's reader.
   void read_job_file(core::FreeFormReader& reader) override;
-  // Grid size and number of functions within the limits, a last r above 0
-  // and no negative power, since every grid starts at r = 0.
+  // Grid size and number of functions within the limits, every real a
+  // finite number, a last r above 0 and no negative power, since every grid
+  // starts at r = 0.
   void check_limits() const override;
 
   std::int32_t ndata_ = 0;
@@ -27,6 +28,8 @@ class RadialTermsModel : public driver::Model {
   std::vector<std::int32_t> model_rpow;
   std::vector<double> model_coef;
   std::vector<double> model_expo;
+  // Every value as read, for the checks of check_limits.
+  exchange::AnalyticJob job_read;
 
  protected:
   struct EchoLabels {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 #include "core/free_form_reader.h"
 
@@ -88,6 +90,53 @@ TEST(FreeFormReader, RealsBeyondTheDoubleRangeAreReadErrors) {
     EXPECT_EQ(value, c.expected) << c.text;
   }
 }
+
+// A read error's message: the offending text with its control characters
+// escaped, so that the unit, the file and the record always follow it, and
+// the value's label when the reader was told it.
+struct MessageCase {
+  const char* title;
+  std::string content;
+  bool integer;
+  std::string label;
+  std::string message;
+};
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.title; }
+
+class ReadErrorMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ReadErrorMessage, NamesValueLabelUnitFileAndRecord) {
+  const MessageCase& c = GetParam();
+  FreeFormReader reader(c.content, 1, "Function.dat");
+  reader.set_item_label(c.label);
+  std::int32_t integer = 0;
+  double real = 0.0;
+  if (c.integer)
+    reader.read(integer);
+  else
+    reader.read(real);
+  ASSERT_FALSE(reader.ok());
+  EXPECT_EQ(reader.error()->message(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadErrorMessage,
+    ::testing::Values(
+        MessageCase{"Nul", std::string("1\0\x01x\n", 5), false, "",
+                    "Run-time error: bad real number \"1\\x00\\x01x\" (unit 1, file \"Function.dat\", record 1)"},
+        MessageCase{"CarriageReturnInside", "ab\rc\n", true, "",
+                    "Run-time error: bad integer \"ab\\x0Dc\" (unit 1, file \"Function.dat\", record 1)"},
+        MessageCase{"DeleteAndEscape", "\x7f\x1b[2J\n", true, "DATA NUMBER",
+                    "Run-time error: bad integer \"\\x7F\\x1B[2J\" for DATA NUMBER (unit 1, file \"Function.dat\", "
+                    "record 1)"},
+        MessageCase{"Label", "abc\n", true, "DATA NUMBER",
+                    "Run-time error: bad integer \"abc\" for DATA NUMBER (unit 1, file \"Function.dat\", record 1)"},
+        MessageCase{"EndOfFile", "", false, "LAST VALUE OF R",
+                    "Run-time error: end of file before LAST VALUE OF R (unit 1, file \"Function.dat\", record 1)"},
+        // Text outside the control characters is shown as it is.
+        MessageCase{"Latin1", "\xb7x\n", false, "",
+                    "Run-time error: bad real number \"\xb7x\" (unit 1, file \"Function.dat\", record 1)"}),
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 TEST(FreeFormReader, DoubleItemsTakeBackTheTextsOfValuesThatAreNotFinite) {
   // As the number fields write them: a fit error that is not a number in a

@@ -126,8 +126,10 @@ TEST(Gaussj, NoUnknownsReturnsAtOnce) {
   EXPECT_EQ(b[0], 3.0);
 }
 
-// Singular systems: each zero pivot, and a pass that finds no pivot at all,
-// is one pause; the solve goes on and its solutions are not finite.
+// Singular systems: each zero pivot, and each column met again in the pivot
+// search, is one pause; a later pass that finds no pivot takes the previous
+// pass's pivot again, and a first pass without one is one pause and ends the
+// solve. Its solutions are not finite.
 struct SingularCase {
   const char* title;
   std::vector<double> rows;  // n x n, row by row
@@ -160,9 +162,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingularMatrix,
                          ::testing::Values(
                              // Two equal rows: the second pass meets a zero pivot.
                              SingularCase{"EqualRows", {1.0, 1.0, 1.0, 1.0}, 1},
-                             // All zero (a search from r0 = 0): a zero pivot, then only
-                             // not-a-number candidates, so no pivot at all.
-                             SingularCase{"AllZero", std::vector<double>(9, 0.0), 2},
+                             // All zero (a search from r0 = 0): a zero pivot at (3, 3) turns
+                             // every other element into a not-a-number, so passes 2 and 3
+                             // find no pivot and take (3, 3) again. Pass 3 meets column 3,
+                             // used twice, in each of the three rows it scans, and a zero
+                             // pivot: 1 + 3 + 1 pauses.
+                             SingularCase{"AllZero", std::vector<double>(9, 0.0), 5},
+                             // Four unknowns: 1 in pass 1, 4 + 1 in pass 3, 4 in pass 4 (its
+                             // pivot element is infinite, not zero).
+                             SingularCase{"AllZeroFourUnknowns", std::vector<double>(16, 0.0), 10},
                              SingularCase{"NotANumber", {kNaN, kNaN, kNaN, kNaN}, 1}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
@@ -238,7 +246,7 @@ TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
   std::istringstream answered("something\n\nafter\n");
   std::ostringstream out;
   console_pause("singular matrix in gaussj", answered, out);
-  EXPECT_EQ(out.str(), " singular matrix in gaussj\n");
+  EXPECT_EQ(out.str(), "singular matrix in gaussj\n");  // the message and a line end
   std::string rest;
   std::getline(answered, rest);
   EXPECT_EQ(rest, "after");  // the wait ended at the empty line

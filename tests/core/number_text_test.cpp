@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/number_text.h"
 
@@ -9,9 +10,11 @@ namespace zmt::core {
 namespace {
 
 struct FieldCase {
+  const char* name;
   double value;
   const char* field;
 };
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 
 class DoubleFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
@@ -23,16 +26,19 @@ TEST_P(DoubleFieldTest, WritesTheTwentyFourColumnField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, DoubleFieldTest,
-    ::testing::Values(FieldCase{0.0, "  0.000000000000000E+000"}, FieldCase{-0.0, "  0.000000000000000E+000"},
-                      FieldCase{0.5, "  0.500000000000000     "}, FieldCase{1.0, "   1.00000000000000     "},
-                      FieldCase{10.0, "   10.0000000000000     "}, FieldCase{-0.5, " -0.500000000000000     "},
-                      FieldCase{123456789012345.0, "   123456789012345.     "},
-                      FieldCase{0.001234567890123457, "  1.234567890123457E-003"},
-                      FieldCase{1e15, "  1.000000000000000E+015"}, FieldCase{-2.5e-300, " -2.500000000000000E-300"},
-                      FieldCase{0.1, "  0.100000000000000     "},
-                      FieldCase{0.09999999999999999, "  0.100000000000000     "},
-                      FieldCase{std::numeric_limits<double>::infinity(), "                Infinity"},
-                      FieldCase{-std::numeric_limits<double>::infinity(), "               -Infinity"}));
+    ::testing::Values(
+        FieldCase{"Zero", 0.0, "  0.000000000000000E+000"}, FieldCase{"NegativeZero", -0.0, "  0.000000000000000E+000"},
+        FieldCase{"Half", 0.5, "  0.500000000000000     "}, FieldCase{"One", 1.0, "   1.00000000000000     "},
+        FieldCase{"Ten", 10.0, "   10.0000000000000     "}, FieldCase{"MinusHalf", -0.5, " -0.500000000000000     "},
+        FieldCase{"FifteenDigitInteger", 123456789012345.0, "   123456789012345.     "},
+        FieldCase{"SmallFraction", 0.001234567890123457, "  1.234567890123457E-003"},
+        FieldCase{"TenToTheFifteen", 1e15, "  1.000000000000000E+015"},
+        FieldCase{"TinyNegative", -2.5e-300, " -2.500000000000000E-300"},
+        FieldCase{"OneTenth", 0.1, "  0.100000000000000     "},
+        FieldCase{"JustBelowOneTenth", 0.09999999999999999, "  0.100000000000000     "},
+        FieldCase{"Infinity", std::numeric_limits<double>::infinity(), "                Infinity"},
+        FieldCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), "               -Infinity"}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(NumberText, RealToStringTrimsTheField) {
   EXPECT_EQ(real_to_string(0.5), "0.500000000000000");

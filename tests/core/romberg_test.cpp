@@ -1,5 +1,6 @@
 // When a Romberg integral returns: the two exits, an estimate that is not
-// finite, and the last level; and what it hands back of its trouble.
+// finite, a correction that rises past the rounding floor, and the last
+// level; and what it hands back of its trouble.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/evaluation_count.h"
@@ -82,6 +85,63 @@ TEST_F(RombergExit, ConfirmedExitWaitsForTwoSuccessivePassingLevels) {
   EXPECT_TRUE(status_.ok());
   EXPECT_EQ(console_.str(), "");
 }
+
+TEST_F(RombergExit, TheConfirmedExitComesBeforeTheRoundingFloor) {
+  // Levels 1-15 alternate about 1, levels 16-20 are exactly 1: level 20's
+  // correction is 0, the smallest an integral can meet. One new point of
+  // level 21 lifts its sum by 2^-45 (every sum here is exact), a correction
+  // that passes the tolerance but is infinitely many times the smallest: it
+  // confirms the pass of level 20 all the same.
+  const auto alternating =
+      with_level_sums([](int level) { return level <= 15 ? 1.0 + std::ldexp(level % 2 ? 1.0 : -1.0, -20) : 1.0; });
+  const auto f = [alternating](double x) { return x == 0x1p-20 ? 1.0 + 0x1p-25 : alternating(x); };
+  int levels = 0;
+  EXPECT_EQ(integrate(f, core::RombergExit::FirstPass, levels), 1.0);
+  EXPECT_EQ(levels, 20);
+  EXPECT_NEAR(integrate(f, core::RombergExit::ConfirmedPass, levels), 1.0, 1e-13);
+  EXPECT_EQ(levels, 21);
+  EXPECT_TRUE(status_.ok());
+}
+
+// Trapezoid sums whose error halves with every level, which the
+// extrapolation does not remove: the relative correction falls to about
+// 1e-12 by level 18. Level 19's sum is off by `bump` times its error, which
+// lifts the relative corrections of levels 19 to 22 above their smallest.
+struct FloorCase {
+  const char* name;
+  double bump;
+  int levels;
+  double value;
+  bool too_many_steps;
+};
+
+void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.name; }
+
+class RoundingFloor : public RombergExit, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(RoundingFloor, EndsWhereTheCorrectionRisesThreeHundredfold) {
+  const FloorCase& c = GetParam();
+  const auto f =
+      with_level_sums([bump = c.bump](int level) { return 1.0 + 1e-4 * std::ldexp(level == 19 ? bump : 1.0, -level); });
+  int levels = 0;
+  EXPECT_NEAR(integrate(f, core::RombergExit::FirstPass, levels), c.value, 1e-13);
+  EXPECT_EQ(levels, c.levels);
+  if (c.too_many_steps)
+    EXPECT_EQ(status_.notices(), std::vector<NumericNotice>{kTooManySteps});
+  else
+    EXPECT_TRUE(status_.ok());
+  EXPECT_EQ(console_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bumps, RoundingFloor,
+                         ::testing::Values(
+                             // About 155 times the smallest at level 20: the integral goes on and
+                             // converges at level 23.
+                             FloorCase{"RiseBelowTheFactorConvergesLate", 100.0, 23, 1.0000000000071021, false},
+                             // About 352 times at level 19, before the rule looks, and 469 at
+                             // level 20: it ends there with level 20's estimate.
+                             FloorCase{"RiseAboveTheFactorEndsAtLevelTwenty", 300.0, 20, 0.99999997258780748, true}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(RombergExit, AnEstimateThatIsNotFiniteEndsTheIntegralAtOnce) {
   struct Case {

@@ -1,7 +1,9 @@
 #pragma once
 // A started program in its own process group: standard input at its end,
 // standard output and standard error on one pipe that the caller drains,
-// its end noticed by polling (so it does not depend on the event loop).
+// the progress records of a fitting program on a pipe of their own (the
+// descriptor named in its environment), its end noticed by polling (so it
+// does not depend on the event loop).
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -28,6 +30,8 @@ class ChildProcess : public QObject {
 
   // What the program wrote since the last call (never blocks).
   QByteArray readAvailable();
+  // What the program wrote on its progress channel since the last call.
+  QByteArray readProgress();
   // Reaps the program when it has ended; true once it has.
   bool poll();
   // Asks the program to end, and kills it after a short grace.
@@ -39,11 +43,12 @@ class ChildProcess : public QObject {
   static QList<ChildProcess*> running();
 
  private:
-  ChildProcess(pid_t pid, int output);
+  ChildProcess(pid_t pid, int output, int progress);
   void signalGroup(int signal);
 
   pid_t pid_;
   int output_;
+  int progress_;
   std::optional<int> status_;
   QTimer* killTimer_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "frontend/platform/console_window.h"
 
+#include "frontend/platform/progress_strip.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,7 +29,7 @@ void appendAtEnd(QPlainTextEdit* edit, const QString& text) {
 
 }  // namespace
 
-QString endedCaption(const QString& programName, int waitStatus) {
+QString endedCaption(const QString& programName, int waitStatus, bool pauseSeen) {
   if (WIFSIGNALED(waitStatus)) {
     const int signal = WTERMSIG(waitStatus);
     return QStringLiteral("%1 - ended by signal %2 (%3)")
@@ -36,7 +38,7 @@ QString endedCaption(const QString& programName, int waitStatus) {
         .arg(QString::fromLocal8Bit(strsignal(signal)));
   }
   const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 0;
-  if (status == 0) return programName;
+  if (status == 0) return pauseSeen ? programName + QStringLiteral(" - finished with warnings") : programName;
   return QStringLiteral("%1 - exit status %2").arg(programName).arg(status);
 }
 
@@ -72,6 +74,14 @@ void ConsoleWindow::append(const QByteArray& output) {
   appendAtEnd(this, text);
 }
 
+void ConsoleWindow::showProgress(const exchange::SearchProgress& progress) {
+  if (!progressStrip_) {
+    progressStrip_ = new ProgressStrip(this);
+    setViewportMargins(0, progressStrip_->sizeHint().height(), 0, 0);
+  }
+  progressStrip_->showProgress(progress);
+}
+
 void ConsoleWindow::showWithStyle(int windowStyle) {
   // The platform's program-start styles: 0 hidden, 1 normal, 2 minimised,
   // 3 maximised, 4 normal without activation, 5 as it is, 6 minimised
@@ -98,16 +108,16 @@ void ConsoleWindow::showWithStyle(int windowStyle) {
   if (activate) activateWindow();
 }
 
-void ConsoleWindow::programEnded(int waitStatus) {
+void ConsoleWindow::programEnded(int waitStatus, bool pauseSeen) {
   running_ = false;
   if (closed_) return;
-  const QString caption = endedCaption(programName_, waitStatus);
+  const QString caption = endedCaption(programName_, waitStatus, pauseSeen);
   if (caption == programName_) {
     close();
     return;
   }
   setWindowTitle(caption);
-  // The reason stays on screen until the user closes the window.
+  // The reason, or the warnings, stay on screen until the user closes the window.
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   showNormal();
 }

@@ -1,8 +1,12 @@
 #include "frontend/platform/launcher.h"
 
 #include "frontend/platform/child_process.h"
+#include "frontend/platform/console_pauses.h"
 #include "frontend/platform/console_window.h"
+#include "frontend/platform/focus_guard.h"
 #include "frontend/platform/program_folder.h"
+#include "frontend/platform/progress_reader.h"
+#include "frontend/platform/window_owner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +47,8 @@ QString programName(const QString& commandLine) {
   return name;
 }
 
+QPointer<ConsoleWindow> lastConsole;
+
 // Programs still running when the application quits by another road than
 // the program's own end are not left behind.
 void endProgramsWhenTheApplicationQuits() {
@@ -75,7 +81,8 @@ QString lookupFolder(const QString& commandLine) {
   return platform::programFolder();
 }
 
-int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
+int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, const QString& jobName) {
+  lastConsole = nullptr;
   const int style = effectiveWindowStyle(windowStyle);
   const QString program = resolveCommandLine(commandLine);
   if (program.isEmpty()) return kErrFileNotFound + kObjectErrorBase;
@@ -84,23 +91,48 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle) {
   if (!child) return errorNumberForErrno(error) + kObjectErrorBase;
   endProgramsWhenTheApplicationQuits();
 
-  QPointer<ConsoleWindow> console = new ConsoleWindow(QFileInfo(program).fileName());
+  QString caption = QFileInfo(program).fileName();
+  if (!jobName.isEmpty()) caption += QStringLiteral(" (%1)").arg(jobName);
+  QPointer<ConsoleWindow> console = new ConsoleWindow(caption);
+  lastConsole = console;
   QObject::connect(console, &ConsoleWindow::closedWhileRunning, child.get(), &ChildProcess::terminate);
+  // Minimised, it stays on its own: the window manager would minimise its
+  // owner with it.
+  if (style != 2 && style != kMinimizedNoActivate) keepAboveOwner(console);
   console->showWithStyle(style);
 
+  ProgressReader progress;
+  PauseWatch pauses;
+  const auto showOutput = [&] {
+    const QByteArray output = child->readAvailable();
+    pauses.feed(output);
+    if (console) console->append(output);
+    const auto searchProgress = progress.feed(child->readProgress());
+    if (console && searchProgress) console->showProgress(*searchProgress);
+  };
   bool running = true;
   while (running) {
     running = !child->poll();
-    if (console) console->append(child->readAvailable());
+    showOutput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  showOutput();
   if (console) {
-    console->append(child->readAvailable());
-    console->programEnded(child->waitStatus());
+    // A window kept on screen is owned like every other window; the window
+    // manager learns of an owner only when the window is mapped.
+    if (!isOwned(console)) {
+      console->hide();
+      keepAboveOwner(console);
+    }
+    console->programEnded(child->waitStatus(), pauses.pauseSeen());
+    // Kept to be read; the keyboard stays where the user works.
+    if (console->isVisible()) giveBackFocusTakenBy(console);
   }
   return exitCodeOf(child->waitStatus());
 }
+
+QWidget* keptConsoleWindow() { return lastConsole && lastConsole->isVisible() ? lastConsole.data() : nullptr; }
 
 bool startFailed(int result) { return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000; }
 

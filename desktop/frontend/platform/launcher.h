@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace zmt::frontend::platform {
 
 // Base of object-defined error numbers; a failed start returns its error
@@ -31,11 +33,18 @@ QString lookupFolder(const QString& commandLine);
 // Starts the program of the command line (no arguments, standard input from
 // /dev/null) with a console window of its own shown in the window style,
 // then polls its end every 100 ms, showing its output and processing the
-// pending window events between polls. Returns its exit code (128 plus the
-// signal for a program ended by one), or at once the error number of a
-// failed start plus kObjectErrorBase. Closing the console window while the
-// program runs ends the program.
-int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt);
+// pending window events between polls; what it tells of its r0 search on
+// its progress channel is shown in that window too. Returns its exit code
+// (128 plus the signal for a program ended by one), or at once the error
+// number of a failed start plus kObjectErrorBase. Closing the console window
+// while the program runs ends the program. A job name, when given, follows
+// the program's name in the console window's caption.
+int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt,
+                   const QString& jobName = QString());
+
+// The console window of the last program started, while it stays open
+// after its program ended (a failed run, or one that paused); else nullptr.
+QWidget* keptConsoleWindow();
 
 // Whether a result of ejecutayespera stands for a program that was never
 // started (an error number on the object-defined base) rather than an exit code.

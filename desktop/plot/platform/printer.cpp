@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPrinterInfo>
 
 namespace zmt::plot::platform {
 
@@ -84,6 +85,14 @@ bool Printer::endDocument() {
   if (!begun()) return false;
   state_ = State::NotBegun;
   return painter_.end() && printer_.printerState() != QPrinter::Error;
+}
+
+QString Printer::failureReason() const {
+  if (!outputFile().isEmpty()) return QStringLiteral("the file \"%1\" cannot be written").arg(outputFile());
+  // Without a print service there is no default printer, and the page has
+  // nowhere to go.
+  if (QPrinterInfo::defaultPrinter().isNull()) return QStringLiteral("no printer is installed");
+  return QStringLiteral("the printer \"%1\" refused the job").arg(printer_.printerName());
 }
 
 }  // namespace zmt::plot::platform

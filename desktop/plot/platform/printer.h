@@ -25,6 +25,10 @@ class Printer : public PageDevice {
   void drawPicture(double x, double y) override;
   bool endDocument() override;
 
+  // Why the last document did not reach the printer, in words that finish
+  // "The chart could not be printed: ".
+  QString failureReason() const;
+
  private:
   // False when the printer refused to begin the document.
   bool begun();

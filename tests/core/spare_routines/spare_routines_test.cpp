@@ -111,7 +111,7 @@ TEST(Splint, EqualAbscissaePauseAndGiveNoFiniteValue) {
   double value = 0.0;
   ConsoleCapture console;
   splint(x.data(), y.data(), y2.data(), 2, 1.0, value);
-  EXPECT_EQ(console.text(), " bad xa input in splint\n");
+  EXPECT_EQ(console.text(), "bad xa input in splint\n");  // the message and a line end
   EXPECT_FALSE(std::isfinite(value));
 }
 
@@ -173,7 +173,7 @@ TEST(Dfridr, ZeroStepPausesFirstAndAcceptsNothing) {
         return std::sin(x);
       },
       0.5, 0.0, err);
-  EXPECT_EQ(console.text(), " h must be nonzero in dfridr\n");
+  EXPECT_EQ(console.text(), "h must be nonzero in dfridr\n");
   EXPECT_GT(calls, 0);
   EXPECT_EQ(slope, 0.0);  // every difference quotient is 0/0
   EXPECT_EQ(err, 1e30);

@@ -356,7 +356,8 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
     if (auto* console = qobject_cast<platform::ConsoleWindow*>(window); console && console->isVisible())
       left << console;
   QCOMPARE(left.size(), 1);
-  QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS - exit status 2"));
+  // Named by its job, as several jobs' windows may stay.
+  QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS (2.dat) - exit status 2"));
   QCOMPARE(left[0]->toPlainText(), QString("bad value in job 2\n"));
   delete left[0];
 }

@@ -1,11 +1,13 @@
 // The console window of every program the launcher starts, with the real
 // fitting programs: records shown as they come, a window that closes after a
-// good run and stays after a failed one, closing it ends its program, and
-// ending the desktop program ends every program still running.
+// good run and stays after a failed one or one that paused, closing it ends
+// its program, and ending the desktop program ends every program still
+// running.
 #include "frontend/fit_forms.h"
 #include "tests/desktop/frontend/frontend_test_support.h"
 #include "frontend/parameters_form.h"
 #include "frontend/platform/child_process.h"
+#include "frontend/platform/console_pauses.h"
 #include "frontend/platform/console_window.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/report_viewer.h"
@@ -66,6 +68,12 @@ class TestConsoleWindow : public QObject {
   void failedRunKeepsItsWindowWithTheReason();
   void windowStyles_data();
   void windowStyles();
+  void pauseLines_data();
+  void pauseLines();
+  void pauseSplitAcrossReadsIsSeen();
+  void runThatPausedKeepsItsWindowWithWarnings_data();
+  void runThatPausedKeepsItsWindowWithWarnings();
+  void realRunWithPausesEndingWellKeepsItsWindow();
   void closingTheWindowEndsTheProgram();
   void programDeafToTheEndRequestIsKilled();
   void endingTheDesktopProgramEndsTheRun();
@@ -131,12 +139,13 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason_data() {
   QTest::addColumn<QByteArray>("nsearch");
   QTest::addColumn<QString>("message");
   QTest::addColumn<bool>("iterated");
+  QTest::addColumn<QString>("folderInTheWay");  // a folder where the run writes a file
   QTest::newRow("a data number that is not a number")
-      << QByteArray("many") << QByteArray("3") << QByteArray("20") << "many" << false;
+      << QByteArray("many") << QByteArray("3") << QByteArray("20") << "many" << false << QString();
   QTest::newRow("a limit refused") << QByteArray("1001") << QByteArray("11") << QByteArray("20") << "Input refused"
-                                   << false;
-  QTest::newRow("too few searching points to list the extrema")
-      << QByteArray("1001") << QByteArray("3") << QByteArray("2") << "DATA_RES 1" << true;
+                                   << false << QString();
+  QTest::newRow("a scan file that cannot be written")
+      << QByteArray("1001") << QByteArray("3") << QByteArray("20") << "DATA_RES 2" << true << QString("DATA_RES 2");
 }
 
 void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
@@ -145,7 +154,9 @@ void TestConsoleWindow::failedRunKeepsItsWindowWithTheReason() {
   QFETCH(QByteArray, nsearch);
   QFETCH(QString, message);
   QFETCH(bool, iterated);
+  QFETCH(QString, folderInTheWay);
   if (!linkProgram("ZMT_GAUSS")) return;
+  if (!folderInTheWay.isEmpty()) QVERIFY(QDir().mkpath(fixture_->path(folderInTheWay)));
   fixture_->write("Function.dat", gaussianJob(dataNumber));
   fixture_->write("ZMT.dat", expansionFile(nterms, nsearch, "2"));
   QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 1);
@@ -199,6 +210,97 @@ void TestConsoleWindow::windowStyles() {
   QVERIFY(!windows[0]->isMinimized());
   QCOMPARE(windows[0]->toPlainText(), QString("one record\nto the errors\n"));
   QCOMPARE(windows[0]->windowTitle(), QString("FAKE - exit status 3"));
+}
+
+void TestConsoleWindow::pauseLines_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<bool>("pause");
+  QTest::newRow("after a blank") << QByteArray(" singular matrix in gaussj") << true;
+  QTest::newRow("without the blank") << QByteArray("singular matrix in gaussj") << true;
+  QTest::newRow("carriage return and blanks") << QByteArray("  Too many steps in qromb \r") << true;
+  QTest::newRow("spare routine") << QByteArray(" h must be nonzero in dfridr") << true;
+  QTest::newRow("inside a longer line") << QByteArray(" no singular matrix in gaussj met") << false;
+  QTest::newRow("other case") << QByteArray(" Singular matrix in gaussj") << false;
+  QTest::newRow("a stop, not a pause") << QByteArray(" failure in polint") << false;
+  QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestConsoleWindow::pauseLines() {
+  QFETCH(QByteArray, line);
+  QFETCH(bool, pause);
+  QCOMPARE(platform::isPauseLine(line), pause);
+}
+
+void TestConsoleWindow::pauseSplitAcrossReadsIsSeen() {
+  platform::PauseWatch watch;
+  watch.feed(" *****  ITERATION:            1   *****\n Too many st");
+  QVERIFY(!watch.pauseSeen());
+  watch.feed("eps in");
+  QVERIFY(!watch.pauseSeen());
+  watch.feed(" qromb\n TIME\n");
+  QVERIFY(watch.pauseSeen());
+  platform::PauseWatch unfinished;
+  unfinished.feed(" Too many steps in qromb was");
+  unfinished.feed(" not met\n");
+  QVERIFY(!unfinished.pauseSeen());
+}
+
+void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings_data() {
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QString>("caption");  // empty: the window closes
+  QTest::newRow("one pause") << QByteArray("echo ' singular matrix in gaussj'\necho done")
+                             << "FAKE - finished with warnings";
+  QTest::newRow("pauses without the leading blank")
+      << QByteArray("echo 'Too many steps in qromb'\necho 'singular matrix in gaussj'")
+      << "FAKE - finished with warnings";
+  QTest::newRow("a pause split between two writes")
+      << QByteArray("printf ' singular matrix'\nsleep 0.3\nprintf ' in gaussj\\n'") << "FAKE - finished with warnings";
+  QTest::newRow("the pause waits for nobody")
+      << QByteArray("echo ' Too many steps in qromb'\nread answer\necho \"answer: [$answer]\"")
+      << "FAKE - finished with warnings";
+  QTest::newRow("no pause") << QByteArray("echo ' TIME: 1 s'") << "";
+  QTest::newRow("a failure after a pause keeps its status")
+      << QByteArray("echo ' Too many steps in qromb'\nexit 1") << "FAKE - exit status 1";
+}
+
+void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings() {
+  QFETCH(QByteArray, body);
+  QFETCH(QString, caption);
+  fixture_->writeProgram("FAKE", body);
+  platform::ejecutayespera("FAKE.exe");
+  QTest::qWait(50);  // a window that closes would be gone now
+  QList<ConsoleWindow*> kept;
+  for (ConsoleWindow* window : consoleWindows())
+    if (window->isVisible()) kept << window;
+  if (caption.isEmpty()) {
+    QVERIFY(kept.isEmpty());
+    return;
+  }
+  QCOMPARE(kept.size(), 1);
+  QCOMPARE(kept[0]->windowTitle(), caption);
+  QVERIFY(!kept[0]->isMinimized());
+  QVERIFY(kept[0]->testAttribute(Qt::WA_ShowWithoutActivating));
+  if (body.contains("read answer"))
+    QVERIFY2(kept[0]->toPlainText().contains("answer: []"), qPrintable(kept[0]->toPlainText()));
+}
+
+void TestConsoleWindow::realRunWithPausesEndingWellKeepsItsWindow() {
+  if (!linkProgram("ZMT_GAUSS")) return;
+  fixture_->write("Function.dat", gaussianJob("1001"));
+  // A search from r0 = 0: the first fit's normal matrix is all zero, so the
+  // elimination pauses on a singular matrix, and the run still ends normally.
+  fixture_->write("ZMT.dat", crlfRecords({"Interval for searching the optimal R0:", "0.0", "10.0", "ZMT power (n):",
+                                          "0", "Multiplier N:", "3.0", "ZMT terms number (kmax):", "3",
+                                          "Searching points:", "20", "Iterations number (niter):", "2"}));
+  QCOMPARE(platform::ejecutayespera("ZMT_GAUSS.exe"), 0);
+  QTest::qWait(50);  // a window that closes would be gone now
+  const auto windows = consoleWindows();
+  QCOMPARE(windows.size(), 1);
+  QCOMPARE(windows[0]->windowTitle(), QString("ZMT_GAUSS - finished with warnings"));
+  QVERIFY(windows[0]->isVisible() && !windows[0]->isMinimized());
+  QVERIFY(windows[0]->testAttribute(Qt::WA_ShowWithoutActivating));
+  const QString text = windows[0]->toPlainText();
+  QVERIFY2(text.contains("singular matrix in gaussj") && text.contains("NORMAL TERMINATION"), qPrintable(text));
 }
 
 void TestConsoleWindow::closingTheWindowEndsTheProgram() {

@@ -252,19 +252,24 @@ void TestChartCopyPrint::printsOnePage() {
 
 void TestChartCopyPrint::printFailureIsReported_data() {
   QTest::addColumn<QString>("output");
-  QTest::newRow("file that cannot be written") << "/nonexistent-folder/chart.pdf";
-  QTest::newRow("no printer") << "";
+  QTest::addColumn<QString>("message");
+  QTest::newRow("file that cannot be written")
+      << "/nonexistent-folder/chart.pdf"
+      << "The chart could not be printed: the file \"/nonexistent-folder/chart.pdf\" cannot be written.";
+  QTest::newRow("no printer") << ""
+                              << "The chart could not be printed: no printer is installed.";
 }
 
 void TestChartCopyPrint::printFailureIsReported() {
   QFETCH(QString, output);
+  QFETCH(QString, message);
   if (output.isEmpty() && !QPrinterInfo::defaultPrinter().isNull())
     QSKIP("a printer is installed: the page would really be printed");
   platform::setPrinterOutputFile(output);
   OpenWindow w(rampWithoutLegend());
   QTest::mouseClick(w->btprint(), Qt::LeftButton);
   QCOMPARE(w.boxes.seen.size(), 1);
-  QCOMPARE(w.boxes.seen[0].text, QString("No se ha podido imprimir el gráfico"));
+  QCOMPARE(w.boxes.seen[0].text, message);
   QCOMPARE(w.boxes.seen[0].title, QString("QEN-ZMT"));
   QVERIFY(w->isVisible());
 }

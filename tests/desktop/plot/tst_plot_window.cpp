@@ -91,7 +91,8 @@ class TestPlotWindow : public QObject {
   void readErrorKeepsTheProgramRunning();
   void showsModallyAndExitCloses();
   void reopeningReadsTheFileAgain();
-  void escapeDoesNotClose();
+  void escapeClosesAsExitDoes();
+  void enterPressesTheFocusedButton();
   void modeButtonSwitchesAndResetsTheView();
   void flatFileWarnsAndDrawsNothing();
   void zoomByDragInBothDirections_data();
@@ -237,11 +238,21 @@ void TestPlotWindow::reopeningReadsTheFileAgain() {
   QCOMPARE(plotState().series[1].leyendax, -1.0);
 }
 
-void TestPlotWindow::escapeDoesNotClose() {
+void TestPlotWindow::escapeClosesAsExitDoes() {
   OpenWindow w(twoRamps());
-  QTest::keyClick(w.get(), Qt::Key_Escape);
+  QTest::keyClick(w->pctgrafico(), Qt::Key_Escape);
+  QVERIFY(!w->isVisible());
+  QCOMPARE(w->result(), int(QDialog::Accepted));
+}
+
+void TestPlotWindow::enterPressesTheFocusedButton() {
+  OpenWindow w(twoRamps());
+  w->Command1()->setFocus();
+  QTest::keyClick(w->Command1(), Qt::Key_Return);
+  QCOMPARE(w->Command1()->text(), QString("Functions"));
   QVERIFY(w->isVisible());
-  QTest::mouseClick(w->btdaceptar(), Qt::LeftButton);
+  w->btdaceptar()->setFocus();
+  QTest::keyClick(w->btdaceptar(), Qt::Key_Enter, Qt::KeypadModifier);
   QVERIFY(!w->isVisible());
   QCOMPARE(w->result(), int(QDialog::Accepted));
 }

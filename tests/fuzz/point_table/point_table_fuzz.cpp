@@ -1,6 +1,6 @@
 // Fuzz entry of the user's point table: the count line and the rows, the
-// order check of the abscissae, the extension of the grid with zeros and the
-// thinning of the series written to the graph file.
+// order and step checks of the abscissae, the extension of the grid with
+// zeros and the thinning of the series written to the graph file.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(table.ndata >= 2 && table.ndata <= zmt::models::kMaxTableGrid);
     check(table.rows_read >= 0 && table.rows_read <= table.ndata);
     zmt::models::check_increasing_abscissae(table, "table.dat");
+    zmt::models::check_equal_steps(table, "table.dat");
     zmt::models::extend_table_grid(table.grid, table.ndata);
     check(table.grid.r.size() == static_cast<std::size_t>(zmt::models::kMaxTableGrid));
 

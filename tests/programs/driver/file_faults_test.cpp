@@ -1,13 +1,18 @@
-// Files that are not what a run expects: a folder in place of an input or an
-// output file, a record that cannot be written, and a scan file left by an
-// earlier job.
+// Files that are not what a run expects: a folder, a pipe or a device in
+// place of an input or an output file, a record that cannot be written, and
+// a scan file left by an earlier job.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/free_form_writer.h"
 #include "tests/programs/support/program_test_support.h"
 #include "driver/record_file.h"
 #include "driver/run_failure.h"
@@ -79,6 +84,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  "harmonic",
                                  "Graph.GNU",
                                  {"cannot open file: Is a directory (unit 5, file \"Graph.GNU\")"}}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// A job file that is not a regular file: a named pipe would keep the open
+// waiting for a writer, /dev/zero would be read until the memory runs out.
+// The run ends at once, naming the file (a time limit turns a hang into a
+// failure).
+struct SpecialCase {
+  const char* name;
+  const char* file;
+  bool pipe;  // else a link to /dev/zero
+  const char* message;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialFileAsJobFile : public ::testing::TestWithParam<SpecialCase> {};
+
+TEST_P(SpecialFileAsJobFile, EndsAtOnceNamingTheFile) {
+  const SpecialCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example("gaussian", dir);
+  fs::remove(dir.path() / c.file);
+  const std::string path = (dir.path() / c.file).string();
+  if (c.pipe)
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  else
+    fs::create_symlink("/dev/zero", path);
+  const testing::TempDir aside;
+  const std::string command = "cd '" + dir.path().string() + "' && timeout 60 '" + testing::program_path("ZMT_GAUSS") +
+                              "' </dev/null >'" + (aside.path() / "console").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "124: the time limit ended the run";
+  std::string expected;  // the message as free-form records of 80 characters
+  for (const std::string& record : core::free_form_records({std::string(c.message)})) expected += record + "\n";
+  EXPECT_EQ(aside.read("console"), expected);
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpecialFileAsJobFile,
+    ::testing::Values(SpecialCase{"JobFilePipe", "Function.dat", true,
+                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 1, "
+                                  "file \"Function.dat\")"},
+                      SpecialCase{"JobFileZeroDevice", "Function.dat", false,
+                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 1, "
+                                  "file \"Function.dat\")"},
+                      SpecialCase{"ExpansionFilePipe", "ZMT.dat", true,
+                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 4, "
+                                  "file \"ZMT.dat\")"},
+                      SpecialCase{"ExpansionFileZeroDevice", "ZMT.dat", false,
+                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 4, "
+                                  "file \"ZMT.dat\")"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // "/dev/full" takes every record and fails each hand-over with "no space":

@@ -61,7 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"TooManySearchingPoints",
                       {0.5, 10.0, 0, 3.0, 3, 1000001, 10},
                       "SEARCHING POINTS = 1000001 is above the limit of 1000000"},
+        ParameterCase{"FewestSearchingPoints", {0.5, 10.0, 0, 3.0, 3, 3, 10}, ""},
+        // The extremum scan needs a trial between two neighbours.
+        ParameterCase{"TwoSearchingPoints",
+                      {0.5, 10.0, 0, 3.0, 3, 2, 10},
+                      "Input refused: SEARCHING POINTS = 2 is below the lowest value 3 in ZMT.dat"},
         ParameterCase{"MultiplierNotANumber", {0.5, 10.0, 0, kNaN, 3, 200, 10}, "MULTIPLIER = NaN is not a finite"},
+        ParameterCase{"MultiplierZero",
+                      {0.5, 10.0, 0, 0.0, 1, 200, 10},
+                      "Input refused: MULTIPLIER = 0.000000000000000E+000 must be above 0 in ZMT.dat"},
+        ParameterCase{
+            "MultiplierNegative", {0.5, 10.0, 0, -0.5, 3, 200, 10}, "MULTIPLIER = -0.500000000000000 must be"},
+        ParameterCase{"SmallestMultiplier", {0.5, 10.0, 0, 1e-300, 3, 200, 10}, ""},
         ParameterCase{
             "MultiplierInfinite", {0.5, 10.0, 0, -kInf, 3, 200, 10}, "MULTIPLIER = -Infinity is not a finite"},
         ParameterCase{"LowerEndInfinite",
@@ -82,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"MatrixScaleOverflows",
                       {0.5, 1e6, 0, 3.0, 10, 200, 10},
                       "normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 is not finite"},
-        ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 2, 10}, ""},
+        ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 3, 10}, ""},
         // Small centres with a negative exponent are not "large".
-        ParameterCase{"SmallCentresNegativeExponent", {0.0, 0.5, -3, 0.0, 2, 10, 10}, ""},
+        ParameterCase{"SmallCentresNegativeExponent", {0.0, 0.5, -3, 0.25, 2, 10, 10}, ""},
         ParameterCase{"NoTermsNoScale", {0.5, 1e100, 0, 3.0, 0, 200, 10}, ""}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
@@ -103,6 +114,18 @@ ModelGrid flat_grid(std::size_t points) {
 TEST(ModelGridCheck, AcceptsAUniformFiniteGrid) {
   const ModelGrid grid = flat_grid(11);
   EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
+}
+
+// Large values whose fit-error sums stay finite, and zeros outside the
+// points the fit uses, are accepted.
+TEST(ModelGridCheck, AcceptsLargeValuesAndZerosBeyondTheFitRange) {
+  ModelGrid grid = flat_grid(11);
+  for (double& f : grid.f) f = 1e140;
+  grid.df[3] = 1e140;
+  EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
+  ModelGrid zeros_after = flat_grid(11);
+  for (std::size_t i = 1; i < 11; ++i) zeros_after.f[i] = 0.0;
+  EXPECT_EQ(refusal([&] { check_model_grid(zeros_after, 8); }), "");
 }
 
 TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
@@ -135,6 +158,24 @@ TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
       {"ValueBeyondTheFitRange", [](ModelGrid& g) { g.f[10] = kInf; }, "F(r) = Infinity at r = 1.00000000000000"},
       {"LastRTooLarge", [](ModelGrid& g) { g.r[7] = 1e300; },
        "the last r = 1.000000000000000E+300 is so large that r^2 is not finite"},
+      {"NothingToFit",
+       [](ModelGrid& g) {
+         for (std::size_t i = 0; i < 8; ++i) g.f[i] = 0.0;
+       },
+       "the tabulated F(r) is 0 at every grid point from r = 0.000000000000000E+000 to r = 0.700000000000000; "
+       "there is nothing to fit"},
+      {"SquareOverflows", [](ModelGrid& g) { g.f[0] = 1e155; },
+       "the tabulated F(r) = 1.000000000000000E+155 at r = 0.000000000000000E+000 is so large that F^2, r^2 F^2 "
+       "or the fit error's sums are not finite (the first such grid point)"},
+      // Each r^2 F^2 is finite, but 2^30 / 7 times their sum is not.
+      {"ErrorSumOverflows",
+       [](ModelGrid& g) {
+         for (std::size_t i = 0; i < 8; ++i) g.f[i] = 1e150;
+       },
+       "the tabulated F(r) = 1.000000000000000E+150 at r = 0.600000000000000 is so large"},
+      {"SlopeOverflowsTheSums", [](ModelGrid& g) { g.df[4] = 1e200; },
+       "the tabulated dF/dr = 1.000000000000000E+200 at r = 0.400000000000000 is so large that the F(r) "
+       "interpolated from it makes the fit error's sums not finite"},
   };
   for (const Case& c : cases) {
     ModelGrid grid = flat_grid(11);

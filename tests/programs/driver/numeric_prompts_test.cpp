@@ -1,9 +1,10 @@
 // What the driver does with the numerical routines' notices: the pauses
 // told and answered in their order, a stop turned into the end of the run
-// with its message and exit status 2.
+// with its message and exit status 2; the console of a whole run that pauses.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -58,8 +59,8 @@ class NumericPrompts : public ::testing::Test {
 TEST_F(NumericPrompts, PausesAreToldInTheirOrderAndEachWaitsForItsAnswer) {
   answer("\nnot yet\n\nrest\n");
   show_numeric_status(status_of({kSingularMatrix, kTooManySteps}));
-  EXPECT_EQ(shown(), " singular matrix in gaussj\n Too many steps in qromb\n");
-  EXPECT_EQ(unread(), "rest\n");  // one empty line answered each pause
+  EXPECT_EQ(shown(), "singular matrix in gaussj\nToo many steps in qromb\n");  // no leading blank
+  EXPECT_EQ(unread(), "rest\n");                                               // one empty line answered each pause
 }
 
 TEST_F(NumericPrompts, NothingToTellReadsNothing) {
@@ -78,7 +79,7 @@ TEST_F(NumericPrompts, AStopEndsTheRunWithStatusTwoAfterThePausesBeforeIt) {
     EXPECT_STREQ(failure.what(), "failure in polint");
     EXPECT_EQ(failure.exit_status(), 2);
   }
-  EXPECT_EQ(shown(), " Too many steps in qromb\n");
+  EXPECT_EQ(shown(), "Too many steps in qromb\n");
 }
 
 // A model whose tabulation meets a stop, as a fit's integral would.
@@ -101,6 +102,23 @@ TEST_F(NumericPrompts, TheProgramsEntryEndsAStoppedRunWithItsMessageAndStatusTwo
   EXPECT_EQ(run_fitting_program(model), 2);
   EXPECT_EQ(shown(), " failure in polint\n");
   EXPECT_TRUE(testing::is_provisional_report(dir.read(kReportFile)));
+}
+
+// A search from r0 = 0 with three terms: the initial fit's matrix is all zero.
+// Its solve pauses once at the zero pivot of pass 1, finds no pivot in
+// passes 2 and 3 and goes on with the pivot of pass 1, pausing at each of
+// the three rows of pass 3 and at its zero pivot; the coefficients are not
+// numbers, and so is the fit error. Each pause is its message and a line end.
+TEST(SearchFromZero, ConsoleShowsEverySingularPassWithoutLeadingBlanks) {
+  testing::TempDir dir;
+  std::filesystem::copy(std::string(ZMT_EXAMPLES_DIR) + "/gaussian", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  dir.write_records("ZMT.dat", testing::short_search_parameters("0.0", "10.0"));
+  const testing::ProgramRun run = testing::run_program("ZMT_GAUSS", dir);
+  std::string initial_fit;
+  for (int pause = 0; pause < 5; ++pause) initial_fit += "singular matrix in gaussj\n";
+  initial_fit += "Too many steps in qromb\n *****  ITERATION:            1   *****\n";
+  EXPECT_EQ(run.console.rfind(initial_fit, 0), 0u) << run.console;
 }
 
 }  // namespace

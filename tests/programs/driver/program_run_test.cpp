@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
@@ -143,13 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramFailure,
     ::testing::Values(FailureCase{"MissingJobFile", "", expansion_file("3", "200", "10"), "file \"Function.dat\""},
                       FailureCase{"RealInIntegerRecord", exponential_job("1.0", "1"), expansion_file("3", "200", "10"),
-                                  "bad integer \"1.0\" (unit 1, file \"Function.dat\", record 2)"},
+                                  "bad integer \"1.0\" for DATA NUMBER (unit 1, file \"Function.dat\", record 2)"},
                       FailureCase{"ShortJobFile", "DATA NUMBER:\r\n1001\r\n", expansion_file("3", "200", "10"),
-                                  "end of file (unit 1, file \"Function.dat\", record 3)"},
+                                  "end of file before EXPONENTIAL FUNCTIONS NUMBER (unit 1, file \"Function.dat\", "
+                                  "record 3)"},
                       FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
                                   "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
                       FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
-                                  "SEARCHING POINTS = 1 is below the lowest value 2"},
+                                  "SEARCHING POINTS = 1 is below the lowest value 3"},
                       FailureCase{"TooManyPoints", exponential_job("15001", "1"), expansion_file("3", "200", "10"),
                                   "DATA NUMBER = 15001 is above the limit of 15000"},
                       FailureCase{"TooFewPoints", exponential_job("1", "1"), expansion_file("3", "200", "10"),
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"RealBeyondTheDoubleRange",
                                   "DATA NUMBER:\r\n101\r\nN:\r\n1\r\nR:\r\n1E400\r\nP:\r\n0\r\nC:\r\n1\r\nE:\r\n1\r\n",
                                   expansion_file("3", "200", "10"),
-                                  "bad real number \"1E400\" (unit 1, file \"Function.dat\", record 6)"},
+                                  "bad real number \"1E400\" for LAST VALUE OF R (unit 1, file \"Function.dat\", "
+                                  "record 6)"},
                       FailureCase{"MissingExpansionFile", exponential_job("1001", "1"), "", "file \"ZMT.dat\""}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
@@ -211,55 +214,78 @@ TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
 }
 
 // Fits whose integrals are not numbers: each such integral ends at once with
-// its pause, the fit error "NaN" goes to the scan file and never becomes the
-// best, the extremum scan reads it back and finds no extremum next to it.
-struct NotANumberCase {
-  const char* title;
-  std::string expansion;
-  bool every_trial;  // else only the initial fit at r0 min
-};
-
-void PrintTo(const NotANumberCase& c, std::ostream* out) { *out << c.title; }
-
-class NotANumberFitError : public ::testing::TestWithParam<NotANumberCase> {
- protected:
-  testing::CurrentTempDir dir_;
-};
-
-TEST_P(NotANumberFitError, RunEndsWithTheErrorsAsTheyAre) {
-  const NotANumberCase& c = GetParam();
+// its pause. With n = -1, r^-1 is infinite at the grid's first point r = 0,
+// so the fit error of every centre r0 > 0 is "NaN": it goes to the scan
+// file, the initial fit at r0 min stays the best, and the extremum scan reads
+// the errors back and finds no extremum. (One iteration: the second would
+// reach centres below 0, whose S is 0 on the grid and whose error is a
+// number.)
+TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
   testing::write_file("Function.dat", exponential_job("301", "1"));
-  testing::write_file("ZMT.dat", c.expansion);
+  testing::write_file("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0) << run.console;
-  EXPECT_NE(run.console.find(" Too many steps in qromb\n"), std::string::npos);
+  EXPECT_NE(run.console.find("\nToo many steps in qromb\n"), std::string::npos);
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
   const std::string report = testing::read_file("RESULTS");
-  // The initial fit counts as the earliest trial, so its error stands
-  // whether or not it is a number.
   EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;
-  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1"))
-    EXPECT_EQ(std::isnan(point.error), c.every_trial) << point.error;
-  if (c.every_trial) {
-    EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
-    EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
-    EXPECT_NE(testing::read_file("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
-  } else {
-    EXPECT_NE(report.find("  r0 (optimal):   0.000000000000000E+000\r\n"), std::string::npos) << report;
-  }
+  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1")) EXPECT_TRUE(std::isnan(point.error));
+  EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
+  EXPECT_NE(testing::read_file("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotANumberFitError,
-    ::testing::Values(
-        // Every basis function is r^n: a singular matrix, coefficients that
-        // are not numbers.
-        NotANumberCase{"ZeroMultiplierTwoTerms", expansion_values("0.5", "10.0", "0", "0.0", "2", "5", "2"), true},
-        // r^-1 is infinite at the grid's first point r = 0.
-        NotANumberCase{"PowerMinusOne", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "2"), true},
-        // r0 = 0: an all-zero matrix at the initial fit.
-        NotANumberCase{"SearchFromZero", expansion_values("0.0", "10.0", "0", "3.0", "3", "5", "2"), false}),
-    [](const auto& case_info) { return std::string(case_info.param.title); });
+// The value after a label of the report, read as one real.
+double report_value(const std::string& report, const std::string& label) {
+  const std::size_t at = report.find(label);
+  if (at == std::string::npos) return std::nan("");
+  FreeFormReader reader(report.substr(at + label.size()), 2, "RESULTS");
+  double value = std::nan("");
+  reader.read(value);
+  return value;
+}
+
+// A search from r0 = 0: the initial fit's all-zero matrix makes its error
+// not a number, and the first trial whose error is a number takes over. The
+// job is the Gaussian window's design values with the interval 0.0 to 10.0.
+TEST_F(ProgramRun, SearchFromZeroTakesTheFirstErrorThatIsANumber) {
+  testing::write_file("Function.dat", testing::crlf_text(exchange::job_records(
+                                          exchange::kGaussianJob, {{exchange::JobField::DataNumber, {"1001"}},
+                                                                   {exchange::JobField::FunctionCount, {"1"}},
+                                                                   {exchange::JobField::LastR, {"20.0"}},
+                                                                   {exchange::JobField::Powers, {"0"}},
+                                                                   {exchange::JobField::Coefficients, {"1"}},
+                                                                   {exchange::JobField::Exponents, {"1"}}})));
+  testing::write_file("ZMT.dat", expansion_values("0.0", "10.0", "0", "3.0", "3", "200", "10"));
+  const testing::ProgramRun run = testing::run_program("ZMT_GAUSS", dir_);
+  ASSERT_EQ(run.status, 0) << run.console;
+  const std::string report = testing::read_file("RESULTS");
+  const double r0_opt = report_value(report, "r0 (optimal):");
+  const double fit_error = report_value(report, "FIT ERROR:");
+  EXPECT_GT(r0_opt, 0.0) << report;
+  EXPECT_TRUE(std::isfinite(fit_error)) << report;
+
+  // The best trial of the first scan, and the extrema the report lists are
+  // the scan's own: each a trial below (or above) both neighbours.
+  const std::vector<testing::ScanPoint> scan = testing::scanned_points("DATA_RES 1");
+  ASSERT_EQ(scan.size(), 200u);
+  const auto best =
+      std::min_element(scan.begin(), scan.end(), [](const auto& x, const auto& y) { return x.error < y.error; });
+  EXPECT_LE(fit_error, best->error * (1.0 + 1e-4));  // the scan file holds five digits
+  EXPECT_NEAR(r0_opt, best->r0, 10.0 / 199.0);
+  std::vector<double> minima;
+  for (std::size_t j = 1; j + 1 < scan.size(); ++j)
+    if (scan[j].error < scan[j - 1].error && scan[j].error < scan[j + 1].error) minima.push_back(scan[j].r0);
+  ASSERT_FALSE(minima.empty());
+  EXPECT_NE(std::find_if(minima.begin(), minima.end(), [&](double r0) { return std::fabs(r0 - best->r0) < 1e-9; }),
+            minima.end());
+  std::vector<double> listed;
+  for (std::size_t at = report.find("THERE ARE A MINIMUM NEAR OF:"); at != std::string::npos;
+       at = report.find("THERE ARE A MINIMUM NEAR OF:", at + 1))
+    listed.push_back(report_value(report.substr(at), "THERE ARE A MINIMUM NEAR OF:"));
+  ASSERT_EQ(listed.size(), minima.size()) << report;
+  for (std::size_t k = 0; k < minima.size(); ++k) EXPECT_NEAR(listed[k], minima[k], 1e-3) << k;
+}
 
 }  // namespace
 }  // namespace zmt::driver

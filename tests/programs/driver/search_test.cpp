@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -120,6 +121,20 @@ TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {
   EXPECT_EQ(errors[1], inside);
 }
 
+// A trial takes over on a strictly smaller error, and a best error that is
+// not a number (the initial fit at r0 = 0) gives way to the first number.
+TEST(TrialFit, BestErrorGivesWayToASmallerErrorOrAFirstNumber) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(improves_on(1.0, 2.0));
+  EXPECT_FALSE(improves_on(2.0, 2.0));  // a tie keeps the earlier centre
+  EXPECT_FALSE(improves_on(3.0, 2.0));
+  EXPECT_TRUE(improves_on(5.0, nan));
+  EXPECT_TRUE(improves_on(inf, nan));
+  EXPECT_FALSE(improves_on(nan, nan));
+  EXPECT_FALSE(improves_on(nan, 2.0));
+}
+
 // A trial keeps what its integrals and its solve met, in the order it met
 // them, and shows none of it. n = -1 makes S infinite at r = 0, so the fit
 // error is not a number; at r0 = 0 the matrix is all zero as well.
@@ -140,7 +155,9 @@ TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
   const TrialFit without_error = fit_at_r0(grid, params, range, 1.0, false);
   std::cout.rdbuf(saved);
   EXPECT_TRUE(below.status.ok());
-  EXPECT_EQ(at_zero.status.notices(), (std::vector<NumericNotice>{kSingularMatrix, kSingularMatrix, kTooManySteps}));
+  std::vector<NumericNotice> at_zero_notices(5, kSingularMatrix);  // the all-zero matrix of three terms
+  at_zero_notices.push_back(kTooManySteps);
+  EXPECT_EQ(at_zero.status.notices(), at_zero_notices);
   EXPECT_EQ(above.status.notices(), std::vector<NumericNotice>{kTooManySteps});
   EXPECT_TRUE(without_error.status.ok());
   EXPECT_EQ(console.str(), "");

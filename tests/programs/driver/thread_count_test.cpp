@@ -10,8 +10,11 @@
 #include <cstring>
 #include <ostream>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE__)
@@ -123,17 +126,19 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
 
 // Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
 // a fit error that is not a number (S is infinite at r = 0): one pause. The
-// centre r0 = 0 gives an all-zero matrix: two singular-matrix pauses, then
-// that same fit error. Centres below 0 fit without trouble. The pauses come
-// in trial order, whichever thread ran which trial.
+// centre r0 = 0 gives an all-zero matrix of three terms: 1 + 3 + 1
+// singular-matrix pauses, then that same fit error. Centres below 0 fit
+// without trouble. The pauses come in trial order, whichever thread ran which
+// trial, each as its message and a line end.
 TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   testing::CurrentTempDir dir;
   const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
   const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
   const std::string iteration_1 =
       " *****  ITERATION:            1   *****\n  \n"
-      " singular matrix in gaussj\n singular matrix in gaussj\n Too many steps in qromb\n"  // r0 = 0
-      " Too many steps in qromb\n Too many steps in qromb\n Too many steps in qromb\n"      // r0 = 1, 2, 3
+      "singular matrix in gaussj\nsingular matrix in gaussj\nsingular matrix in gaussj\n"  // r0 = 0
+      "singular matrix in gaussj\nsingular matrix in gaussj\nToo many steps in qromb\n"
+      "Too many steps in qromb\nToo many steps in qromb\nToo many steps in qromb\n"  // r0 = 1, 2, 3
       " ERROR IN Ropt:    1.00000000000000     \n";
   EXPECT_EQ(console.rfind(iteration_1, 0), 0u) << console;
 }
@@ -249,6 +254,28 @@ TEST(ThreadPool, AnItemsExceptionReachesTheCaller) {
   int after = 0;
   pool.run(1, [&](std::size_t) { ++after; });  // still usable
   EXPECT_EQ(after, 1);
+}
+
+// A system that refuses new threads after `allowed` of them, as a process or
+// address-space limit does.
+ThreadPool::ThreadStarter starter_allowing(int allowed) {
+  return [allowed, started = 0](std::function<void()> work) mutable {
+    if (started == allowed) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    ++started;
+    return ThreadPool::start_thread(std::move(work));
+  };
+}
+
+// Threads that cannot be started leave the work to those that could, the
+// calling thread at the least, and every item is still done once.
+TEST(ThreadPool, WorksOnTheThreadsThatCouldBeStarted) {
+  for (int allowed : {0, 1, 2}) {
+    ThreadPool pool(5, starter_allowing(allowed));
+    EXPECT_EQ(pool.thread_count(), allowed + 1);
+    std::vector<std::atomic<int>> calls(20 * 50);
+    pool.run(20, [&](std::size_t outer) { pool.run(50, [&](std::size_t inner) { ++calls[outer * 50 + inner]; }); });
+    for (const auto& c : calls) EXPECT_EQ(c.load(), 1) << allowed;
+  }
 }
 
 TEST(ThreadPool, ThreadCountFollowsOmpNumThreads) {

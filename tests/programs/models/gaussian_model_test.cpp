@@ -75,6 +75,9 @@ struct GaussianPoint {
   double f;
   double df;
 };
+// Google Test would otherwise list each case by its raw bytes, heap pointers
+// and all, which differ from build to build.
+void PrintTo(const GaussianPoint& c, std::ostream* out) { *out << c.name; }
 
 class GaussianPoints : public ::testing::TestWithParam<GaussianPoint> {};
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "models/harmonic_oscillator_model.h"
+#include "driver/run_failure.h"
 #include "models/hermite.h"
 #include "tests/programs/support/program_test_support.h"
 
@@ -53,11 +55,13 @@ double norm(double alpha, int n) {
 }
 
 struct HermiteCase {
+  const char* name;
   int n;
   double x;
   double h;
   double h_slope;
 };
+void PrintTo(const HermiteCase& c, std::ostream* out) { *out << c.name; }
 
 class HermiteValues : public ::testing::TestWithParam<HermiteCase> {};
 
@@ -68,13 +72,20 @@ TEST_P(HermiteValues, ValueAndDerivative) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HermiteValues,
-                         ::testing::Values(HermiteCase{0, -3.7, 1.0, 0.0}, HermiteCase{0, 12.0, 1.0, 0.0},
-                                           HermiteCase{1, 1.5, 3.0, 2.0}, HermiteCase{1, -2.0, -4.0, 2.0},
-                                           HermiteCase{2, 1.0, 2.0, 8.0}, HermiteCase{8, 1.0, -1648.0, 7424.0},
-                                           HermiteCase{9, 1.0, -10720.0, -29664.0},  // 18 H_8(1)
-                                           HermiteCase{10, 0.0, -30240.0, 0.0}, HermiteCase{9, 0.0, 0.0, 30240.0},
-                                           HermiteCase{11, 1.0, 0.0, 0.0}, HermiteCase{17, 0.5, 0.0, 0.0},
-                                           HermiteCase{-1, 1.0, 0.0, 0.0}, HermiteCase{20, 2.0, 0.0, 0.0}));
+                         ::testing::Values(HermiteCase{"ConstantLeft", 0, -3.7, 1.0, 0.0},
+                                           HermiteCase{"ConstantRight", 0, 12.0, 1.0, 0.0},
+                                           HermiteCase{"LinearPositive", 1, 1.5, 3.0, 2.0},
+                                           HermiteCase{"LinearNegative", 1, -2.0, -4.0, 2.0},
+                                           HermiteCase{"Quadratic", 2, 1.0, 2.0, 8.0},
+                                           HermiteCase{"DegreeEight", 8, 1.0, -1648.0, 7424.0},
+                                           HermiteCase{"DegreeNine", 9, 1.0, -10720.0, -29664.0},  // 18 H_8(1)
+                                           HermiteCase{"DegreeTenAtOrigin", 10, 0.0, -30240.0, 0.0},
+                                           HermiteCase{"DegreeNineAtOrigin", 9, 0.0, 0.0, 30240.0},
+                                           HermiteCase{"DegreeElevenIsZero", 11, 1.0, 0.0, 0.0},
+                                           HermiteCase{"DegreeSeventeenIsZero", 17, 0.5, 0.0, 0.0},
+                                           HermiteCase{"NegativeDegreeIsZero", -1, 1.0, 0.0, 0.0},
+                                           HermiteCase{"DegreeTwentyIsZero", 20, 2.0, 0.0, 0.0}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Hermite, PolynomialsFollowTheirRecurrence) {
   // H_(n+1) = 2x H_n - 2n H_(n-1) and H_n' = 2n H_(n-1).
@@ -133,11 +144,20 @@ TEST(HarmonicOscillatorModel, OriginTakesEvenValuesAndOddSlopes) {
   EXPECT_NEAR(grid.df[0], 2 * norm(1, 1) * 2.0, 1e-15);
 }
 
-TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableContributeNothing) {
+// The program refuses such a job; the tabulation itself adds nothing for it.
+TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableAreRefusedAndContributeNothing) {
   for (const char* n : {"11", "17", "-1"}) {
     HarmonicOscillatorModel model;
-    read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", n}}));
-    EXPECT_NO_THROW(model.check_limits());
+    read_job(model, harmonic_job("101", "5.0", "1", {{"1", "1", "1", "0"}, {"1", "1", "1", n}}));
+    try {
+      model.check_limits();
+      ADD_FAILURE() << n << " accepted";
+    } catch (const driver::RunFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()), "Input refused: n VALUE " + std::string(n) +
+                                                 " of function 2 is outside 0 to 10; the program has no wave "
+                                                 "function for it (Function.dat)");
+    }
+    model.model_coef[0] = 0.0;
     const Tabulation tabulation = model.tabulate_model();
     const ModelGrid& grid = tabulation.grid;
     for (std::size_t i = 0; i < grid.size(); ++i) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "core/least_squares.h"
 #include "tests/programs/support/program_test_support.h"
@@ -22,6 +26,8 @@ namespace {
 using testing::crlf_text;
 using testing::TempDir;
 
+constexpr uid_t kNobody = 65534;
+
 // --- the path in record 2 of "Function.dat" ---
 
 struct PathCase {
@@ -29,6 +35,7 @@ struct PathCase {
   std::vector<std::string> records;  // after the label record
   std::string path;
 };
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
 class TablePaths : public ::testing::TestWithParam<PathCase> {};
 
@@ -85,6 +92,7 @@ struct TableCase {
   std::int32_t ndata;
   std::vector<std::vector<double>> rows;  // r, F, dF/dr, fourth of the first rows
 };
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 class TableTexts : public ::testing::TestWithParam<TableCase> {};
 
@@ -267,17 +275,47 @@ TEST(PointTableFile, OnlyARegularFileIsRead) {
   EXPECT_EQ(console_text.str(), "");
 }
 
-TEST(PointTableFile, RowsMustIncrease) {
+// The rows must give r increasing in equal steps: each within 1 % of the
+// first step from where r(1) + (i - 1) h puts it. A row that cannot be read
+// ends the reading; when the rows left at zero break the steps, the refusal
+// names that row and what it holds, not the zeros.
+TEST(PointTableFile, RowsMustAdvanceInEqualSteps) {
   struct Case {
+    const char* name;
     const char* text;
-    const char* message_part;  // nullptr: accepted
+    std::vector<const char*> message_parts;  // none: accepted
+    const char* absent = nullptr;            // a text the message must not hold
   };
   const Case cases[] = {
-      {"3\n0 1 0 0\n0.5 1 0 0\n2 1 0 0\n", nullptr},  // increasing, if not in equal steps
-      {"3\n0 1 0 0\n0 1 0 0\n1 1 0 0\n", "gives r = 0.000000000000000E+000 in row 2, not above r = "},
-      {"3\n0 1 0 0\n1 1 0 0\n0.5 1 0 0\n", "gives r = 0.500000000000000 in row 3, not above r = 1."},
-      {"3\n-3 1 0 0\n-2 1 0 0\nword 1 0 0\n", nullptr},  // the zero row still lies above -2
-      {"3\n1 1 0 0\nword 1 0 0\n3 1 0 0\n", "(row 2 holds a value that is not a number"},
+      {"EqualSteps", "4\n0 1 0 0\n0.1 1 0 0\n0.2 1 0 0\n0.3 1 0 0\n", {}},
+      {"WithinOnePercent", "3\n0 1 0 0\n1 1 0 0\n2.0099 1 0 0\n", {}},
+      {"RepeatedR", "3\n0 1 0 0\n0 1 0 0\n1 1 0 0\n", {"gives r = 0.000000000000000E+000 in row 2, not above r = "}},
+      {"Descending", "3\n0 1 0 0\n1 1 0 0\n0.5 1 0 0\n", {"gives r = 0.500000000000000 in row 3, not above r = 1."}},
+      {"UnequalSteps",
+       "3\n0 1 0 0\n0.5 1 0 0\n2 1 0 0\n",
+       {"gives r = 2.00000000000000 in row 3, where equal steps of the first step h = 0.500000000000000 from row 1 "
+        "give r = 1.00000000000000; the program needs r in equal steps, each within 1 % of the first"}},
+      {"BeyondOnePercent", "3\n0 1 0 0\n1 1 0 0\n2.0101 1 0 0\n", {"gives r = 2.01010000000000 in row 3"}},
+      {"TinyFirstStep",
+       "4\n0 1 0 0\n1e-12 1 0 0\n0.5 1 0 0\n1.0 1 0 0\n",
+       {"gives r = 0.500000000000000 in row 3, where equal steps of the first step h = 1.000000000000000E-012"}},
+      {"WordEndsTheReading",
+       "3\n1 1 0 0\nword 1 0 0\n3 1 0 0\n",
+       {"gives 3 rows, of which only the first 1 can be read: row 2 holds a value that is not a number; it and "
+        "the rows after it were not read"},
+       "r = 0.0"},
+      // The zero row lies above -2, but not one step on from it.
+      {"WordAfterNegativeRows",
+       "3\n-3 1 0 0\n-2 1 0 0\nword 1 0 0\n",
+       {"only the first 2 can be read: row 3 holds a value that is not a number"},
+       "r = 0.0"},
+      {"ValueBeyondSinglePrecision",
+       "4\n0 1 0 0\n1 1 0 0\n2 1e39 0 0\n3 1 0 0\n",
+       {"the point table \"",
+        "t.dat\" gives 4 rows, of which only the first 2 can be read: row 3 holds a value "
+        "that cannot be read as a table number (beyond +/-3.4e38); it and the rows after it were not read"},
+       "r = 0.0"},
+      {"RBeyondSinglePrecision", "3\n0 1 0 0\n-1e300 1 0 0\n2 1 0 0\n", {"row 2 holds a value that cannot be read"}},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -286,13 +324,58 @@ TEST(PointTableFile, RowsMustIncrease) {
     RecordSink console_sink(console_text, "\n");
     try {
       read_point_table((dir.path() / "t.dat").string(), console_sink);
-      EXPECT_EQ(c.message_part, nullptr) << c.text;
+      EXPECT_TRUE(c.message_parts.empty()) << c.name << " accepted";
     } catch (const RunFailure& failure) {
-      ASSERT_NE(c.message_part, nullptr) << c.text << " gave " << failure.what();
-      EXPECT_NE(std::string(failure.what()).find(c.message_part), std::string::npos) << failure.what();
-      EXPECT_NE(std::string(failure.what()).find("t.dat"), std::string::npos) << failure.what();
+      const std::string message = failure.what();
+      ASSERT_FALSE(c.message_parts.empty()) << c.name << " gave " << message;
+      EXPECT_EQ(message.rfind("Input refused: the point table \"", 0), 0u) << c.name << ": " << message;
+      for (const char* part : c.message_parts)
+        EXPECT_NE(message.find(part), std::string::npos) << c.name << ": " << message;
+      if (c.absent != nullptr) {
+        EXPECT_EQ(message.find(c.absent), std::string::npos) << c.name << ": " << message;
+      }
     }
   }
+}
+
+// Only a name that is not there "does not exist": when the system cannot
+// tell, its reason is given.
+TEST(PointTableFile, UnreachableTableGivesTheSystemsReason) {
+  TempDir dir;
+  std::filesystem::create_directory_symlink("loop", dir.path() / "loop");
+  std::filesystem::create_directory(dir.path() / "closed");
+  dir.write("closed/t.dat", "2\n0 1 0 0\n1 1 0 0\n");
+  std::filesystem::permissions(dir.path() / "closed", std::filesystem::perms::none);
+  struct Case {
+    std::string path;
+    const char* reason;
+    bool permission_matters = false;
+  };
+  const Case cases[] = {{(dir.path() / "loop" / "t.dat").string(), "cannot be read: Too many levels of symbolic links"},
+                        {(dir.path() / "closed" / "t.dat").string(), "cannot be read: Permission denied", true},
+                        {(dir.path() / "missing" / "t.dat").string(), "does not exist"}};
+  for (const Case& c : cases) {
+    std::ostringstream console_text;
+    RecordSink console_sink(console_text, "\n");
+    // A folder's permissions do not hold back the superuser: search it as
+    // an ordinary user.
+    const bool superuser = c.permission_matters && geteuid() == 0;
+    if (superuser) {
+      ASSERT_EQ(seteuid(kNobody), 0);
+    }
+    std::string message;
+    try {
+      read_point_table(c.path, console_sink);
+    } catch (const RunFailure& failure) {
+      message = failure.what();
+    }
+    if (superuser) {
+      ASSERT_EQ(seteuid(0), 0);
+    }
+    EXPECT_EQ(message, "Input refused: the point table \"" + c.path + "\" " + c.reason) << message;
+    EXPECT_EQ(console_text.str(), "");
+  }
+  std::filesystem::permissions(dir.path() / "closed", std::filesystem::perms::owner_all);
 }
 
 // The rows are read as they are needed: a file that goes on without end
@@ -327,6 +410,7 @@ struct ThinningCase {
   std::int32_t ndata;
   std::size_t count;
 };
+void PrintTo(const ThinningCase& c, std::ostream* out) { *out << c.ndata << " points, " << c.count << " kept"; }
 
 class GraphThinning : public ::testing::TestWithParam<ThinningCase> {};
 
@@ -342,7 +426,11 @@ TEST_P(GraphThinning, Count) {
 INSTANTIATE_TEST_SUITE_P(Counts, GraphThinning,
                          ::testing::Values(ThinningCase{2, 2}, ThinningCase{1001, 1001}, ThinningCase{1002, 751},
                                            ThinningCase{1500, 875}, ThinningCase{3003, 939}, ThinningCase{10000, 1000},
-                                           ThinningCase{150000, 1000}));
+                                           ThinningCase{150000, 1000}),
+                         [](const auto& case_info) {
+                           return "From" + std::to_string(case_info.param.ndata) + "Keep" +
+                                  std::to_string(case_info.param.count);
+                         });
 
 TEST(GraphThinning, EverySecondPointThenTheTail) {
   const auto points = thinned_graph_points(1002);

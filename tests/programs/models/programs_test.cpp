@@ -43,6 +43,7 @@ struct ExampleRun {
   int series;
   const char* plot_title;
 };
+void PrintTo(const ExampleRun& e, std::ostream* out) { *out << e.program << " on " << e.example; }
 
 class Examples : public ::testing::TestWithParam<ExampleRun> {};
 
@@ -161,19 +162,6 @@ TEST(TrimmedExponentialProgram, HardCutIsDrawnAsAStep) {
   EXPECT_EQ(gnu[445].substr(0, 16), "4.00500000000000");
 }
 
-TEST(TrimmedExponentialProgram, NoFunctionLeavesTheGridPointsInPlace) {
-  TempDir dir;
-  dir.write_records("Function.dat", {"DATA NUMBER:", "11", "EXPONENTIAL FUNCTIONS NUMBER:", "0",
-                                     "LAST VALUE OF R:", "5.0", "DELTA VALUE:", "5.0", "BOX TYPE:", "0", "R POWER:",
-                                     "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "EXPONENTIAL FUNCTIONS EXPONENTS:"});
-  dir.write_records("ZMT.dat", short_search_parameters());
-  ASSERT_EQ(run_program("ZMT_TEXP", dir).status, 0);
-  const auto graph = dir.lines("Graph.dat");
-  EXPECT_EQ(graph[5], "          11   0  1  1  0  9");
-  const char* abscissae[] = {"   0.00000E+00", "   0.10000E+01", "   0.20000E+01", "   0.30000E+01"};
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(graph[6 + i].substr(0, 14), abscissae[i]) << i;
-}
-
 TEST(TrimmedExponentialProgram, ZeroOverANegativeSumIsWrittenWithoutASign) {
   // F = -e^-r cut at r = 4: beyond the cut F = 0 is divided by a negative
   // sum, which gives a zero of negative sign.
@@ -275,6 +263,7 @@ struct RefusedTable {
   const char* table;  // nullptr: no file
   const char* message_part;
 };
+void PrintTo(const RefusedTable& c, std::ostream* out) { *out << c.name; }
 
 class RefusedTables : public ::testing::TestWithParam<RefusedTable> {};
 
@@ -304,9 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"},
                       // The word ends the reading; rows 3 and 4 stay at r = 0.
                       RefusedTable{"BadRow", "4\r\n0.5 1 -1 1\r\n1 2 -1 1\r\n1.5 x -1 1\r\n2 3 -1 1\r\n",
-                                   "gives r = 0.000000000000000E+000 in row 3, not above r = 1.00000000000000 in "
-                                   "row 2; r must increase from row to row (row 3 holds a value that is not a "
-                                   "number: it and the rows after it were not read)"}),
+                                   "gives 4 rows, of which only the first 2 can be read: row 3 holds a value that "
+                                   "is not a number; it and the rows after it were not read"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --- negative powers of r ---

@@ -20,20 +20,27 @@ using testing::short_search_parameters;
 using testing::TempDir;
 
 // The job of ZMT_EXP or ZMT_GAUSS with one function.
-std::vector<std::string> radial_job(const std::string& r_last, const std::string& power, const std::string& expo) {
-  return {"DATA NUMBER:", "101", "FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:", r_last,
-          "R POWER:",     power, "COEFFICIENTS:",     "1", "EXPONENTS:",       expo};
+std::vector<std::string> radial_job(const std::string& r_last, const std::string& power, const std::string& expo,
+                                    const std::string& coef = "1") {
+  return {"DATA NUMBER:", "101", "FUNCTIONS NUMBER:", "1",  "LAST VALUE OF R:", r_last,
+          "R POWER:",     power, "COEFFICIENTS:",     coef, "EXPONENTS:",       expo};
 }
 
-std::vector<std::string> trimmed_job(const std::string& r_last) {
+std::vector<std::string> trimmed_job(const std::string& r_last, const std::string& delta = "1.0") {
   std::vector<std::string> job = radial_job(r_last, "0", "1");
-  job.insert(job.begin() + 6, {"DELTA VALUE:", "1.0", "BOX TYPE:", "1"});
+  job.insert(job.begin() + 6, {"DELTA VALUE:", delta, "BOX TYPE:", "1"});
   return job;
 }
 
-std::vector<std::string> harmonic_job(const std::string& r_last) {
-  return {"DATA NUMBER:",     "101", "N:",      "1", "LAST VALUE OF R:", r_last, "PLANCK:", "1", "COEFFICIENTS:", "1",
-          "FORCE CONSTANTS:", "1",   "MASSES:", "1", "n VALUES:",        "0"};
+std::vector<std::string> harmonic_job(const std::string& r_last, const std::string& hbar = "1",
+                                      const std::string& n = "0") {
+  return {"DATA NUMBER:",     "101", "N:",      "1", "LAST VALUE OF R:", r_last, "PLANCK:", hbar, "COEFFICIENTS:", "1",
+          "FORCE CONSTANTS:", "1",   "MASSES:", "1", "n VALUES:",        n};
+}
+
+// A point table of four rows from r = 0, F = 1, dF/dr = 0.
+std::string table_with_r(const std::string& r2, const std::string& r3, const std::string& r4) {
+  return "4\n0 1 0 0\n" + r2 + " 1 0 0\n" + r3 + " 1 0 0\n" + r4 + " 1 0 0\n";
 }
 
 // ZMT.dat of a short search with one record replaced (record 0 = none).
@@ -51,7 +58,7 @@ struct RefusedValue {
   std::vector<std::string> job;  // ZMT_FDP: replaced by the table's path
   std::vector<std::string> expansion;
   TableKind table_kind;
-  const char* table;
+  std::string table;
   std::vector<std::string> message_parts;
 };
 
@@ -158,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                      search_with(7, "1E400"),
                      TableKind::None,
                      "",
-                     {"bad real number \"1E400\" (unit 4, file \"ZMT.dat\", record 7)"}},
+                     {"bad real number \"1E400\" for MULTIPLIER N (unit 4, file \"ZMT.dat\", record 7)"}},
         RefusedValue{"TooManySearchingPoints",
                      "ZMT_EXP",
                      radial_job("20.0", "0", "1"),
@@ -173,6 +180,139 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"Input refused: the largest trial centre r0 = ", "r0^2 is not finite"}},
+        // Values that can never give a meaningful fit.
+        RefusedValue{"MultiplierZero",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(7, "0"),
+                     TableKind::None,
+                     "",
+                     {"Input refused: MULTIPLIER = 0.000000000000000E+000 must be above 0 in ZMT.dat"}},
+        RefusedValue{"MultiplierNegative",
+                     "ZMT_GAUSS",
+                     radial_job("20.0", "0", "1"),
+                     search_with(7, "-3"),
+                     TableKind::None,
+                     "",
+                     {"Input refused: MULTIPLIER = -3.00000000000000 must be above 0 in ZMT.dat"}},
+        RefusedValue{"PlanckConstantInfinite",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "Infinity"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: REDUCED PLANCK CONSTANT = Infinity is not a finite number (Function.dat)"}},
+        RefusedValue{"CoefficientNotANumber",
+                     "ZMT_GAUSS",
+                     radial_job("20.0", "0", "1", "NaN"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: GAUSSIAN FUNCTIONS COEFFICIENTS of function 1 = NaN is not a finite number "
+                      "(Function.dat)"}},
+        RefusedValue{"ExponentMinusInfinity",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "-Infinity"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: EXPONENTIAL FUNCTIONS EXPONENTS of function 1 = -Infinity is not a finite "
+                      "number (Function.dat)"}},
+        RefusedValue{"DeltaNotANumber",
+                     "ZMT_TEXP",
+                     trimmed_job("5.0", "nan"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: DELTA VALUE = NaN is not a finite number (Function.dat)"}},
+        RefusedValue{"IntervalEndInfinite",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(3, "Infinity"),
+                     TableKind::None,
+                     "",
+                     {"Input refused: SEARCHING INTERVAL FOR r0 ends at Infinity, not a finite number in ZMT.dat"}},
+        // hbar = 1e308 makes every wave function 0.
+        RefusedValue{"PlanckConstant1e308",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1e308"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: the tabulated F(r) is 0 at every grid point from r = 0.000000000000000E+000 "
+                      "to r = ",
+                      "; there is nothing to fit"}},
+        RefusedValue{"CoefficientZero",
+                     "ZMT_GAUSS",
+                     radial_job("20.0", "0", "1", "0"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"is 0 at every grid point"}},
+        RefusedValue{"Coefficient1e300",
+                     "ZMT_GAUSS",
+                     radial_job("20.0", "0", "1", "1e300"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: the tabulated F(r) = 1.000000000000000E+300 at r = 0.000000000000000E+000 is "
+                      "so large that F^2, r^2 F^2 or the fit error's sums are not finite (the first such grid point)"}},
+        RefusedValue{"Coefficient1e308",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1", "1e308"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: the tabulated F(r) = 1.000000000000000E+308 at r = 0.000000000000000E+000 is "
+                      "so large that F^2, r^2 F^2 or the fit error's sums are not finite (the first such grid point)"}},
+        // Each r^2 F^2 of the grid is finite; their sum, as the fit error
+        // adds it up, is not.
+        RefusedValue{"Coefficient1e152",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "0.01", "1e152"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: the tabulated F(r) = ", "is so large that F^2, r^2 F^2 or the fit error's sums"}},
+        RefusedValue{"QuantumNumber11",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1", "11"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: n VALUE 11 of function 1 is outside 0 to 10; the program has no wave function "
+                      "for it (Function.dat)"}},
+        RefusedValue{"QuantumNumberMinus1",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1", "-1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: n VALUE -1 of function 1 is outside 0 to 10"}},
+        RefusedValue{"TableInUnequalSteps",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::Text,
+                     "4\n0 1 0 0\n1e-12 1 0 0\n0.5 1 0 0\n1.0 1 0 0\n",
+                     {"DATA FILE CORRECTLY READ",
+                      "Input refused: the point table \"table.dat\" gives r = 0.500000000000000 in row 3, where equal "
+                      "steps of the first step h = 1.000000000000000E-012 from row 1 give r = "
+                      "2.000000000000000E-012; the program needs r in equal steps"}},
+        RefusedValue{"TableOffByMoreThanOnePercent",
+                     "ZMT_FDP",
+                     {},
+                     kSearch,
+                     TableKind::Text,
+                     table_with_r("1", "2", "3.02"),
+                     {"gives r = 3.02000000000000 in row 4, where equal steps"}},
+        RefusedValue{"TwoSearchingPoints",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     search_with(11, "2"),
+                     TableKind::None,
+                     "",
+                     {"Input refused: SEARCHING POINTS = 2 is below the lowest value 3 in ZMT.dat"}},
         RefusedValue{"FifoAsTable",
                      "ZMT_FDP",
                      {},

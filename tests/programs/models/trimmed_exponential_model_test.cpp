@@ -108,6 +108,17 @@ TEST(TrimmedExponentialModel, NoFunctionMeansNoCutStep) {
   EXPECT_TRUE(model.original_as_segments());
 }
 
+// Without a function the grid still runs from 0 in steps of h; the program
+// refuses such a job, since F is 0 everywhere.
+TEST(TrimmedExponentialModel, NoFunctionLeavesTheGridPointsInPlace) {
+  ModelGrid grid;
+  tabulated(trimmed_job("11", "5.0", "5.0", "0", {}), grid);
+  for (int v = 1; v <= 11; ++v) {
+    EXPECT_DOUBLE_EQ(grid.r[v - 1], v - 1.0) << v;
+    EXPECT_EQ(grid.f[v - 1], 0.0) << v;
+  }
+}
+
 TEST(TrimmedExponentialModel, SwitchedBoxesHaveNoCutStep) {
   for (const char* box : {"1", "2", "3"}) {
     ModelGrid grid;
@@ -126,6 +137,7 @@ struct SwitchEdge {
   double p;
   double p_slope;
 };
+void PrintTo(const SwitchEdge& c, std::ostream* out) { *out << c.name; }
 
 class SwitchingEdges : public ::testing::TestWithParam<SwitchEdge> {};
 

@@ -38,7 +38,8 @@ TEST_P(ReferenceOutputs, EveryFileIsTheKeptOne) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ReferenceOutputs,
                          ::testing::Values("exponential", "gaussian", "trimmed_exponential", "harmonic", "points",
-                                           "gaussian_design_values", "fractional_multiplier", "fractional_full_search"),
+                                           "gaussian_design_values", "fractional_multiplier", "fractional_full_search",
+                                           "harmonic_rounding_floor"),
                          [](const auto& case_info) { return case_info.param; });
 
 }  // namespace
