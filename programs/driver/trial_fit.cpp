@@ -47,7 +47,9 @@ TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, con
   const double m = params.multiplier;
   const std::int32_t terms = params.nterms;
   std::array<double, kMaxTerms * kMaxTerms> normal_matrix{};
-  auto element = [&](int row, int col) -> double& { return normal_matrix[(col - 1) * kMaxTerms + (row - 1)]; };
+  auto element = [&](int row, int col) -> double& {
+    return normal_matrix[static_cast<std::size_t>((col - 1) * kMaxTerms + (row - 1))];
+  };
 
   for (std::int32_t k = 1; k <= terms; ++k) {
     for (std::int32_t l = 1; l <= k; ++l) {
@@ -60,7 +62,7 @@ TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, con
   TrialFit fit;
   for (std::int32_t k = 1; k <= terms; ++k) {
     const Integral projection = projection_integral(range.a, r0, grid, m, r0, n, k);
-    fit.coef[k - 1] = projection.value;
+    fit.coef[static_cast<std::size_t>(k - 1)] = projection.value;
     fit.status.append(projection.status);
     if (fit.status.stopped()) return fit;
   }
@@ -77,7 +79,8 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
   if (!(r0 > r)) return 0.0;
   double sum = 0.0;
   for (std::int32_t k = 1; k <= params.nterms; ++k)
-    sum += coef[k - 1] * integer_power(r, params.npower) * std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
+    sum += coef[static_cast<std::size_t>(k - 1)] * integer_power(r, params.npower) *
+           std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
   return sum;
 }
 
@@ -93,7 +96,8 @@ double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, 
 Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0) {
   Coefficients normalised = coef;
   for (std::int32_t k = 1; k <= params.nterms; ++k)
-    normalised[k - 1] = normalised_coefficient(coef[k - 1], k, params.npower, r0);
+    normalised[static_cast<std::size_t>(k - 1)] =
+        normalised_coefficient(coef[static_cast<std::size_t>(k - 1)], k, params.npower, r0);
   return normalised;
 }
 
