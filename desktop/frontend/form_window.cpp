@@ -1,5 +1,6 @@
 #include "frontend/form_window.h"
 
+#include "frontend/platform/owner_activation.h"
 #include "frontend/platform/window_owner.h"
 #include "frontend/platform/window_placement.h"
 
@@ -45,6 +46,7 @@ QPushButton* buttonForEnter(QWidget* window) {
 void registerMainWindow(QWidget* window) {
   mainWindow = window;
   platform::setOwnerWindow(window);
+  platform::handActivationToOwnedWindows(window);
 }
 
 void setMainWindowEnabled(bool enabled) {

@@ -3,6 +3,7 @@
 #include "frontend/file_failure.h"
 #include "frontend/session.h"
 #include "frontend/parameters_form.h"
+#include "frontend/platform/focus_guard.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/platform/message_box.h"
 #include "frontend/platform/window_placement.h"
@@ -102,9 +103,14 @@ void runSubmitSequence(const SubmitJob& job) {
     if (owner) editor->placeBesideOnFirstShow(owner);
     editor->show();
     editor->raise();
+    // The keyboard goes to the report, also when the window was already open.
+    editor->activateWindow();
     // The console kept by a failed run, or by one that paused, holds what
     // the report does not say: it goes in front of the report, beside it.
-    if (QWidget* console = platform::keptConsoleWindow()) platform::bringToFrontBeside(console, editor);
+    if (QWidget* console = platform::keptConsoleWindow()) {
+      platform::bringToFrontBeside(console, editor);
+      platform::keepInFrontWhenFocused(console, editor);
+    }
   } catch (const FileFailure& failure) {
     if (calculating) calculating->hide();
     platform::msgBox(owner, failure.message());

@@ -35,4 +35,17 @@ void giveBackFocusTakenBy(QWidget* window) {
   QTimer::singleShot(kGuardMilliseconds, guard, [guard] { guard->deleteLater(); });
 }
 
+void keepInFrontWhenFocused(QWidget* window, QWidget* focused) {
+  if (!window || !focused) return;
+  auto* guard = new QObject(window);
+  QPointer<QWidget> inFront = window;
+  QPointer<QWidget> watched = focused;
+  const auto raiseIfFocused = [inFront, watched](QWindow* now) {
+    if (inFront && watched && now && now == watched->windowHandle()) inFront->raise();
+  };
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, guard, raiseIfFocused);
+  raiseIfFocused(QGuiApplication::focusWindow());
+  QTimer::singleShot(kGuardMilliseconds, guard, [guard] { guard->deleteLater(); });
+}
+
 }  // namespace zmt::frontend::platform

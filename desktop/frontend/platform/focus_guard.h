@@ -11,4 +11,9 @@ namespace zmt::frontend::platform {
 // in front.
 void giveBackFocusTakenBy(QWidget* window);
 
+// A window manager raises the window it gives the focus to. For a short
+// while, when `focused` takes the focus, `window` goes in front of it again:
+// the keyboard is in one window, the other stays in sight above it.
+void keepInFrontWhenFocused(QWidget* window, QWidget* focused);
+
 }  // namespace zmt::frontend::platform

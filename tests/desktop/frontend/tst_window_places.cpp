@@ -75,6 +75,7 @@ class TestWindowPlaces : public QObject {
   void placementBesideAnother();
   void everyWindowIsOwnedByTheMainWindow_data();
   void everyWindowIsOwnedByTheMainWindow();
+  void disabledMainWindowHandsActivationToItsForm();
   void plotWindowIsOwnedByItsViewer();
   void editorOpensBesideItsForm_data();
   void editorOpensBesideItsForm();
@@ -187,6 +188,31 @@ void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow() {
   shown->hide();
   shown->show();
   QCOMPARE(ownerOf(shown), main_->windowHandle());
+}
+
+void TestWindowPlaces::disabledMainWindowHandsActivationToItsForm() {
+  Gaussian* gaussian = form<Gaussian>();
+  gaussian->openFromMenu();
+  QVERIFY(!main_->isEnabled());
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gaussian));
+  // Another window of the desktop is in front when the user clicks the
+  // disabled main window: the window manager activates the main window, and
+  // the keyboard goes on to the form that holds it disabled.
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+  QEvent activation(QEvent::WindowActivate);
+  QApplication::sendEvent(main_, &activation);
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gaussian));
+  // Enabled again, the main window keeps an activation of its own.
+  gaussian->close();
+  QVERIFY(main_->isEnabled());
+  elsewhere.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+  QApplication::sendEvent(main_, &activation);
+  QTest::qWait(100);
+  QCOMPARE(QApplication::activeWindow(), &elsewhere);
 }
 
 void TestWindowPlaces::plotWindowIsOwnedByItsViewer() {
