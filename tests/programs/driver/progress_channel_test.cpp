@@ -194,7 +194,7 @@ void prepare(const fs::path& dir) {
 
 class ProgressChannelRun : public ::testing::TestWithParam<ChannelCase> {
  protected:
-  testing::CurrentTempDir dir_;
+  testing::TempDir dir_;
 };
 
 TEST_P(ProgressChannelRun, ConsoleAndFilesAreThoseOfARunWithoutIt) {
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChannelCase>& case_info) { return std::string(case_info.param.title); });
 
 TEST(ProgressChannelRecords, EveryIterationFromItsFirstTrialToItsLastInOrder) {
-  testing::CurrentTempDir dir;
+  testing::TempDir dir;
   const fs::path job = dir.path() / "job";
   prepare(job);
   ASSERT_EQ(run_in(job, "ZMT_PROGRESS_FD=3 3>../progress", false).status, 0);
