@@ -155,11 +155,7 @@ void PrintTo(const ChannelCase& c, std::ostream* out) { *out << c.title; }
 constexpr int kSearchPoints = 60;
 constexpr int kIterations = 3;
 
-std::string without_time_line(std::string console) {
-  const std::size_t time = console.find(" Time = ");
-  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
-  return console;
-}
+using testing::without_time_line;
 
 struct RunOutput {
   int status;

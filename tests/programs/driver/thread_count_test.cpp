@@ -69,11 +69,7 @@ std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
       exchange::expansion_records({c.r0_min, c.r0_max, npower, c.multiplier, c.nterms, c.nsearch, c.niter}));
 }
 
-std::string without_time_line(std::string console) {
-  const std::size_t time = console.find(" Time = ");
-  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
-  return console;
-}
+using testing::without_time_line;
 
 // Runs the job in the subdirectories "1" and `many` of `dir`, on one and on
 // `many` threads, and compares the consoles and every file the runs leave.

@@ -146,10 +146,17 @@ ProgramRun run_program(const std::string& program, const std::filesystem::path& 
   const std::string command = "cd " + shell_quoted(dir.string()) + " && " + thread_setting +
                               shell_quoted(program_path(program)) + " </dev/null >.console 2>.errors";
   const int status = std::system(command.c_str());
-  ProgramRun run{status, unwrapped(read_file(dir / ".console")), read_file(dir / ".errors")};
+  const std::string console = read_file(dir / ".console");
+  ProgramRun run{status, unwrapped(console), read_file(dir / ".errors"), console};
   std::filesystem::remove(dir / ".console");
   std::filesystem::remove(dir / ".errors");
   return run;
+}
+
+std::string without_time_line(std::string console) {
+  const std::size_t time = console.find(" Time = ");
+  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
+  return console;
 }
 
 bool is_provisional_report(const std::string& results) {

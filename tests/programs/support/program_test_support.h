@@ -102,9 +102,13 @@ std::vector<ScanPoint> scanned_points(const std::filesystem::path& file);
 
 struct ProgramRun {
   int status;
-  std::string console;  // standard output
-  std::string errors;   // standard error
+  std::string console;      // standard output, long messages joined again
+  std::string errors;       // standard error
+  std::string raw_console;  // standard output as written
 };
+
+// The console text without its time line, which differs from run to run.
+std::string without_time_line(std::string console);
 
 // The path of a fitting program in the build's program directory.
 std::string program_path(const std::string& program);
