@@ -23,8 +23,14 @@ namespace fs = std::filesystem;
 namespace {
 
 template <class M>
-std::unique_ptr<Model> make() {
+std::unique_ptr<Model> make(const driver::RunContext&) {
   return std::make_unique<M>();
+}
+
+// The point table's model tells the run's console and reads in its folder.
+template <>
+std::unique_ptr<Model> make<PointTableModel>(const driver::RunContext& run) {
+  return std::make_unique<PointTableModel>(run.console.records(), run.folder);
 }
 
 std::function<void(const fs::path&)> copy_example(const fs::path& example) {

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "driver/model.h"
+#include "driver/run_context.h"
 
 namespace zmt::bench {
 
 struct BenchJob {
   std::string name;
-  std::function<std::unique_ptr<driver::Model>()> make_model;
+  // The job's model for a run in the given context.
+  std::function<std::unique_ptr<driver::Model>(const driver::RunContext&)> make_model;
   // Fills an empty job directory with the job's input files.
   std::function<void(const std::filesystem::path&)> write_inputs;
 };

@@ -2,19 +2,22 @@
 
 #include <chrono>
 #include <fstream>
-#include <iostream>
 #include <set>
 #include <sstream>
 
-#include "core/evaluation_count.h"
+#include "core/compute_context.h"
+#include "driver/console.h"
 #include "driver/fit_driver.h"
-#include "core/thread_pool.h"
+#include "driver/progress_channel.h"
+#include "driver/run_context.h"
 
 namespace zmt::bench {
-using core::integrand_evaluations;
+using core::EvaluationCount;
 using core::ThreadPool;
+using driver::Console;
 using driver::Model;
-using driver::run_fitting_program;
+using driver::ProgressChannel;
+using driver::RunContext;
 
 namespace fs = std::filesystem;
 
@@ -25,35 +28,6 @@ constexpr const char* kConsoleFile = "console.txt";
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// Console output into a file and no input (a pause returns at once) for the
-// lifetime of the object; the current directory is the job's.
-class JobEnvironment {
- public:
-  explicit JobEnvironment(const fs::path& dir)
-      : previous_dir_(fs::current_path()),
-        console_((dir / kConsoleFile).string(), std::ios::binary),
-        out_(std::cout.rdbuf(console_.rdbuf())),
-        err_(std::cerr.rdbuf(console_.rdbuf())),
-        in_(std::cin.rdbuf(no_input_.rdbuf())) {
-    fs::current_path(dir);
-  }
-  ~JobEnvironment() {
-    std::cout.flush();
-    std::cout.rdbuf(out_);
-    std::cerr.rdbuf(err_);
-    std::cin.rdbuf(in_);
-    fs::current_path(previous_dir_);
-  }
-
- private:
-  fs::path previous_dir_;
-  std::ofstream console_;
-  std::istringstream no_input_;
-  std::streambuf* out_;
-  std::streambuf* err_;
-  std::streambuf* in_;
-};
 
 std::set<std::string> files_under(const fs::path& dir) {
   std::set<std::string> names;
@@ -80,17 +54,21 @@ RunResult run_job(const BenchJob& job, const fs::path& dir, int threads) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   job.write_inputs(dir);
-  ThreadPool::shared().resize(threads);
-  std::unique_ptr<Model> model = job.make_model();
+  // The console, its error stream too, into a file of the job's folder, and
+  // no input: a pause returns at once.
+  std::ofstream console_file(dir / kConsoleFile, std::ios::binary);
+  std::istringstream no_input;
+  Console console(console_file, no_input, console_file);
+  ThreadPool pool(threads);
+  EvaluationCount evaluations;
+  ProgressChannel no_progress(-1);
+  const RunContext run{dir, console, {pool, evaluations}, no_progress};
+  std::unique_ptr<Model> model = job.make_model(run);
   RunResult result;
-  const std::uint64_t evaluations_before = integrand_evaluations();
   const auto start = std::chrono::steady_clock::now();
-  {
-    JobEnvironment environment(dir);
-    result.status = run_fitting_program(*model);
-  }
+  result.status = driver::run_fitting_job(*model, run);
   result.seconds = seconds_since(start);
-  result.evaluations = integrand_evaluations() - evaluations_before;
+  result.evaluations = evaluations.total();
   return result;
 }
 

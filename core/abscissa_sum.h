@@ -19,10 +19,9 @@ inline constexpr std::int64_t kSumChunkPoints = 4096;
 // previous one plus `step`), added in that order to a sum that starts at 0.
 // A thread that takes over part of the abscissae starts from the value the
 // additions reach there, and the values are added in the same order, so the
-// result does not depend on the number of threads.
+// result does not depend on the number of threads of `pool`.
 template <class Integrand>
-double abscissa_sum(Integrand& f, double first, double step, std::int64_t count) {
-  ThreadPool& pool = ThreadPool::shared();
+double abscissa_sum(ThreadPool& pool, Integrand& f, double first, double step, std::int64_t count) {
   if (count < kParallelSumPoints || pool.thread_count() < 2) {
     double x = first;
     double sum = 0.0;

@@ -30,12 +30,13 @@ double overlap_closed_form(double exponent, std::int32_t npower) {
 // u^(4(1+e)-1), smooth enough for the extrapolation to zero step. Both
 // integrals return only once two successive levels pass the tolerance test.
 
-Integral substituted_projection_integral(double a, const ModelGrid& grid, double multiplier, double r0,
-                                         std::int32_t npower, std::int32_t i) {
+Integral substituted_projection_integral(const ComputeContext& context, double a, const ModelGrid& grid,
+                                         double multiplier, double r0, std::int32_t npower, std::int32_t i) {
   const double exponent = static_cast<double>(i) * multiplier;
   const double length = r0 - a;
   const double jacobian = 4.0 * length;
   return qromb(
+      context,
       [&](double u) {
         const double t = length * integer_power(u, 4);
         const double r = r0 - t;
@@ -45,13 +46,15 @@ Integral substituted_projection_integral(double a, const ModelGrid& grid, double
       0.0, 1.0, kMatrixTolerance, RombergExit::ConfirmedPass);
 }
 
-Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                               std::int32_t npower, std::int32_t nterms, const double* coef) {
+Integral substituted_fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                               double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                               const double* coef) {
   const double top = std::min(r0, b);
   const double length = top - a;
   const double jacobian = 4.0 * length;
   const double t_top = r0 - top;
   Integral below_r0 = qromb(
+      context,
       [&](double u) {
         const double t = t_top + length * integer_power(u, 4);
         const double r = r0 - t;
@@ -64,9 +67,9 @@ Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double
       },
       0.0, 1.0, kFitErrorTolerance, RombergExit::ConfirmedPass);
   if (!(b > r0) || below_r0.status.stopped()) return below_r0;
-  const Integral above_r0 =
-      qromb([&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, r0, b,
-            kFitErrorTolerance, RombergExit::ConfirmedPass);
+  const Integral above_r0 = qromb(
+      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, r0, b,
+      kFitErrorTolerance, RombergExit::ConfirmedPass);
   below_r0.status.append(above_r0.status);
   return {below_r0.value + above_r0.value, below_r0.status};
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/compute_context.h"
 #include "core/model_grid.h"
 #include "core/numeric_status.h"
 
@@ -24,13 +25,14 @@ bool has_fractional_term(double multiplier, std::int32_t nterms);
 double overlap_closed_form(double exponent, std::int32_t npower);
 
 // Integral of F r^(n+2) (r0 - r)^(i m) from a to r0, for r0 > a.
-Integral substituted_projection_integral(double a, const ModelGrid& grid, double multiplier, double r0,
-                                         std::int32_t npower, std::int32_t i);
+Integral substituted_projection_integral(const ComputeContext& context, double a, const ModelGrid& grid,
+                                         double multiplier, double r0, std::int32_t npower, std::int32_t i);
 
 // Integral of r^2 (F - S)^2 from a to b, for r0 > a and b > a: the part
 // below min(r0, b) substituted, the part above r0 (where S = 0) as it is.
 // A stop in the first part leaves the second undone.
-Integral substituted_fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                               std::int32_t npower, std::int32_t nterms, const double* coef);
+Integral substituted_fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                               double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                               const double* coef);
 
 }  // namespace zmt::core

@@ -104,27 +104,31 @@ NumericStatus polint(const double* xa, const double* ya, int n, double x, double
 // singular at r0; such integrals go to their substituted or closed forms, the
 // others refine the integrand as it stands.
 
-Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
-                   std::int32_t nterms, const double* coef) {
+Integral fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid, double multiplier,
+                   double r0, std::int32_t npower, std::int32_t nterms, const double* coef) {
   if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
-    return substituted_fit_error(a, b, grid, multiplier, r0, npower, nterms, coef);
-  return qromb([&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
-               kFitErrorTolerance);
+    return substituted_fit_error(context, a, b, grid, multiplier, r0, npower, nterms, coef);
+  return qromb(
+      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
+      kFitErrorTolerance);
 }
 
-Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j) {
+Integral overlap_integral(const ComputeContext& context, double a, double b, double multiplier, std::int32_t npower,
+                          std::int32_t i, std::int32_t j) {
   const double exponent = static_cast<double>(i + j) * multiplier;
   if (a == 0.0 && b == 1.0 && npower >= -1 && is_fractional_exponent(exponent))
     return {overlap_closed_form(exponent, npower), {}};
-  return qromb([&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b, kMatrixTolerance);
+  return qromb(
+      context, [&](double x) { return overlap_integrand(x, multiplier, npower, i, j); }, a, b, kMatrixTolerance);
 }
 
-Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                             std::int32_t npower, std::int32_t i) {
+Integral projection_integral(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                             double multiplier, double r0, std::int32_t npower, std::int32_t i) {
   if (r0 > a && b == r0 && is_fractional_exponent(static_cast<double>(i) * multiplier))
-    return substituted_projection_integral(a, grid, multiplier, r0, npower, i);
-  return qromb([&](double r) { return projection_integrand(grid, r, multiplier, r0, npower, i); }, a, b,
-               kMatrixTolerance);
+    return substituted_projection_integral(context, a, grid, multiplier, r0, npower, i);
+  return qromb(
+      context, [&](double r) { return projection_integrand(grid, r, multiplier, r0, npower, i); }, a, b,
+      kMatrixTolerance);
 }
 
 }  // namespace zmt::core

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/compute_context.h"
 #include "core/model_grid.h"
 #include "core/numeric_status.h"
 
@@ -42,16 +43,18 @@ NumericStatus polint(const double* xa, const double* ya, int n, double x, double
 // The three integrals. Where an exponent of (r0 - r) is not a whole number
 // they take the closed or substituted forms of fractional_integrals.h;
 // otherwise they refine the integrand below as it stands. Each hands back
-// what its refinements met (qromb, romberg.h).
+// what its refinements met (qromb, romberg.h); the refinements run on the
+// context's pool and count into its evaluations.
 
 // E = integral of r^2 (F - S)^2 from a to b.
-Integral fit_error(double a, double b, const ModelGrid& grid, double multiplier, double r0, std::int32_t npower,
-                   std::int32_t nterms, const double* coef);
+Integral fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid, double multiplier,
+                   double r0, std::int32_t npower, std::int32_t nterms, const double* coef);
 // I(i,j) = integral of x^(2n+2) (1 - x)^((i+j) m) from a to b.
-Integral overlap_integral(double a, double b, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j);
+Integral overlap_integral(const ComputeContext& context, double a, double b, double multiplier, std::int32_t npower,
+                          std::int32_t i, std::int32_t j);
 // b(i) = integral of F r^(n+2) (r0 - r)^(i m) from a to b (0 beyond r0).
-Integral projection_integral(double a, double b, const ModelGrid& grid, double multiplier, double r0,
-                             std::int32_t npower, std::int32_t i);
+Integral projection_integral(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                             double multiplier, double r0, std::int32_t npower, std::int32_t i);
 
 // Solves a x = b for n unknowns and m right-hand sides by Gauss-Jordan
 // elimination with full pivoting. a (np x np) and b (np x mp) are stored

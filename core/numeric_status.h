@@ -23,6 +23,8 @@ struct NumericNotice {
 inline constexpr NumericNotice kTooManySteps{NoticeKind::Pause, "Too many steps in qromb"};
 inline constexpr NumericNotice kSingularMatrix{NoticeKind::Pause, "singular matrix in gaussj"};
 inline constexpr NumericNotice kPolintFailure{NoticeKind::Stop, "failure in polint"};
+inline constexpr NumericNotice kBadSplineAbscissae{NoticeKind::Pause, "bad xa input in splint"};
+inline constexpr NumericNotice kZeroDerivativeStep{NoticeKind::Pause, "h must be nonzero in dfridr"};
 
 // The notices of one or more routines in the order they were met; empty when
 // all went well. Nothing follows a stop: a routine ends where it stops.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/console.h"
-
 namespace zmt::core {
 
 void point_derivatives(const double&, const double* x, const double* y, double* dy, int n) {
@@ -24,8 +22,8 @@ constexpr double kLargeError = 1.0e30;
 constexpr double kSafety = 2.0;
 }  // namespace
 
-double dfridr(const std::function<double(double)>& f, double x, double h, double& err) {
-  if (h == 0.0) console_pause("h must be nonzero in dfridr");
+double dfridr(const std::function<double(double)>& f, double x, double h, double& err, NumericStatus& status) {
+  if (h == 0.0) status.add(kZeroDerivativeStep);
   // The step, the tableau and the extrapolation factor are single precision.
   float a[kTableauSize][kTableauSize] = {};
   float hh = static_cast<float>(h);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "core/numeric_status.h"
+
 namespace zmt::core {
 
 // dy(2 .. n-1) receive the slope at x(i) of the parabola through the points
@@ -14,8 +16,8 @@ void point_derivatives(const double& unused, const double* x, const double* y, d
 
 // f'(x) by Ridders' extrapolation of central differences, starting from the
 // step h and shrinking it by 1.4 over a tableau of 10 x 10; err receives the
-// estimated error. A zero step pauses with "h must be nonzero in dfridr".
-// Returns 0 when no tableau entry was accepted.
-double dfridr(const std::function<double(double)>& f, double x, double h, double& err);
+// estimated error. A zero step adds the pause "h must be nonzero in dfridr"
+// to `status`. Returns 0 when no tableau entry was accepted.
+double dfridr(const std::function<double(double)>& f, double x, double h, double& err, NumericStatus& status);
 
 }  // namespace zmt::core

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/abscissa_sum.h"
-#include "core/evaluation_count.h"
+#include "core/compute_context.h"
 #include "core/numeric_status.h"
 
 namespace zmt::core {
@@ -60,14 +60,14 @@ inline std::int64_t trapzd_points(int level) { return level == 1 ? 2 : std::int6
 // Level `level` of the extended trapezoid rule over [a, b]; `previous` is the
 // value of the level before. Level 1 uses the two end points; level j >= 2
 // adds 2^(j-2) midpoints, reached by repeated addition of the spacing.
-// The integrand may be called from several threads at once.
+// The integrand may be called from several threads of `pool` at once.
 template <class Integrand>
-double trapzd(Integrand&& f, double a, double b, int level, double previous) {
+double trapzd(ThreadPool& pool, Integrand&& f, double a, double b, int level, double previous) {
   if (level == 1) return 0.5 * (b - a) * (f(a) + f(b));
   const std::int64_t points = trapzd_points(level);
   const double count = static_cast<double>(points);
   const double spacing = (b - a) / count;
-  const double sum = abscissa_sum(f, a + 0.5 * spacing, spacing, points);
+  const double sum = abscissa_sum(pool, f, a + 0.5 * spacing, spacing, points);
   return 0.5 * (previous + (b - a) * sum / count);
 }
 
@@ -76,9 +76,11 @@ double trapzd(Integrand&& f, double a, double b, int level, double previous) {
 // passes its rounding floor (RoundingFloorWatch), after that level's
 // convergence test. Once an estimate is not finite every later level is not
 // finite either, so the integral ends at once, with the same pause and
-// result. A failed extrapolation ends it with that stop.
+// result. A failed extrapolation ends it with that stop. The refinements run
+// on the context's pool and add their evaluations to its count.
 template <class Integrand>
-Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit exit = RombergExit::FirstPass) {
+Integral qromb(const ComputeContext& context, Integrand&& f, double a, double b, double tolerance,
+               RombergExit exit = RombergExit::FirstPass) {
   const int passes_needed = exit == RombergExit::ConfirmedPass ? 2 : 1;
   double s[kMaxRombergLevels + 1] = {};
   double h[kMaxRombergLevels + 1] = {};
@@ -89,7 +91,7 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
   h[0] = 1.0;
   for (int j = 1; j <= kMaxRombergLevels; ++j) {
     const int i = j - 1;
-    s[i] = trapzd(f, a, b, j, s[i]);
+    s[i] = trapzd(context.pool, f, a, b, j, s[i]);
     evaluations += trapzd_points(j);
     if (j >= kRombergPoints) {
       double estimate = 0.0;
@@ -97,14 +99,14 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
       result.status =
           polint(&h[i + 1 - kRombergPoints], &s[i + 1 - kRombergPoints], kRombergPoints, 0.0, estimate, correction);
       if (result.status.stopped()) {
-        add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
+        context.evaluations.add(static_cast<std::uint64_t>(evaluations));
         return result;
       }
       result.value = estimate;
       if (!std::isfinite(estimate)) break;
       passes = std::fabs(correction) <= tolerance * std::fabs(estimate) ? passes + 1 : 0;
       if (passes == passes_needed) {
-        add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
+        context.evaluations.add(static_cast<std::uint64_t>(evaluations));
         return result;
       }
       if (rounding_floor.passed(j, estimate, correction)) break;
@@ -112,7 +114,7 @@ Integral qromb(Integrand&& f, double a, double b, double tolerance, RombergExit 
     s[i + 1] = s[i];
     h[i + 1] = 0.25 * h[i];
   }
-  add_integrand_evaluations(static_cast<std::uint64_t>(evaluations));
+  context.evaluations.add(static_cast<std::uint64_t>(evaluations));
   result.status.add(kTooManySteps);
   return result;
 }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "core/console.h"
-
 namespace zmt::core {
 
 void spline(const double* x, const double* y, int n, double yp1, double ypn, double* y2) {
@@ -44,8 +42,9 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
   for (int k = n - 1; k >= 1; --k) Y2(k) = Y2(k) * Y2(k + 1) + U(k);
 }
 
-void splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y) {
-  if (n < 1) return;
+NumericStatus splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y) {
+  NumericStatus status;
+  if (n < 1) return status;
   int klo = 0;
   int khi = n;
   while (khi - klo > 1) {
@@ -61,11 +60,12 @@ void splint(const double* xa, const double* ya, const double* y2a, int n, double
     khi = n >= 2 ? 2 : 1;
   }
   const double h = xa[khi - 1] - xa[klo - 1];
-  if (h == 0.0) console_pause("bad xa input in splint");
+  if (h == 0.0) status.add(kBadSplineAbscissae);
   const double a = (xa[khi - 1] - x) / h;
   const double b = (x - xa[klo - 1]) / h;
   y = a * ya[klo - 1] + b * ya[khi - 1] +
       ((a * a * a - a) * y2a[klo - 1] + (b * b * b - b) * y2a[khi - 1]) * (h * h) / 6.0;
+  return status;
 }
 
 }  // namespace zmt::core

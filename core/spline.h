@@ -3,6 +3,8 @@
 // values between the abscissae by `splint`. Arrays hold elements 1 .. n at
 // indices 0 .. n-1.
 
+#include "core/numeric_status.h"
+
 namespace zmt::core {
 
 // End slopes above this value ask for a natural end (zero second derivative).
@@ -14,8 +16,8 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
 
 // y receives the spline's value at x, found by bisection; below xa(1) the
 // first interval and above xa(n) the last one is extrapolated. Equal
-// abscissae around x pause with "bad xa input in splint" and give a value
+// abscissae around x give the pause "bad xa input in splint" and a value
 // that is not finite. With n < 1, y is left as it is.
-void splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y);
+NumericStatus splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y);
 
 }  // namespace zmt::core

@@ -35,12 +35,6 @@ int default_thread_count() {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-ThreadPool& ThreadPool::shared() {
-  // Its workers are joined at exit: no item ends the program from a worker.
-  static ThreadPool pool(default_thread_count());
-  return pool;
-}
-
 std::thread ThreadPool::start_thread(std::function<void()> work) { return std::thread(std::move(work)); }
 
 ThreadPool::ThreadPool(int thread_count, ThreadStarter starter) : starter_(std::move(starter)) {

@@ -1,5 +1,6 @@
 #pragma once
-// A small pool of worker threads shared by the whole fit.
+// A small pool of worker threads, made by a program's entry and handed to
+// the fit that uses it.
 //
 // run() hands out the items of one job to the idle workers and to the
 // calling thread, and returns when every item is done. An item may itself
@@ -21,9 +22,6 @@ int default_thread_count();
 
 class ThreadPool {
  public:
-  // The pool of the process, sized by default_thread_count() on first use.
-  static ThreadPool& shared();
-
   // Starts one worker running `work`; throws std::system_error when the
   // system cannot (a process or address-space limit).
   using ThreadStarter = std::function<std::thread(std::function<void()> work)>;

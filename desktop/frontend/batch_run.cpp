@@ -11,6 +11,7 @@
 #include "frontend/text_files.h"
 
 #include "exchange/job_file.h"
+#include "exchange/report_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ void runPair() {
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
   if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
-  copyReplacing(QStringLiteral("RESULTS"), output);
+  copyReplacing(QString::fromLatin1(zmt::exchange::kReportFileName), output);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/job_file.h"
+#include "exchange/report_file.h"
 
 namespace zmt::frontend {
 
@@ -89,7 +90,7 @@ void FDP::Command2_Click() {
   job.calculating = Label7;
   job.jobFile = session::directorio + zmt::exchange::kJobFileName;
   job.program = session::directorio + "ZMT_FDP.exe";
-  job.report = session::directorio + "RESULTS";
+  job.report = session::directorio + zmt::exchange::kReportFileName;
   job.keepNamesInFicheroaux = true;
   job.writeJob = [pathRecord](RecordFile& file) { writePointTableJob(file, pathRecord); };
   runSubmitSequence(job);

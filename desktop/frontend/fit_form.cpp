@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exchange/report_file.h"
+
 namespace zmt::frontend {
 
 namespace {
@@ -126,7 +128,7 @@ void FitForm::Command2_Click() {
   job.calculating = Label7;
   job.jobFile = base + zmt::exchange::kJobFileName;
   job.program = base + design_.program;
-  job.report = base + "RESULTS";
+  job.report = base + zmt::exchange::kReportFileName;
   job.keepNamesInFicheroaux = design_.namesOnDirectorio;
   job.writeJob = [this](RecordFile& file) { writeJobRecords(file); };
   runSubmitSequence(job);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exchange/report_file.h"
+
 namespace zmt::frontend {
 
 Minimos::Minimos() : FormWindow(window_rules::kDialogForm) {
@@ -48,7 +50,7 @@ Minimos::Minimos() : FormWindow(window_rules::kDialogForm) {
 }
 
 void Minimos::openWithReport(QWidget* messageParent) {
-  session::ficheroaux = session::directorio + "RESULTS";
+  session::ficheroaux = session::directorio + zmt::exchange::kReportFileName;
   QString report;
   try {
     report = readWholeFile(session::ficheroaux);
@@ -79,7 +81,7 @@ void Minimos::Command1_Click() {
   QDir::setCurrent(session::directorio);
   QString report;
   try {
-    report = readWholeFile(session::directorio + "RESULTS");
+    report = readWholeFile(session::directorio + zmt::exchange::kReportFileName);
   } catch (const FileFailure& failure) {
     platform::msgBox(this, failure.message());
     return;

@@ -12,15 +12,16 @@ using core::FreeFormReader;
 using core::kMaxTerms;
 using core::real_to_string;
 
-ExpansionParameters read_expansion_parameters(const std::string& file_name) {
-  FreeFormReader reader = open_for_reading(file_name, kExpansionUnit);
+ExpansionParameters read_expansion_parameters(const std::filesystem::path& folder, const std::string& file_name) {
+  FreeFormReader reader = open_for_reading(folder, file_name, kExpansionUnit);
   const ExpansionParameters params = exchange::read_expansion_records(reader);
   check_read(reader);
   return params;
 }
 
-void read_search_interval(ExpansionParameters& params, const std::string& file_name) {
-  FreeFormReader reader = open_for_reading(file_name, kExpansionUnit);
+void read_search_interval(ExpansionParameters& params, const std::filesystem::path& folder,
+                          const std::string& file_name) {
+  FreeFormReader reader = open_for_reading(folder, file_name, kExpansionUnit);
   exchange::read_search_interval_records(reader, params);
   check_read(reader);
 }

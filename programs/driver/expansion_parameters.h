@@ -2,6 +2,7 @@
 // The expansion parameters of "ZMT.dat" and the limits a run accepts.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "exchange/expansion_file.h"
@@ -19,11 +20,14 @@ inline constexpr std::int32_t kMinSearchPoints = 3;
 
 using exchange::ExpansionParameters;
 
-// All 13 records: the first and third readings. Throws RunFailure.
-ExpansionParameters read_expansion_parameters(const std::string& file_name = kExpansionFile);
+// All 13 records of the folder's file: the first and third readings.
+// Throws RunFailure.
+ExpansionParameters read_expansion_parameters(const std::filesystem::path& folder,
+                                              const std::string& file_name = kExpansionFile);
 
 // Records 1 to 3 only, into r0_min and r0_max: the second reading.
-void read_search_interval(ExpansionParameters& params, const std::string& file_name = kExpansionFile);
+void read_search_interval(ExpansionParameters& params, const std::filesystem::path& folder,
+                          const std::string& file_name = kExpansionFile);
 
 // Throws RunFailure naming the value and the limit when a parameter lies
 // beyond what the fit can hold: too many terms or searching points, too few

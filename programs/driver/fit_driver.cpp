@@ -1,7 +1,7 @@
 #include "driver/fit_driver.h"
 
 #include <exception>
-#include <iostream>
+#include <ostream>
 #include <new>
 #include <string>
 
@@ -23,76 +23,93 @@ using core::ModelGrid;
 
 namespace {
 
-void read_model(Model& model) {
-  FreeFormReader reader = open_for_reading(kJobFile, kJobUnit);
+void read_model(Model& model, const std::filesystem::path& folder) {
+  FreeFormReader reader = open_for_reading(folder, kJobFile, kJobUnit);
   model.read_job_file(reader);
   check_read(reader);
   model.check_limits();
 }
 
-// The message that ends a run, on the console; on the standard error when
-// the console cannot be written (the failure may be that very write), so
-// that telling a failure never fails.
-void show_failure(const std::string& message) {
+// The message that ends a run, on the console; on the console's error
+// stream when the console cannot be written (the failure may be that very
+// write), so that telling a failure never fails.
+void show_failure(Console& console, const std::string& message) {
   try {
-    std::cout << std::flush;
-    console().write({message});
+    console.out() << std::flush;
+    console.write({message});
   } catch (const std::exception&) {
-    std::cerr << message << '\n' << std::flush;
+    console.errors() << message << '\n' << std::flush;
   }
 }
 
-ExpansionParameters read_checked_parameters() {
-  ExpansionParameters params = read_expansion_parameters();
+// The body's failure, and any allocation of it that fails on any thread of
+// the pool, end here with the console message and the exit status.
+template <class Body>
+int run_telling_failure(Console& console, Body body) {
+  try {
+    body();
+    return 0;
+  } catch (const RunFailure& failure) {
+    show_failure(console, failure.what());
+    return failure.exit_status();
+  } catch (const std::bad_alloc&) {
+    show_failure(console, "Run-time error: out of memory");
+    return 1;
+  }
+}
+
+ExpansionParameters read_checked_parameters(const std::filesystem::path& folder) {
+  ExpansionParameters params = read_expansion_parameters(folder);
   check_expansion_limits(params);
   return params;
 }
 
 }  // namespace
 
-void run_fit(Model& model) {
+void run_fit(Model& model, const RunContext& run) {
   // Before anything is written: a second program in the folder touches nothing.
-  const FolderLock folder_lock;
+  const FolderLock folder_lock(run.folder);
+  Console& console = run.console;
   enable_flush_to_zero();
   const ProgramProfile& profile = profile_of(model.program());
 
-  write_provisional_report();
-  write_provisional_graph_file();
+  write_provisional_report(run.folder);
+  write_provisional_graph_file(run.folder);
 
-  read_model(model);
+  read_model(model, run.folder);
   Tabulation tabulation = model.tabulate_model();
   ModelGrid& grid = tabulation.grid;
   const std::size_t ndata = tabulation.ndata;
   check_model_grid(grid, ndata);
-  ExpansionParameters params = read_checked_parameters();
+  ExpansionParameters params = read_checked_parameters(run.folder);
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();
-  const OverlapTable overlaps(params);
-  show_numeric_status(overlaps.status());
+  const OverlapTable overlaps(run.compute, params);
+  show_numeric_status(overlaps.status(), console);
 
   // The initial fit at the lower end counts as the earliest trial.
-  const TrialFit initial = fit_at_r0(grid, params, overlaps, range, params.r0_min, true);
-  show_numeric_status(initial.status);
+  const TrialFit initial = fit_at_r0(run.compute, grid, params, overlaps, range, params.r0_min, true);
+  show_numeric_status(initial.status, console);
   SearchState state{initial.error, params.r0_min, 0.0, 0.0};
   state.r0_step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
   state.trial_r0 = params.r0_min + state.r0_step;
 
-  for (const auto& line : profile.console_before_search) console().write({line});
+  for (const auto& line : profile.console_before_search) console.write({line});
 
-  const SearchResult search = search_r0(grid, params, overlaps, range, profile, state);
+  const SearchResult search = search_r0(run, grid, params, overlaps, range, profile, state);
   double r0_opt = search.r0_opt;
 
-  read_search_interval(params);
+  read_search_interval(params, run.folder);
   check_expansion_limits(params);
   if (params.r0_min == params.r0_max) r0_opt = params.r0_min;
 
-  const TrialFit final_fit = fit_at_r0(grid, params, overlaps, range, r0_opt, false);
-  show_numeric_status(final_fit.status);
+  const TrialFit final_fit = fit_at_r0(run.compute, grid, params, overlaps, range, r0_opt, false);
+  show_numeric_status(final_fit.status, console);
   const double end_time = process_cpu_seconds();
 
   // The outputs use the values of "ZMT.dat" as it stands now.
-  params = read_checked_parameters();
+  params = read_checked_parameters(run.folder);
 
   double sum_f = 0.0;
   double sum_s = 0.0;
@@ -107,48 +124,44 @@ void run_fit(Model& model) {
   const std::vector<std::size_t> graph_points = model.graph_points(ndata);
   if (!profile.flush_in_graph_file) flush_tiny_values(grid, ndata);
   const PlotTableContent tables{profile, grid, ndata, sum_f, sum_s, r0_opt, params, final_fit.coef};
-  write_graphic_table(tables);
+  write_graphic_table(run.folder, tables);
   if (profile.flush_in_graph_file) flush_tiny_values(grid, graph_points);
 
   std::optional<double> plot_ymin = tabulation.plot_ymin;
   if (plot_ymin) *plot_ymin /= sum_f;
 
-  write_graph_file({profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
-                    model.original_as_segments(), tabulation.cut_step});
+  write_graph_file(run.folder, {profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
+                                model.original_as_segments(), tabulation.cut_step});
 
   // Without an iteration this run wrote no first scan file: one left by an
   // earlier job would report that job's extrema as this run's.
   const std::vector<Extremum> extrema =
-      search.scans_written > 0 ? scan_extrema(scan_file_name(1), params.nsearch) : std::vector<Extremum>{};
+      search.scans_written > 0 ? scan_extrema(run.folder, scan_file_name(1), params.nsearch) : std::vector<Extremum>{};
 
-  write_gnu_data(tables);
-  write_plot_script(tables, plot_ymin);
+  write_gnu_data(run.folder, tables);
+  write_plot_script(run.folder, tables, plot_ymin, console.errors());
 
   const Coefficients normalised = normalised_coefficients(final_fit.coef, params, r0_opt);
-  RecordFile report(kReportFile, kReportUnit);
+  RecordFile report(run.folder, kReportFile, kReportUnit);
   write_final_report(
       report, {model, params, search.best_error, r0_opt, search.r0_uncertainty, final_fit.coef, normalised, extrema});
 
-  console().write({std::string("Time = "), end_time - start_time, std::string(" s")});
-  console().write({});
-  console().write({profile.termination_line});
-  console().write({});
+  console.write({std::string("Time = "), end_time - start_time, std::string(" s")});
+  console.write({});
+  console.write({profile.termination_line});
+  console.write({});
   report.close();
 }
 
-int run_fitting_program(Model& model) {
-  try {
+int run_fitting_job(Model& model, const RunContext& run) {
+  return run_telling_failure(run.console, [&] { run_fit(model, run); });
+}
+
+int run_fitting_program(Model& model, const RunContext& run) {
+  return run_telling_failure(run.console, [&] {
     check_console_open();
-    run_fit(model);
-    return 0;
-  } catch (const RunFailure& failure) {
-    show_failure(failure.what());
-    return failure.exit_status();
-  } catch (const std::bad_alloc&) {
-    // Any allocation of the run, on any thread of the pool, ends here.
-    show_failure("Run-time error: out of memory");
-    return 1;
-  }
+    run_fit(model, run);
+  });
 }
 
 }  // namespace zmt::driver

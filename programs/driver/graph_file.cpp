@@ -17,7 +17,8 @@ void write_series_head(RecordSink& out, std::string_view name, std::size_t count
 
 }  // namespace
 
-ScanFile::ScanFile(std::int32_t iteration, std::int32_t nsearch) : file_(scan_file_name(iteration), kGraphUnit) {
+ScanFile::ScanFile(const std::filesystem::path& folder, std::int32_t iteration, std::int32_t nsearch)
+    : file_(folder, scan_file_name(iteration), kGraphUnit) {
   file_.write_line(exchange::text_record(exchange::kScanTitle));
   file_.write_line(exchange::text_record(exchange::kXLabel));
   file_.write_line(exchange::text_record(exchange::kScanYLabel));
@@ -31,8 +32,8 @@ void ScanFile::close() {
   file_.close();
 }
 
-void write_provisional_graph_file() {
-  RecordFile file(kGraphFile, kGraphUnit);
+void write_provisional_graph_file(const std::filesystem::path& folder) {
+  RecordFile file(folder, kGraphFile, kGraphUnit);
   file.write_line(exchange::text_record(exchange::kUnwrittenGraphItem));
   file.close();
 }
@@ -54,8 +55,8 @@ void flush_tiny_values(ModelGrid& grid, std::size_t count) {
   for (std::size_t i = 1; i <= count; ++i) flush_point(grid, i);
 }
 
-void write_graph_file(const GraphContent& content) {
-  RecordFile file(kGraphFile, kGraphUnit);
+void write_graph_file(const std::filesystem::path& folder, const GraphContent& content) {
+  RecordFile file(folder, kGraphFile, kGraphUnit);
   const ProgramProfile& profile = content.profile;
   const ModelGrid& grid = content.grid;
   file.write_line(exchange::text_record(exchange::kGraphTitle));

@@ -3,6 +3,7 @@
 // "DATA_RES 1", "DATA_RES 2", ...
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "exchange/graph_format.h"
@@ -22,10 +23,11 @@ using exchange::pair_field;
 using exchange::pair_record;
 using exchange::scan_file_name;
 
-// Writes a scan file pair by pair as the trials of an iteration are made.
+// Writes a scan file of the folder pair by pair as the trials of an
+// iteration are made.
 class ScanFile {
  public:
-  ScanFile(std::int32_t iteration, std::int32_t nsearch);
+  ScanFile(const std::filesystem::path& folder, std::int32_t iteration, std::int32_t nsearch);
   void write_pair(double r0, double error);
   void close();
 
@@ -34,7 +36,7 @@ class ScanFile {
 };
 
 // The first item "ERROR" marks a graph of a run that has not finished.
-void write_provisional_graph_file();
+void write_provisional_graph_file(const std::filesystem::path& folder);
 
 // Everything "Graph.dat" shows of a finished run.
 struct GraphContent {
@@ -50,7 +52,8 @@ struct GraphContent {
   std::optional<CutStep> cut_step;
 };
 
-void write_graph_file(const GraphContent& content);
+// Writes "Graph.dat" in the folder.
+void write_graph_file(const std::filesystem::path& folder, const GraphContent& content);
 
 // Sets |r| and |F| below 1.0E-30 (single precision) to zero at the grid
 // points with the given 1-based indices, or at the first `count` points.

@@ -1,6 +1,6 @@
 #include "driver/plot_tables.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "driver/graph_file.h"
 #include "core/number_text.h"
@@ -19,8 +19,8 @@ double fitted_column(const PlotTableContent& c, double r) {
 
 }  // namespace
 
-void write_graphic_table(const PlotTableContent& c) {
-  RecordFile file("GRAPHIC.TXT", kGraphUnit);
+void write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& c) {
+  RecordFile file(folder, "GRAPHIC.TXT", kGraphUnit);
   file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
@@ -29,8 +29,8 @@ void write_graphic_table(const PlotTableContent& c) {
   file.close();
 }
 
-void write_gnu_data(const PlotTableContent& c) {
-  RecordFile file("Graph.GNU", 5);
+void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& c) {
+  RecordFile file(folder, "Graph.GNU", 5);
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
     file.write_line(real_to_string(r) + "   " + real_to_string(c.grid.f[i - 1] / c.sum_f) + "   " +
@@ -39,8 +39,9 @@ void write_gnu_data(const PlotTableContent& c) {
   file.close();
 }
 
-void write_plot_script(const PlotTableContent& c, std::optional<double> plot_ymin) {
-  RecordFile file("Graph.PLT", 6);
+void write_plot_script(const std::filesystem::path& folder, const PlotTableContent& c, std::optional<double> plot_ymin,
+                       std::ostream& errors) {
+  RecordFile file(folder, "Graph.PLT", 6);
   const ProgramProfile& p = c.profile;
   file.write_line("set title " + quoted(p.plot_title));
   file.write_line("set xlabel " + quoted("r"));
@@ -51,7 +52,7 @@ void write_plot_script(const PlotTableContent& c, std::optional<double> plot_ymi
                   " linewidth 2 linecolor rgb " + quoted("red") + " with lines");
   file.write_line("replot " + quoted("Graph.GNU") + "  using 1:3 title " + quoted("FITTING ZMT FUNCTION S(r)") +
                   " linewidth 2 linecolor rgb " + quoted("blue") + " with lines");
-  std::cerr << "q\n" << std::flush;
+  errors << "q\n" << std::flush;
   file.close();
 }
 

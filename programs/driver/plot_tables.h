@@ -3,6 +3,8 @@
 // "Graph.GNU" (data) and "Graph.PLT" (script) for an external plotting program.
 
 #include <cstddef>
+#include <filesystem>
+#include <iosfwd>
 #include <optional>
 
 #include "driver/expansion_parameters.h"
@@ -23,9 +25,12 @@ struct PlotTableContent {
   const Coefficients& coef;
 };
 
-void write_graphic_table(const PlotTableContent& content);
-void write_gnu_data(const PlotTableContent& content);
+// Each writes its file in the folder.
+void write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& content);
+void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& content);
 // `plot_ymin` (already divided by sum_f) sets the lower y limit when present.
-void write_plot_script(const PlotTableContent& content, std::optional<double> plot_ymin);
+// The word that ends the plotting program goes to `errors`.
+void write_plot_script(const std::filesystem::path& folder, const PlotTableContent& content,
+                       std::optional<double> plot_ymin, std::ostream& errors);
 
 }  // namespace zmt::driver

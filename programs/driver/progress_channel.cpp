@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -58,11 +57,6 @@ int progress_descriptor(const char* value) {
 ProgressChannel::ProgressChannel(int fd, std::chrono::milliseconds interval)
     : enabled_(fd >= 0), interval_(interval), fd_(fd) {
   if (enabled_) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
-}
-
-ProgressChannel& ProgressChannel::of_process() {
-  static ProgressChannel channel(progress_descriptor(std::getenv(exchange::kProgressVariable)));
-  return channel;
 }
 
 void ProgressChannel::begin_iteration(std::int32_t iteration, std::int32_t iterations, std::int32_t trials) {

@@ -28,9 +28,6 @@ class ProgressChannel {
   ProgressChannel(const ProgressChannel&) = delete;
   ProgressChannel& operator=(const ProgressChannel&) = delete;
 
-  // The channel of the process, from the environment, made on first use.
-  static ProgressChannel& of_process();
-
   // Iteration `iteration` of at most `iterations` starts its `trials` trials;
   // its record (trial 0) goes out at once.
   void begin_iteration(std::int32_t iteration, std::int32_t iterations, std::int32_t trials);

@@ -5,42 +5,40 @@
 #include "driver/graph_file.h"
 #include "driver/numeric_prompts.h"
 #include "driver/record_file.h"
-#include "core/thread_pool.h"
 
 namespace zmt::driver {
+using core::ComputeContext;
 using core::ModelGrid;
-using core::ThreadPool;
 
-std::vector<TrialFit> trial_fits(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                                 const FitRange& range, const std::vector<double>& r0_values,
-                                 ProgressChannel* progress) {
+std::vector<TrialFit> trial_fits(const ComputeContext& context, const ModelGrid& grid,
+                                 const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,
+                                 const std::vector<double>& r0_values, ProgressChannel* progress) {
   std::vector<TrialFit> fits(r0_values.size());
-  ThreadPool::shared().run(r0_values.size(), [&](std::size_t j) {
-    fits[j] = fit_at_r0(grid, params, overlaps, range, r0_values[j], true);
+  context.pool.run(r0_values.size(), [&](std::size_t j) {
+    fits[j] = fit_at_r0(context, grid, params, overlaps, range, r0_values[j], true);
     if (progress) progress->trial_done();
   });
   return fits;
 }
 
-std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                                 const FitRange& range, const std::vector<double>& r0_values,
-                                 ProgressChannel* progress) {
+std::vector<double> trial_errors(const RunContext& run, const ModelGrid& grid, const ExpansionParameters& params,
+                                 const OverlapTable& overlaps, const FitRange& range,
+                                 const std::vector<double>& r0_values, ProgressChannel* progress) {
   std::vector<double> errors;
-  for (const TrialFit& fit : trial_fits(grid, params, overlaps, range, r0_values, progress)) {
+  for (const TrialFit& fit : trial_fits(run.compute, grid, params, overlaps, range, r0_values, progress)) {
     // In trial order: what one trial after the other would have shown.
-    show_numeric_status(fit.status);
+    show_numeric_status(fit.status, run.console);
     errors.push_back(fit.error);
   }
   return errors;
 }
 
-std::vector<double> trial_errors(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
-                                 const std::vector<double>& r0_values) {
-  const OverlapTable overlaps(params);
-  show_numeric_status(overlaps.status());
-  return trial_errors(grid, params, overlaps, range, r0_values);
+std::vector<double> trial_errors(const RunContext& run, const ModelGrid& grid, const ExpansionParameters& params,
+                                 const FitRange& range, const std::vector<double>& r0_values) {
+  const OverlapTable overlaps(run.compute, params);
+  show_numeric_status(overlaps.status(), run.console);
+  return trial_errors(run, grid, params, overlaps, range, r0_values);
 }
-
 bool improves_on(double error, double best_error) {
   // Ties keep the earlier centre. A best error that is not a number (the
   // all-zero matrix of a search from r0 = 0) gives way to the first number.
@@ -48,25 +46,26 @@ bool improves_on(double error, double best_error) {
 }
 
 namespace {
-void write_banner(std::int32_t iteration) {
-  console().write({std::string("*****  ITERATION: "), iteration, std::string("  *****")});
-  console().write({std::string(" ")});
+void write_banner(Console& console, std::int32_t iteration) {
+  console.write({std::string("*****  ITERATION: "), iteration, std::string("  *****")});
+  console.write({std::string(" ")});
 }
 }  // namespace
 
-SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
-                       const ProgramProfile& profile, SearchState state) {
-  const OverlapTable overlaps(params);
-  show_numeric_status(overlaps.status());
-  return search_r0(grid, params, overlaps, range, profile, state);
+SearchResult search_r0(const RunContext& run, const ModelGrid& grid, const ExpansionParameters& params,
+                       const FitRange& range, const ProgramProfile& profile, SearchState state) {
+  const OverlapTable overlaps(run.compute, params);
+  show_numeric_status(overlaps.status(), run.console);
+  return search_r0(run, grid, params, overlaps, range, profile, state);
 }
 
-SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                       const FitRange& range, const ProgramProfile& profile, SearchState state) {
-  ProgressChannel& progress = ProgressChannel::of_process();
+SearchResult search_r0(const RunContext& run, const ModelGrid& grid, const ExpansionParameters& params,
+                       const OverlapTable& overlaps, const FitRange& range, const ProgramProfile& profile,
+                       SearchState state) {
+  ProgressChannel& progress = run.progress;
   std::int32_t scans_written = 0;
   for (std::int32_t iteration = 1; iteration <= params.niter; ++iteration) {
-    if (!profile.banner_after_scan) write_banner(iteration);
+    if (!profile.banner_after_scan) write_banner(run.console, iteration);
     progress.begin_iteration(iteration, params.niter, params.nsearch);
 
     // Trial centres by repeated addition of the step.
@@ -77,9 +76,9 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
     }
     // Evaluated together, taken in trial order: every tie and every record is
     // what one trial after the other gives.
-    const std::vector<double> errors = trial_errors(grid, params, overlaps, range, r0_values, &progress);
+    const std::vector<double> errors = trial_errors(run, grid, params, overlaps, range, r0_values, &progress);
 
-    ScanFile scan(iteration, params.nsearch);
+    ScanFile scan(run.folder, iteration, params.nsearch);
     for (std::size_t j = 0; j < r0_values.size(); ++j) {
       if (improves_on(errors[j], state.best_error)) {
         state.best_error = errors[j];
@@ -90,9 +89,9 @@ SearchResult search_r0(const ModelGrid& grid, const ExpansionParameters& params,
     scan.close();
     scans_written = iteration;
 
-    if (profile.banner_after_scan) write_banner(iteration);
-    console().write({std::string("ERROR IN Ropt: "), state.r0_step});
-    console().write({std::string(" ")});
+    if (profile.banner_after_scan) write_banner(run.console, iteration);
+    run.console.write({std::string("ERROR IN Ropt: "), state.r0_step});
+    run.console.write({std::string(" ")});
 
     if (std::fabs(state.r0_step) < kStepTolerance) break;
     state.r0_step = state.r0_step / 10.0;

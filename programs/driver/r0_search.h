@@ -8,6 +8,7 @@
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
 #include "driver/progress_channel.h"
+#include "driver/run_context.h"
 #include "driver/trial_fit.h"
 
 namespace zmt::driver {
@@ -34,29 +35,31 @@ bool improves_on(double error, double best_error);
 
 // The fits, with their errors, at the given trial centres, in their order.
 // The trials are independent and run side by side on the threads of the
-// shared pool; nothing of what they meet is shown. Each trial done is
+// context's pool; nothing of what they meet is shown. Each trial done is
 // counted on `progress` when one is given.
-std::vector<TrialFit> trial_fits(const core::ModelGrid& grid, const ExpansionParameters& params,
-                                 const OverlapTable& overlaps, const FitRange& range,
+std::vector<TrialFit> trial_fits(const core::ComputeContext& context, const core::ModelGrid& grid,
+                                 const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
 
 // Fit errors of the given trial centres, in their order, once what each
-// trial met has been shown, trial after trial (show_numeric_status). The
-// overload without a table shows its own table's status first.
-std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params,
+// trial met has been shown, trial after trial, on the run's console
+// (show_numeric_status). The overload without a table shows its own table's
+// status first.
+std::vector<double> trial_errors(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
-std::vector<double> trial_errors(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
-                                 const std::vector<double>& r0_values);
+std::vector<double> trial_errors(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
+                                 const FitRange& range, const std::vector<double>& r0_values);
 
 // Runs up to `niter` iterations from the state after the initial fit, writing
-// one scan file and four console records per iteration, and the pauses of its
-// trials before the scan file. Its progress goes to the process's progress
-// channel. The overload without a table shows its own
-// table's status first.
-SearchResult search_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
+// one scan file in the run's folder and four records on its console per
+// iteration, and the pauses of its trials before the scan file. Its progress
+// goes to the run's progress channel. The overload without a table shows its
+// own table's status first.
+SearchResult search_r0(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
+                       const OverlapTable& overlaps, const FitRange& range, const ProgramProfile& profile,
+                       SearchState state);
+SearchResult search_r0(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
                        const FitRange& range, const ProgramProfile& profile, SearchState state);
-SearchResult search_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range,
-                       const ProgramProfile& profile, SearchState state);
 
 }  // namespace zmt::driver

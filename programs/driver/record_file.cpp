@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "driver/file_kind.h"
@@ -50,15 +49,16 @@ void RecordSink::fail_to_write(int record, int error_number) const {
 }
 
 namespace {
-std::ofstream create_file(const std::string& name, int unit) {
+std::ofstream create_file(const std::filesystem::path& path, const std::string& name, int unit) {
   errno = 0;
-  std::ofstream stream(name, std::ios::binary | std::ios::trunc);
+  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
   if (!stream) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(errno)});
   return stream;
 }
 }  // namespace
 
-RecordFile::RecordFile(const std::string& name, int unit) : RecordFile(create_file(name, unit), name, unit) {}
+RecordFile::RecordFile(const std::filesystem::path& folder, const std::string& name, int unit)
+    : RecordFile(create_file(folder / name, name, unit), name, unit) {}
 
 RecordFile::RecordFile(std::ofstream&& stream, const std::string& name, int unit)
     : RecordSink(stream_, "\r\n", name, unit), stream_(std::move(stream)) {}
@@ -70,29 +70,25 @@ void RecordFile::close() {
   if (!stream_) fail_to_write(records_written(), errno);
 }
 
-RecordSink& console() {
-  static RecordSink sink(std::cout, "\n", true);
-  return sink;
-}
-
 void check_console_open() {
   // The first file the run opened would take the free descriptor, and the
   // console records would go into that file.
   if (fcntl(STDOUT_FILENO, F_GETFD) == -1) fail_to_write_console(errno);
 }
 
-std::string read_existing_file(const std::string& name, int unit) {
+std::string read_existing_file(const std::filesystem::path& folder, const std::string& name, int unit) {
+  const std::filesystem::path path = folder / name;
   // A folder opens for reading on some systems and then reads as nothing:
   // it would look like an empty file. A pipe would keep the open waiting,
   // a device such as /dev/zero would fill the memory.
   std::error_code ignored;
-  const FileKind kind = file_kind(std::filesystem::status(name, ignored));
+  const FileKind kind = file_kind(std::filesystem::status(path, ignored));
   if (kind == FileKind::Folder) throw RunFailure(ReadError{ReadErrorKind::IsFolder, unit, name, 0, {}});
   if (kind == FileKind::Special) throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, unit, name, 0, {}});
   // Read through the C library, whose error indicator tells a failed read
   // from the end of the file.
   errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(errno)});
   std::string content;
   char buffer[65536];
@@ -104,8 +100,8 @@ std::string read_existing_file(const std::string& name, int unit) {
   return content;
 }
 
-FreeFormReader open_for_reading(const std::string& name, int unit) {
-  return FreeFormReader(read_existing_file(name, unit), unit, name);
+FreeFormReader open_for_reading(const std::filesystem::path& folder, const std::string& name, int unit) {
+  return FreeFormReader(read_existing_file(folder, name, unit), unit, name);
 }
 
 void check_read(const FreeFormReader& reader) {

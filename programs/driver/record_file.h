@@ -2,6 +2,7 @@
 // Sequential text output: free-form records and plain lines, CR LF ends for
 // files, LF for the console.
 
+#include <filesystem>
 #include <fstream>
 #include <iosfwd>
 #include <string>
@@ -42,10 +43,11 @@ class RecordSink {
   int records_ = 0;
 };
 
-// A file created (or emptied) for writing. Throws RunFailure when it cannot be.
+// A file `name` of the folder, created (or emptied) for writing. Throws
+// RunFailure, naming the file by `name`, when it cannot be.
 class RecordFile : public RecordSink {
  public:
-  RecordFile(const std::string& name, int unit);
+  RecordFile(const std::filesystem::path& folder, const std::string& name, int unit);
   RecordFile(RecordFile&&) = delete;  // the sink points at its own stream
   void close();
 
@@ -54,20 +56,18 @@ class RecordFile : public RecordSink {
   std::ofstream stream_;
 };
 
-// Free-form records on the standard output, each flushed as it is written.
-RecordSink& console();
-
 // Throws RunFailure, as a failed console write does, when the standard
 // output is a closed descriptor.
 void check_console_open();
 
-// The whole content of a file that must exist; throws RunFailure otherwise,
+// The whole content of the folder's file `name`, which must exist (a
+// failure names it by `name`); throws RunFailure otherwise,
 // saying when the name is a folder or a device, pipe or socket and giving
 // the system's reason when the file cannot be opened or read.
-std::string read_existing_file(const std::string& name, int unit);
+std::string read_existing_file(const std::filesystem::path& folder, const std::string& name, int unit);
 
-// A reader over the whole content of a file that must exist.
-core::FreeFormReader open_for_reading(const std::string& name, int unit);
+// A reader over the whole content of the folder's file `name`, which must exist.
+core::FreeFormReader open_for_reading(const std::filesystem::path& folder, const std::string& name, int unit);
 
 // Throws RunFailure when the reader met an error.
 void check_read(const core::FreeFormReader& reader);

@@ -18,8 +18,8 @@ void write_box(RecordSink& out, const std::string& title_line) {
 
 }  // namespace
 
-void write_provisional_report() {
-  RecordFile file(kReportFile, kReportUnit);
+void write_provisional_report(const std::filesystem::path& folder) {
+  RecordFile file(folder, kReportFile, kReportUnit);
   file.write({std::string(79, '#')});
   file.write({std::string(44, ' ') + "ERROR" + std::string(30, ' ')});
   file.write({std::string(79, '#')});
@@ -29,8 +29,9 @@ void write_provisional_report() {
   file.close();
 }
 
-std::vector<Extremum> scan_extrema(const std::string& scan_file, std::int32_t nsearch) {
-  FreeFormReader reader = open_for_reading(scan_file, kGraphUnit);
+std::vector<Extremum> scan_extrema(const std::filesystem::path& folder, const std::string& scan_file,
+                                   std::int32_t nsearch) {
+  FreeFormReader reader = open_for_reading(folder, scan_file, kGraphUnit);
   exchange::skip_scan_head(reader);
   double r[3] = {};
   double e[3] = {};

@@ -1,9 +1,11 @@
 #pragma once
 // The report "RESULTS" and the extremum scan of the first scan file.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "exchange/report_file.h"
 #include "driver/expansion_parameters.h"
 #include "driver/model.h"
 #include "driver/record_file.h"
@@ -11,20 +13,22 @@
 
 namespace zmt::driver {
 
-inline constexpr const char* kReportFile = "RESULTS";
+inline constexpr const char* kReportFile = exchange::kReportFileName;
 inline constexpr int kReportUnit = 3;
 
 // Announces a failure; the final report replaces it at the end of a run.
-void write_provisional_report();
+void write_provisional_report(const std::filesystem::path& folder);
 
 struct Extremum {
   double r0;
   int kind;  // -1 minimum, +1 maximum
 };
 
-// Reads the scan file back (its six head records, then pair records) and
-// lists the interior points where the error curve turns, in scan order.
-std::vector<Extremum> scan_extrema(const std::string& scan_file, std::int32_t nsearch);
+// Reads the folder's scan file back (its six head records, then pair
+// records) and lists the interior points where the error curve turns, in
+// scan order.
+std::vector<Extremum> scan_extrema(const std::filesystem::path& folder, const std::string& scan_file,
+                                   std::int32_t nsearch);
 
 struct ReportContent {
   const Model& model;

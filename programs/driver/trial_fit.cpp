@@ -7,6 +7,7 @@
 #include "core/integer_power.h"
 
 namespace zmt::driver {
+using core::ComputeContext;
 using core::factorial;
 using core::fit_error;
 using core::gaussj;
@@ -18,31 +19,31 @@ using core::NumericStatus;
 using core::overlap_integral;
 using core::projection_integral;
 
-OverlapTable::OverlapTable(const ExpansionParameters& params) {
+OverlapTable::OverlapTable(const ComputeContext& context, const ExpansionParameters& params) {
   // The integrand takes k + l as one number: any pair with that sum gives
   // the same bits.
   for (std::int32_t sum = 2; sum <= 2 * std::min(params.nterms, kMaxTerms); ++sum) {
     const std::int32_t l = sum / 2;
-    const Integral overlap = overlap_integral(0.0, 1.0, params.multiplier, params.npower, sum - l, l);
+    const Integral overlap = overlap_integral(context, 0.0, 1.0, params.multiplier, params.npower, sum - l, l);
     by_sum_[static_cast<std::size_t>(sum)] = overlap.value;
     status_.append(overlap.status);
     if (status_.stopped()) return;
   }
 }
 
-TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
-                   bool with_error) {
-  const OverlapTable overlaps(params);
+TrialFit fit_at_r0(const ComputeContext& context, const ModelGrid& grid, const ExpansionParameters& params,
+                   const FitRange& range, double r0, bool with_error) {
+  const OverlapTable overlaps(context, params);
   if (overlaps.status().stopped()) return {.status = overlaps.status()};
-  TrialFit fit = fit_at_r0(grid, params, overlaps, range, r0, with_error);
+  TrialFit fit = fit_at_r0(context, grid, params, overlaps, range, r0, with_error);
   NumericStatus status = overlaps.status();  // the table's integrals came first
   status.append(fit.status);
   fit.status = status;
   return fit;
 }
 
-TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                   const FitRange& range, double r0, bool with_error) {
+TrialFit fit_at_r0(const ComputeContext& context, const ModelGrid& grid, const ExpansionParameters& params,
+                   const OverlapTable& overlaps, const FitRange& range, double r0, bool with_error) {
   const std::int32_t n = params.npower;
   const double m = params.multiplier;
   const std::int32_t terms = params.nterms;
@@ -61,14 +62,14 @@ TrialFit fit_at_r0(const ModelGrid& grid, const ExpansionParameters& params, con
   }
   TrialFit fit;
   for (std::int32_t k = 1; k <= terms; ++k) {
-    const Integral projection = projection_integral(range.a, r0, grid, m, r0, n, k);
+    const Integral projection = projection_integral(context, range.a, r0, grid, m, r0, n, k);
     fit.coef[static_cast<std::size_t>(k - 1)] = projection.value;
     fit.status.append(projection.status);
     if (fit.status.stopped()) return fit;
   }
   fit.status.append(gaussj(normal_matrix.data(), terms, kMaxTerms, fit.coef.data(), 1, 1));
   if (with_error) {
-    const Integral error = fit_error(range.a, range.b, grid, m, r0, n, terms, fit.coef.data());
+    const Integral error = fit_error(context, range.a, range.b, grid, m, r0, n, terms, fit.coef.data());
     fit.error = error.value;
     fit.status.append(error.status);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/compute_context.h"
 #include "driver/expansion_parameters.h"
 #include "core/least_squares.h"
 #include "core/model_grid.h"
@@ -28,7 +29,7 @@ struct TrialFit {
 // A stop leaves the later entries undone.
 class OverlapTable {
  public:
-  explicit OverlapTable(const ExpansionParameters& params);
+  OverlapTable(const core::ComputeContext& context, const ExpansionParameters& params);
   double operator()(std::int32_t k, std::int32_t l) const { return by_sum_[static_cast<std::size_t>(k + l)]; }
   // What the integrals met, in the order they were made.
   const core::NumericStatus& status() const { return status_; }
@@ -40,13 +41,14 @@ class OverlapTable {
 
 // Builds and solves the normal equations at r0; with `with_error` also
 // integrates the r^2-weighted fit error over the fit range. The integrals
-// use every thread of the shared pool that is free. Nothing is shown of what
-// they meet: the status holds it, and a stop ends the fit where it happens.
-TrialFit fit_at_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const OverlapTable& overlaps,
-                   const FitRange& range, double r0, bool with_error);
+// use every thread of the context's pool that is free. Nothing is shown of
+// what they meet: the status holds it, and a stop ends the fit where it
+// happens.
+TrialFit fit_at_r0(const core::ComputeContext& context, const core::ModelGrid& grid, const ExpansionParameters& params,
+                   const OverlapTable& overlaps, const FitRange& range, double r0, bool with_error);
 // The same with an overlap table of its own, whose status comes first.
-TrialFit fit_at_r0(const core::ModelGrid& grid, const ExpansionParameters& params, const FitRange& range, double r0,
-                   bool with_error);
+TrialFit fit_at_r0(const core::ComputeContext& context, const core::ModelGrid& grid, const ExpansionParameters& params,
+                   const FitRange& range, double r0, bool with_error);
 
 // The fitted expansion with the given coefficients; 0 from r0 on.
 double expansion_value(double r, const ExpansionParameters& params, double r0, const Coefficients& coef);

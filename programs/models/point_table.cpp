@@ -42,11 +42,12 @@ std::string unreadable(const std::string& path, int error_number) {
   return error_number != 0 ? message + ": " + std::strerror(error_number) : message;
 }
 
-// Opens an existing table for reading; never creates the file. Only a
-// regular file is read (file_kind).
-std::ifstream open_table_file(const std::string& path) {
+// Opens the existing table `location` for reading; never creates the file.
+// Only a regular file is read (file_kind). The messages name it by `path`,
+// as the job gives it.
+std::ifstream open_table_file(const std::filesystem::path& location, const std::string& path) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(location, error);
   // Only a name that is not there "does not exist"; a folder the program may
   // not search hides whether it is, and the system says so.
   if (error && status.type() != std::filesystem::file_type::not_found)
@@ -59,7 +60,7 @@ std::ifstream open_table_file(const std::string& path) {
     throw RunFailure("Input refused: the point table " + quoted(path) +
                      " is not a regular file (a device, pipe or socket is not read as a table)");
   errno = 0;
-  std::ifstream stream(path, std::ios::binary);
+  std::ifstream stream(location, std::ios::binary);
   if (!stream) throw RunFailure(unreadable(path, errno));
   return stream;
 }
@@ -183,9 +184,10 @@ void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
   }
 }
 
-PointTable read_point_table(const std::string& data_file, RecordSink& console) {
+PointTable read_point_table(const std::string& data_file, RecordSink& console, const std::filesystem::path& folder) {
   const std::string path = trimmed(data_file);
-  std::ifstream stream = open_table_file(path);
+  // An empty name stays empty: it names no file, not the folder.
+  std::ifstream stream = open_table_file(path.empty() ? std::filesystem::path() : folder / path, path);
   console.write({std::string("DATA FILE CORRECTLY READ")});
   // The records are read as the rows need them: nothing after the last row
   // the count asks for is read.

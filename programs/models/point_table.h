@@ -3,6 +3,7 @@
 // dF/dr and a fourth number; and the thinning of its graph-file series.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ struct PointTable {
 // that equal steps give it.
 inline constexpr double kStepDeviation = 0.01;
 
-// Reads the table named by `data_file` (trailing blanks ignored) and extends
-// it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
+// Reads the table named by `data_file` (trailing blanks ignored; a relative
+// path in `folder`) and extends it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
 // Throws RunFailure when the file does not exist, is not a regular file or
 // cannot be read, does not begin with a row count, gives fewer than 2 or more
 // than kMaxTableGrid rows, ends before its rows do, gives an r that is not
@@ -39,7 +40,8 @@ inline constexpr double kStepDeviation = 0.01;
 // token that is not a single-precision number ends the reading quietly: that
 // row and the later ones stay zero (and are refused when they break the
 // steps).
-PointTable read_point_table(const std::string& data_file, driver::RecordSink& console);
+PointTable read_point_table(const std::string& data_file, driver::RecordSink& console,
+                            const std::filesystem::path& folder);
 
 // Reads the count line and the rows from the reader's records, taking no
 // record beyond the last row.

@@ -23,7 +23,7 @@ void PointTableModel::read_job_text(std::string_view job_text) {
 }
 
 Tabulation PointTableModel::tabulate_model() const {
-  PointTable table = read_point_table(data_file, *console_);
+  PointTable table = read_point_table(data_file, *console_, folder_);
   return {std::move(table.grid), static_cast<std::size_t>(table.ndata), std::nullopt, std::nullopt};
 }
 

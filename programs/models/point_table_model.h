@@ -3,8 +3,10 @@
 // "Function.dat" and extended far beyond its last row with zeros.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "exchange/job_file.h"
 #include "driver/model.h"
@@ -15,7 +17,10 @@ inline constexpr std::size_t kDataFileLength = exchange::kTablePathLength;
 
 class PointTableModel : public driver::Model {
  public:
-  explicit PointTableModel(driver::RecordSink& console_sink = driver::console()) : console_(&console_sink) {}
+  // The table is told read on `console_sink`; a relative path names it in
+  // the job folder `folder`.
+  PointTableModel(driver::RecordSink& console_sink, std::filesystem::path folder)
+      : console_(&console_sink), folder_(std::move(folder)) {}
 
   driver::Program program() const override { return driver::Program::Points; }
   // Record 1 is a label; record 2 the table's path. An unquoted path ends
@@ -38,6 +43,7 @@ class PointTableModel : public driver::Model {
 
  private:
   driver::RecordSink* console_;
+  std::filesystem::path folder_;
 };
 
 }  // namespace zmt::models

@@ -1,7 +1,9 @@
 #include "models/exponential_model.h"
 #include "driver/fit_driver.h"
+#include "driver/process_run.h"
 
 int main() {
+  const zmt::driver::ProcessRun process;
   zmt::models::ExponentialModel model;
-  return zmt::driver::run_fitting_program(model);
+  return zmt::driver::run_fitting_program(model, process.context());
 }

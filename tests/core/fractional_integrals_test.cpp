@@ -12,6 +12,7 @@
 #include "tests/core/hermite_integral_reference.h"
 #include "core/least_squares.h"
 #include "core/romberg.h"
+#include "tests/core/test_compute.h"
 
 namespace zmt::core {
 namespace {
@@ -38,14 +39,22 @@ double relative_difference(double value, long double reference) {
 
 // The integrals as plain Romberg refinement of the integrand computes them.
 double refined_overlap(double m, std::int32_t n, std::int32_t i, std::int32_t j) {
-  return qromb([&](double x) { return overlap_integrand(x, m, n, i, j); }, 0.0, 1.0, kMatrixTolerance).value;
+  return qromb(
+             testing::test_compute(), [&](double x) { return overlap_integrand(x, m, n, i, j); }, 0.0, 1.0,
+             kMatrixTolerance)
+      .value;
 }
 double refined_projection(const ModelGrid& grid, double a, double m, double r0, std::int32_t n, std::int32_t i) {
-  return qromb([&](double r) { return projection_integrand(grid, r, m, r0, n, i); }, a, r0, kMatrixTolerance).value;
+  return qromb(
+             testing::test_compute(), [&](double r) { return projection_integrand(grid, r, m, r0, n, i); }, a, r0,
+             kMatrixTolerance)
+      .value;
 }
 double refined_fit_error(const ModelGrid& grid, double a, double b, double m, double r0, std::int32_t n,
                          std::int32_t terms, const double* coef) {
-  return qromb([&](double r) { return error_integrand(grid, r, m, r0, n, terms, coef); }, a, b, kFitErrorTolerance)
+  return qromb(
+             testing::test_compute(), [&](double r) { return error_integrand(grid, r, m, r0, n, terms, coef); }, a, b,
+             kFitErrorTolerance)
       .value;
 }
 
@@ -72,23 +81,27 @@ TEST(OverlapIntegral, ClosedFormIsTheBetaFunction) {
   for (const Case& c :
        {Case{0.5, 0, 1, 2}, Case{0.5, 2, 2, 3}, Case{0.75, -1, 1, 2}, Case{1.5, 1, 1, 1}, Case{0.25, 3, 5, 5}}) {
     const double e = static_cast<double>(c.i + c.j) * c.m;
-    const double closed = overlap_integral(0.0, 1.0, c.m, c.n, c.i, c.j).value;
+    const double closed = overlap_integral(testing::test_compute(), 0.0, 1.0, c.m, c.n, c.i, c.j).value;
     EXPECT_NEAR(closed, beta_reference(c.n, e), 1e-15 * closed) << e;
     EXPECT_NEAR(closed, refined_overlap(c.m, c.n, c.i, c.j), 1e-10 * closed) << e;
   }
   // Other fractions: only the closed form is checked.
   for (double m : {0.1, 0.3, 1.0 / 3.0}) {
-    const double closed = overlap_integral(0.0, 1.0, m, 1, 1, 1).value;
+    const double closed = overlap_integral(testing::test_compute(), 0.0, 1.0, m, 1, 1, 1).value;
     EXPECT_NEAR(closed, beta_reference(1, 2.0 * m), 1e-15 * closed) << m;
   }
 }
 
 TEST(OverlapIntegral, WholeExponentsAndOtherLimitsRefineTheIntegrand) {
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 3.0, 1, 1, 2).value, refined_overlap(3.0, 1, 1, 2)));
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 1.0, 0.5, 0, 1, 1).value, refined_overlap(0.5, 0, 1, 1)));  // e = 1
-  const double half =
-      qromb([](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0, 0.5, kMatrixTolerance).value;
-  EXPECT_TRUE(same_bits(overlap_integral(0.0, 0.5, 0.5, 0, 1, 2).value, half));
+  EXPECT_TRUE(same_bits(overlap_integral(testing::test_compute(), 0.0, 1.0, 3.0, 1, 1, 2).value,
+                        refined_overlap(3.0, 1, 1, 2)));
+  EXPECT_TRUE(same_bits(overlap_integral(testing::test_compute(), 0.0, 1.0, 0.5, 0, 1, 1).value,
+                        refined_overlap(0.5, 0, 1, 1)));  // e = 1
+  const double half = qromb(
+                          testing::test_compute(), [](double x) { return overlap_integrand(x, 0.5, 0, 1, 2); }, 0.0,
+                          0.5, kMatrixTolerance)
+                          .value;
+  EXPECT_TRUE(same_bits(overlap_integral(testing::test_compute(), 0.0, 0.5, 0.5, 0, 1, 2).value, half));
 }
 
 struct ProjectionCase {
@@ -102,7 +115,7 @@ TEST(ProjectionIntegral, FractionalExponentsMatchTheExactIntegral) {
        {ProjectionCase{0.5, 4.3, 2, 1}, ProjectionCase{0.5, 7.123456789, 0, 3}, ProjectionCase{0.25, 4.0, 2, 1},
         ProjectionCase{0.3, 11.7, 1, 2}, ProjectionCase{0.1, 2.35, -1, 1}, ProjectionCase{1.5, 15.55, 2, 1},
         ProjectionCase{0.75, 0.013, 0, 2}}) {
-    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
+    const double value = projection_integral(testing::test_compute(), 0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, testing::exact_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-11)
         << "m " << c.m << " r0 " << c.r0 << " n " << c.n << " i " << c.i;
   }
@@ -112,7 +125,7 @@ TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionC
   const ModelGrid grid = exponential_grid();
   for (const ProjectionCase& c :
        {ProjectionCase{0.5, 4.0, 2, 3}, ProjectionCase{0.5, 4.5, 0, 3}, ProjectionCase{0.75, 6.0, 1, 2}}) {
-    const double value = projection_integral(0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
+    const double value = projection_integral(testing::test_compute(), 0.0, c.r0, grid, c.m, c.r0, c.n, c.i).value;
     EXPECT_LT(relative_difference(value, refined_projection(grid, 0.0, c.m, c.r0, c.n, c.i)), 1e-9)
         << "m " << c.m << " r0 " << c.r0;
   }
@@ -120,10 +133,10 @@ TEST(ProjectionIntegral, FractionalExponentsAgreeWithRefinementAtBinaryFractionC
 
 TEST(ProjectionIntegral, WholeExponentsAndCentresAtTheGridStartRefineTheIntegrand) {
   const ModelGrid grid = exponential_grid();
-  EXPECT_TRUE(same_bits(projection_integral(0.0, 4.3, grid, 1.0, 4.3, 2, 2).value,
+  EXPECT_TRUE(same_bits(projection_integral(testing::test_compute(), 0.0, 4.3, grid, 1.0, 4.3, 2, 2).value,
                         refined_projection(grid, 0.0, 1.0, 4.3, 2, 2)));
-  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 0.5, 0.5, 0, 1).value, 0.0);
-  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 0.5, 1.0, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(testing::test_compute(), 1.0, 0.5, grid, 0.5, 0.5, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(testing::test_compute(), 1.0, 1.0, grid, 0.5, 1.0, 0, 1).value, 0.0);
 }
 
 // The coefficients of the least-squares fit at r0.
@@ -133,8 +146,10 @@ std::vector<double> fitted_coefficients(const ModelGrid& grid, double m, std::in
   for (std::int32_t k = 1; k <= terms; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
       matrix[(l - 1) * kMaxTerms + (k - 1)] = matrix[(k - 1) * kMaxTerms + (l - 1)] =
-          std::pow(r0, (k + l) * m + (3 + n + n)) * overlap_integral(0.0, 1.0, m, n, k, l).value;
-  for (std::int32_t k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k).value;
+          std::pow(r0, (k + l) * m + (3 + n + n)) *
+          overlap_integral(testing::test_compute(), 0.0, 1.0, m, n, k, l).value;
+  for (std::int32_t k = 1; k <= terms; ++k)
+    coef[k - 1] = projection_integral(testing::test_compute(), 0.0, r0, grid, m, r0, n, k).value;
   EXPECT_TRUE(gaussj(matrix.data(), terms, kMaxTerms, coef.data(), 1, 1).ok());
   return coef;
 }
@@ -156,7 +171,7 @@ TEST(FitError, FractionalExponentsMatchTheExactIntegral) {
                                 // the tolerance of the fit error itself.
                                 FitErrorCase{"range ending below the centre", 0.5, 4.3, 3.1, 2, 3, 1e-10}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
-    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
+    const double value = fit_error(testing::test_compute(), 0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
     const long double exact = testing::exact_fit_error(grid, 0.0, c.b, c.m, c.r0, c.n, c.terms, coef.data());
     EXPECT_LT(relative_difference(value, exact), c.tolerance) << c.title;
   }
@@ -170,7 +185,7 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
        {FitErrorCase{"", 0.5, 2.0, 20.0, 2, 3, 1e-9}, FitErrorCase{"", 1.5, 8.0, 20.0, 0, 3, 1e-9},
         FitErrorCase{"", 1.5, 4.0, 20.0, 2, 3, 1e-9}}) {
     const std::vector<double> coef = fitted_coefficients(grid, c.m, c.n, c.r0, c.terms);
-    const double value = fit_error(0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
+    const double value = fit_error(testing::test_compute(), 0.0, c.b, grid, c.m, c.r0, c.n, c.terms, coef.data()).value;
     EXPECT_LT(relative_difference(value, refined_fit_error(grid, 0.0, c.b, c.m, c.r0, c.n, c.terms, coef.data())),
               c.tolerance)
         << "m " << c.m << " r0 " << c.r0;
@@ -180,11 +195,11 @@ TEST(FitError, FractionalExponentsAgreeWithRefinementAtBinaryFractionCentres) {
 TEST(FitError, WholeExponentsRefineTheIntegrand) {
   const ModelGrid grid = exponential_grid();
   const double coef[3] = {0.02, -0.004, 3e-4};
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 3.0, 4.3, 2, 3, coef).value,
+  EXPECT_TRUE(same_bits(fit_error(testing::test_compute(), 0.0, 20.0, grid, 3.0, 4.3, 2, 3, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 3.0, 4.3, 2, 3, coef)));
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 4.3, 2, 0, coef).value,
+  EXPECT_TRUE(same_bits(fit_error(testing::test_compute(), 0.0, 20.0, grid, 0.5, 4.3, 2, 0, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 0.5, 4.3, 2, 0, coef)));  // no terms
-  EXPECT_TRUE(same_bits(fit_error(0.0, 20.0, grid, 0.5, 0.0, 2, 3, coef).value,
+  EXPECT_TRUE(same_bits(fit_error(testing::test_compute(), 0.0, 20.0, grid, 0.5, 0.0, 2, 3, coef).value,
                         refined_fit_error(grid, 0.0, 20.0, 0.5, 0.0, 2, 3, coef)));  // r0 at the grid start
 }
 

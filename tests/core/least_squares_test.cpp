@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
-#include "core/console.h"
 #include "core/least_squares.h"
 #include "core/romberg.h"
+#include "tests/core/test_compute.h"
 
 namespace zmt::core {
 namespace {
@@ -75,7 +75,7 @@ TEST(ProjectionIntegral, ConvergesForACentrePastTheLastPoint) {
   const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.5, 11);  // 0 .. 5
   // F = 1 up to 5, then 1 - 3 u^2 + 2 u^3 (u = (r - 5)/0.5) to 5.5, then 0;
   // with n = -2 and m = 0 the integrand is F itself: 5 + 0.5 * 0.5.
-  EXPECT_NEAR(projection_integral(0.0, 8.0, grid, 0.0, 8.0, -2, 1).value, 5.25, 1e-12);
+  EXPECT_NEAR(projection_integral(testing::test_compute(), 0.0, 8.0, grid, 0.0, 8.0, -2, 1).value, 5.25, 1e-12);
 }
 
 TEST(Integrands, ExpansionIsZeroBeyondR0) {
@@ -89,16 +89,17 @@ TEST(Integrands, ExpansionIsZeroBeyondR0) {
 }
 
 TEST(OverlapIntegral, MatchesTheBetaFunction) {
-  EXPECT_NEAR(overlap_integral(0.0, 1.0, 1.0, 0, 1, 1).value, 1.0 / 30.0, 1e-13);
+  EXPECT_NEAR(overlap_integral(testing::test_compute(), 0.0, 1.0, 1.0, 0, 1, 1).value, 1.0 / 30.0, 1e-13);
   // x^4 (1-x)^6 with n = 1, m = 3, i = j = 1: B(5, 7) = 4! 6! / 11!
-  EXPECT_NEAR(overlap_integral(0.0, 1.0, 3.0, 1, 1, 1).value, 24.0 * 720.0 / 39916800.0, 1e-15);
+  EXPECT_NEAR(overlap_integral(testing::test_compute(), 0.0, 1.0, 3.0, 1, 1, 1).value, 24.0 * 720.0 / 39916800.0,
+              1e-15);
 }
 
 TEST(ProjectionIntegral, IsZeroWhenR0LiesAtOrBelowTheGrid) {
   const ModelGrid grid =
       tabulate([](double r) { return std::exp(-r); }, [](double r) { return -std::exp(-r); }, 1.0, 0.01, 501);
-  EXPECT_EQ(projection_integral(1.0, 0.5, grid, 3.0, 0.5, 0, 1).value, 0.0);
-  EXPECT_EQ(projection_integral(1.0, 1.0, grid, 3.0, 1.0, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(testing::test_compute(), 1.0, 0.5, grid, 3.0, 0.5, 0, 1).value, 0.0);
+  EXPECT_EQ(projection_integral(testing::test_compute(), 1.0, 1.0, grid, 3.0, 1.0, 0, 1).value, 0.0);
 }
 
 TEST(Gaussj, SolvesWithFullPivotingAndInverts) {
@@ -146,14 +147,13 @@ TEST_P(SingularMatrix, PausesOncePerFailedPivotAndGoesOn) {
   for (int row = 0; row < n; ++row)
     for (int col = 0; col < n; ++col) a[col * 10 + row] = c.rows[static_cast<std::size_t>(row * n + col)];
   double b[10] = {1.0, 2.0, 3.0};
-  std::ostringstream console;
-  std::streambuf* saved = std::cout.rdbuf(console.rdbuf());
+  ::testing::internal::CaptureStdout();
   const NumericStatus status = gaussj(a, n, 10, b, 1, 1);
-  std::cout.rdbuf(saved);
+  const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status.notices(), std::vector<NumericNotice>(c.pauses, kSingularMatrix));
   EXPECT_FALSE(status.stopped());
   for (int i = 0; i < n; ++i) EXPECT_FALSE(std::isfinite(b[i])) << i;
-  EXPECT_EQ(console.str(), "");  // the caller tells the user
+  EXPECT_EQ(console, "");  // the caller tells the user
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -188,25 +188,28 @@ TEST(LeastSquares, RecoversABasisFunction) {
   for (int k = 1; k <= terms; ++k)
     for (int l = 1; l <= k; ++l) {
       const double p = std::pow(r0, (k + l) * m + (3 + n + n));
-      matrix[(l - 1) * 10 + (k - 1)] = matrix[(k - 1) * 10 + (l - 1)] = p * overlap_integral(0, 1, m, n, k, l).value;
+      matrix[(l - 1) * 10 + (k - 1)] = matrix[(k - 1) * 10 + (l - 1)] =
+          p * overlap_integral(testing::test_compute(), 0, 1, m, n, k, l).value;
     }
-  for (int k = 1; k <= terms; ++k) coef[k - 1] = projection_integral(0.0, r0, grid, m, r0, n, k).value;
+  for (int k = 1; k <= terms; ++k)
+    coef[k - 1] = projection_integral(testing::test_compute(), 0.0, r0, grid, m, r0, n, k).value;
   EXPECT_TRUE(gaussj(matrix, terms, 10, coef, 1, 1).ok());
   EXPECT_NEAR(coef[0], 0.0, 1e-6);
   EXPECT_NEAR(coef[1], 1.0, 1e-6);
   EXPECT_NEAR(coef[2], 0.0, 1e-6);
-  EXPECT_NEAR(fit_error(0.0, 6.0, grid, m, r0, n, terms, coef).value, 0.0, 1e-9);
+  EXPECT_NEAR(fit_error(testing::test_compute(), 0.0, 6.0, grid, m, r0, n, terms, coef).value, 0.0, 1e-9);
 }
 
 TEST(FitError, WithoutTermsIntegratesTheSquaredFunction) {
   // F = 1 on [0, 3]: the integral of r^2 is 9.
   const ModelGrid grid = tabulate([](double) { return 1.0; }, [](double) { return 0.0; }, 0.0, 0.01, 301);
-  EXPECT_NEAR(fit_error(0.0, 3.0, grid, 3.0, 2.0, 0, 0, nullptr).value, 9.0, 1e-9);
+  EXPECT_NEAR(fit_error(testing::test_compute(), 0.0, 3.0, grid, 3.0, 2.0, 0, 0, nullptr).value, 9.0, 1e-9);
 }
 
 TEST(Romberg, AllZeroRefinementsConvergeToZero) {
   int calls = 0;
   const double value = qromb(
+                           testing::test_compute(),
                            [&](double) {
                              ++calls;
                              return 0.0;
@@ -240,20 +243,6 @@ TEST(Polint, EqualAbscissaeStop) {
   EXPECT_EQ(status.notices(), std::vector<NumericNotice>{kPolintFailure});
   EXPECT_TRUE(status.stopped());
   EXPECT_EQ(kPolintFailure.message, "failure in polint");
-}
-
-TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
-  std::istringstream answered("something\n\nafter\n");
-  std::ostringstream out;
-  console_pause("singular matrix in gaussj", answered, out);
-  EXPECT_EQ(out.str(), "singular matrix in gaussj\n");  // the message and a line end
-  std::string rest;
-  std::getline(answered, rest);
-  EXPECT_EQ(rest, "after");  // the wait ended at the empty line
-
-  std::istringstream nobody("");
-  console_pause("Too many steps in qromb", nobody, out);  // returns instead of waiting forever
-  SUCCEED();
 }
 
 }  // namespace

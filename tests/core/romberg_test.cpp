@@ -6,16 +6,15 @@
 
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/evaluation_count.h"
 #include "core/least_squares.h"
 #include "core/romberg.h"
+#include "tests/core/test_compute.h"
 
 namespace zmt::core {
 namespace {
@@ -38,24 +37,20 @@ std::function<double(double)> with_level_sums(std::function<double(int)> sums) {
   };
 }
 
-// Runs qromb with no console input, keeping what it writes: it never should.
+// Runs qromb with a count of its own, keeping what the standard output
+// receives meanwhile: it never should receive anything.
 class RombergExit : public ::testing::Test {
  protected:
-  RombergExit() : saved_in_(std::cin.rdbuf(no_input_.rdbuf())), saved_out_(std::cout.rdbuf(console_.rdbuf())) {}
-  ~RombergExit() override {
-    std::cin.rdbuf(saved_in_);
-    std::cin.clear();
-    std::cout.rdbuf(saved_out_);
-  }
-
   // The result; `levels` receives the number of levels refined, status_
   // what the integral met.
   double integrate(const std::function<double(double)>& f, core::RombergExit exit, int& levels) {
-    const std::uint64_t before = integrand_evaluations();
-    const Integral integral = qromb(f, 0.0, 1.0, kMatrixTolerance, exit);
+    const std::uint64_t before = evaluations_.total();
+    ::testing::internal::CaptureStdout();
+    const Integral integral = qromb(compute_, f, 0.0, 1.0, kMatrixTolerance, exit);
+    console_ += ::testing::internal::GetCapturedStdout();
     const double value = integral.value;
     status_ = integral.status;
-    const std::uint64_t count = integrand_evaluations() - before;
+    const std::uint64_t count = evaluations_.total() - before;
     levels = 0;
     while (evaluations_up_to(levels + 1) <= count) ++levels;
     EXPECT_EQ(count, evaluations_up_to(levels));
@@ -63,10 +58,9 @@ class RombergExit : public ::testing::Test {
   }
 
   NumericStatus status_;
-  std::istringstream no_input_;
-  std::ostringstream console_;
-  std::streambuf* saved_in_;
-  std::streambuf* saved_out_;
+  EvaluationCount evaluations_;
+  const ComputeContext compute_{testing::test_compute().pool, evaluations_};
+  std::string console_;
 };
 
 TEST_F(RombergExit, ConfirmedExitWaitsForTwoSuccessivePassingLevels) {
@@ -83,7 +77,7 @@ TEST_F(RombergExit, ConfirmedExitWaitsForTwoSuccessivePassingLevels) {
   EXPECT_NEAR(integrate([](double x) { return x * x * x; }, core::RombergExit::ConfirmedPass, levels), 0.25, 1e-16);
   EXPECT_EQ(levels, 6);
   EXPECT_TRUE(status_.ok());
-  EXPECT_EQ(console_.str(), "");
+  EXPECT_EQ(console_, "");
 }
 
 TEST_F(RombergExit, TheConfirmedExitComesBeforeTheRoundingFloor) {
@@ -130,7 +124,7 @@ TEST_P(RoundingFloor, EndsWhereTheCorrectionRisesThreeHundredfold) {
     EXPECT_EQ(status_.notices(), std::vector<NumericNotice>{kTooManySteps});
   else
     EXPECT_TRUE(status_.ok());
-  EXPECT_EQ(console_.str(), "");
+  EXPECT_EQ(console_, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bumps, RoundingFloor,
@@ -164,7 +158,7 @@ TEST_F(RombergExit, AnEstimateThatIsNotFiniteEndsTheIntegralAtOnce) {
       EXPECT_FALSE(status_.stopped()) << c.title;
     }
   }
-  EXPECT_EQ(console_.str(), "");
+  EXPECT_EQ(console_, "");
 }
 
 TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
@@ -177,7 +171,7 @@ TEST_F(RombergExit, NoIntegralRefinesPastLevelThirty) {
   EXPECT_EQ(kMaxRombergLevels, 30);
   EXPECT_NEAR(value, 1.0 / 3.0, 1e-7);  // the latest estimate
   EXPECT_EQ(status_.notices(), std::vector<NumericNotice>{kTooManySteps});
-  EXPECT_EQ(console_.str(), "");  // told by the caller, not here
+  EXPECT_EQ(console_, "");  // told by the caller, not here
 }
 
 }  // namespace

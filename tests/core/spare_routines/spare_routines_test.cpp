@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "core/numerical_derivatives.h"
@@ -10,25 +8,6 @@
 
 namespace zmt::core {
 namespace {
-
-// Feeds the console pause an empty line and captures what it writes.
-class ConsoleCapture {
- public:
-  ConsoleCapture()
-      : input_("\n"), old_in_(std::cin.rdbuf(input_.rdbuf())), old_out_(std::cout.rdbuf(output_.rdbuf())) {}
-  ~ConsoleCapture() {
-    std::cin.rdbuf(old_in_);
-    std::cout.rdbuf(old_out_);
-    std::cin.clear();
-  }
-  std::string text() const { return output_.str(); }
-
- private:
-  std::istringstream input_;
-  std::ostringstream output_;
-  std::streambuf* old_in_;
-  std::streambuf* old_out_;
-};
 
 // --- spline and splint ---
 
@@ -66,7 +45,7 @@ TEST(Spline, CubicWithExactEndSlopesIsReproduced) {
   for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(y2[i], 6 * x[i] - 4, 1e-12) << x[i];
   for (double at : {-1.0, -0.7, 0.0, 0.8, 1.9, 3.0, 3.5}) {
     double value = 0.0;
-    splint(x.data(), y.data(), y2.data(), static_cast<int>(x.size()), at, value);
+    EXPECT_TRUE(splint(x.data(), y.data(), y2.data(), static_cast<int>(x.size()), at, value).ok());
     EXPECT_NEAR(value, y_of(at), 1e-12) << at;
   }
 }
@@ -86,7 +65,7 @@ TEST(Splint, TableAbscissaeGiveTheTabulatedValues) {
   spline(x.data(), y.data(), 6, 1e30, 1e30, y2.data());
   for (std::size_t i = 0; i < x.size(); ++i) {
     double value = 0.0;
-    splint(x.data(), y.data(), y2.data(), 6, x[i], value);
+    EXPECT_TRUE(splint(x.data(), y.data(), y2.data(), 6, x[i], value).ok());
     EXPECT_NEAR(value, y[i], 1e-14) << x[i];
   }
 }
@@ -99,7 +78,7 @@ TEST(Splint, OutsideTheTableTheEndIntervalsAreExtrapolated) {
   spline(x.data(), y.data(), 4, 1e30, 1e30, y2.data());
   for (const auto& [at, expected] : {std::pair{0.0, 1.0}, std::pair{-2.0, -3.0}, std::pair{5.5, 12.0}}) {
     double value = 0.0;
-    splint(x.data(), y.data(), y2.data(), 4, at, value);
+    EXPECT_TRUE(splint(x.data(), y.data(), y2.data(), 4, at, value).ok());
     EXPECT_NEAR(value, expected, 1e-12) << at;
   }
 }
@@ -109,9 +88,9 @@ TEST(Splint, EqualAbscissaePauseAndGiveNoFiniteValue) {
   const std::vector<double> y{3.0, 5.0};
   const std::vector<double> y2{0.0, 0.0};
   double value = 0.0;
-  ConsoleCapture console;
-  splint(x.data(), y.data(), y2.data(), 2, 1.0, value);
-  EXPECT_EQ(console.text(), "bad xa input in splint\n");  // the message and a line end
+  const NumericStatus status = splint(x.data(), y.data(), y2.data(), 2, 1.0, value);
+  EXPECT_EQ(status.notices(), std::vector<NumericNotice>{kBadSplineAbscissae});
+  EXPECT_EQ(kBadSplineAbscissae.message, "bad xa input in splint");  // told by the caller as a pause
   EXPECT_FALSE(std::isfinite(value));
 }
 
@@ -155,7 +134,9 @@ TEST(Dfridr, DerivativesOfSmoothFunctions) {
   };
   for (const Case& c : cases) {
     double err = -1.0;
-    const double slope = dfridr(c.f, c.x, c.h, err);
+    NumericStatus status;
+    const double slope = dfridr(c.f, c.x, c.h, err, status);
+    EXPECT_TRUE(status.ok()) << c.name;
     // The tableau is single precision.
     EXPECT_NEAR(slope, c.slope, 1e-5 * std::fabs(c.slope)) << c.name;
     EXPECT_GE(err, 0.0) << c.name;
@@ -166,14 +147,15 @@ TEST(Dfridr, DerivativesOfSmoothFunctions) {
 TEST(Dfridr, ZeroStepPausesFirstAndAcceptsNothing) {
   int calls = 0;
   double err = 0.0;
-  ConsoleCapture console;
+  NumericStatus status;
   const double slope = dfridr(
       [&](double x) {
         ++calls;
         return std::sin(x);
       },
-      0.5, 0.0, err);
-  EXPECT_EQ(console.text(), "h must be nonzero in dfridr\n");
+      0.5, 0.0, err, status);
+  EXPECT_EQ(status.notices(), std::vector<NumericNotice>{kZeroDerivativeStep});
+  EXPECT_EQ(kZeroDerivativeStep.message, "h must be nonzero in dfridr");
   EXPECT_GT(calls, 0);
   EXPECT_EQ(slope, 0.0);  // every difference quotient is 0/0
   EXPECT_EQ(err, 1e30);

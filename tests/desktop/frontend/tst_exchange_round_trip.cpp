@@ -23,6 +23,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 namespace zmt::frontend {
@@ -182,7 +183,9 @@ void TestExchangeRoundTrip::pointTablePath() {
     writePointTableJob(file, tablePathRecord(table));
     file.close();
   }
-  zmt::models::PointTableModel model;
+  std::ostringstream console;
+  zmt::driver::RecordSink consoleSink(console, "\n");
+  zmt::models::PointTableModel model(consoleSink, fixture_->path(QString()).toStdString());
   model.read_job_text(fileText(path));
   std::string read = model.data_file;
   read.erase(read.find_last_not_of(' ') + 1);
@@ -199,7 +202,8 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
   params.nterms = 1;
   params.multiplier = 1.0;
   const zmt::driver::Coefficients coef{1.0};
-  zmt::driver::write_graph_file({.profile = zmt::driver::profile_of(zmt::driver::Program::HarmonicOscillator),
+  zmt::driver::write_graph_file(fixture_->path(QString()).toStdString(),
+                                {.profile = zmt::driver::profile_of(zmt::driver::Program::HarmonicOscillator),
                                  .grid = grid,
                                  .points = {1, 2, 3},
                                  .sum_f = 3.5,
@@ -246,7 +250,7 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
 void TestExchangeRoundTrip::scanFileOfAnIteration() {
   const std::vector<std::pair<double, double>> pairs{{0.5, 3.0e-3}, {0.75, -1.25e-102}, {1.0, 2.5e-4}};
   {
-    zmt::driver::ScanFile scan(1, static_cast<std::int32_t>(pairs.size()));
+    zmt::driver::ScanFile scan(fixture_->path(QString()).toStdString(), 1, static_cast<std::int32_t>(pairs.size()));
     for (const auto& [r0, error] : pairs) scan.write_pair(r0, error);
     scan.close();
   }

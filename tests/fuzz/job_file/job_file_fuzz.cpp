@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string_view>
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::ostringstream console;
     zmt::driver::RecordSink sink(console, "\n");
-    zmt::models::PointTableModel model(sink);
+    zmt::models::PointTableModel model(sink, std::filesystem::path());
     read_and_tabulate(model, content, false);
   }
   return 0;

@@ -35,11 +35,9 @@ class PipedProgram {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     const std::string executable = testing::program_path(program);
-    const std::string old_dir = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir.path());  // the child starts in the job's directory
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());  // the child starts in the job's directory
     char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
     if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
-    std::filesystem::current_path(old_dir);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     out_ = fds[0];

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 // "/dev/full" takes every record and fails each hand-over with "no space":
 // a full disk in the middle of a file.
 TEST(RecordFileOnFullDisk, FailureNamesFileUnitAndRecord) {
-  RecordFile file("/dev/full", 2);
+  RecordFile file(fs::path(), "/dev/full", 2);
   const std::string line(79, 'x');
   try {
     for (int i = 0; i < 100000; ++i) file.write_line(line);
@@ -163,7 +163,7 @@ TEST(RecordFileOnFullDisk, FailureNamesFileUnitAndRecord) {
 }
 
 TEST(RecordFileOnFullDisk, CloseNamesTheLastRecord) {
-  RecordFile file("/dev/full", 6);
+  RecordFile file(fs::path(), "/dev/full", 6);
   file.write({std::string("set output")});
   file.write({std::int32_t{3}, 2.5});
   try {
@@ -184,7 +184,7 @@ TEST(ReadExistingFile, FolderAndMissingFileSayWhatIsWrong) {
   EXPECT_THROW(
       {
         try {
-          read_existing_file(folder, 1);
+          read_existing_file(fs::path(), folder, 1);
         } catch (const RunFailure& failure) {
           EXPECT_EQ(std::string(failure.what()),
                     "Run-time error: the name is a folder, not a file (unit 1, file \"" + folder + "\")");
@@ -195,7 +195,7 @@ TEST(ReadExistingFile, FolderAndMissingFileSayWhatIsWrong) {
   EXPECT_THROW(
       {
         try {
-          read_existing_file(missing, 4);
+          read_existing_file(fs::path(), missing, 4);
         } catch (const RunFailure& failure) {
           EXPECT_EQ(std::string(failure.what()),
                     "Run-time error: cannot open file: No such file or directory (unit "

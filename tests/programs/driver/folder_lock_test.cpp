@@ -42,11 +42,9 @@ class PausedProgram {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     const std::string executable = testing::program_path(program);
-    const fs::path old_dir = fs::current_path();
-    fs::current_path(dir);  // the child starts in the job's folder
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());  // the child starts in the job's folder
     char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
     if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
-    fs::current_path(old_dir);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -159,18 +157,18 @@ TEST(FolderLock, SecondProgramEndsAtOnceAndTouchesNothing) {
 // The lock belongs to one run, also within one process (a run started by a
 // test or the benchmark): taken while it lives, free again after.
 TEST(FolderLock, IsTheRunsUntilItEnds) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   {
-    const FolderLock run;
+    const FolderLock run(dir.path());
     try {
-      const FolderLock second;
+      const FolderLock second(dir.path());
       FAIL() << "the folder was taken twice";
     } catch (const RunFailure& failure) {
       EXPECT_STREQ(failure.what(), kFolderTaken);
       EXPECT_EQ(failure.exit_status(), 1);
     }
   }
-  EXPECT_NO_THROW(FolderLock{});
+  EXPECT_NO_THROW(FolderLock{dir.path()});
   EXPECT_TRUE(fs::is_empty(dir.path()));  // no lock file left behind
 }
 

@@ -31,18 +31,18 @@ TEST(ScanFileName, IterationInTwoCharacters) {
 }
 
 TEST(ScanFile, HeadPairsAndEndRecord) {
-  testing::CurrentTempDir dir;
-  ScanFile scan(2, 2);
+  const testing::TempDir dir;
+  ScanFile scan(dir.path(), 2, 2);
   scan.write_pair(0.5, 1e-3);
   scan.write_pair(0.75, 0.0);
   scan.close();
-  EXPECT_EQ(testing::read_file("DATA_RES 2"),
+  EXPECT_EQ(dir.read("DATA_RES 2"),
             " ERROR FIT\r\n r\r\n F(r)\r\n \r\n  -1   -1\r\n           2   0  2  1  0  12\r\n"
             "   0.50000E+00   0.10000E-02\r\n   0.75000E+00   0.00000E+00\r\n fiN\r\n");
 }
 
 TEST(GraphFile, SeriesOfAFinishedRun) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   ModelGrid grid(3);
   grid.r = {0.0, 1.0, 2.0};
   grid.f = {2.0, 1e-31, 1.0};
@@ -52,8 +52,9 @@ TEST(GraphFile, SeriesOfAFinishedRun) {
   const Coefficients coef{1.0};
   // r0_opt at the second grid point: that point already counts as beyond it.
   write_graph_file(
+      dir.path(),
       {profile_of(Program::Exponential), grid, {1, 2, 3}, 4.0, 2.0, 1.0, params, coef, false, std::nullopt});
-  EXPECT_EQ(testing::read_file("Graph.dat"),
+  EXPECT_EQ(dir.read("Graph.dat"),
             " ZMT fit\r\n r\r\n F(r)\r\n ORIGINAL FUNCTION F(r)\r\n  -1   -1\r\n           3   0  2  1  0  9\r\n"
             "   0.00000E+00   0.50000E+00\r\n   0.10000E+01   0.25000E-31\r\n   0.20000E+01   0.25000E+00\r\n"
             " FITTING ZMT FUNCTION S(r)\r\n  -1   -1\r\n           3   0  2  1  0  12\r\n"
@@ -62,7 +63,7 @@ TEST(GraphFile, SeriesOfAFinishedRun) {
 }
 
 TEST(GraphFile, FlushedSeriesOneAndZeroLine) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   ModelGrid grid(2);
   grid.r = {0.0, 1.0};
   grid.f = {1.0, -1e-31};
@@ -70,11 +71,11 @@ TEST(GraphFile, FlushedSeriesOneAndZeroLine) {
   const Coefficients coef{};
   const GraphContent content{
       profile_of(Program::HarmonicOscillator), grid, {1, 2}, 1.0, 1.0, 0.5, params, coef, false, std::nullopt};
-  write_graph_file(content);
-  EXPECT_NE(testing::read_file("Graph.dat").find("   0.10000E+01  -0.10000E-30\r\n FITTING"), std::string::npos);
+  write_graph_file(dir.path(), content);
+  EXPECT_NE(dir.read("Graph.dat").find("   0.10000E+01  -0.10000E-30\r\n FITTING"), std::string::npos);
   flush_tiny_values(grid, content.points);  // as the program does before it
-  write_graph_file(content);
-  const std::string text = testing::read_file("Graph.dat");
+  write_graph_file(dir.path(), content);
+  const std::string text = dir.read("Graph.dat");
   EXPECT_NE(text.find(" H(r)\r\n ORIGINAL FUNCTION H(r)\r\n"), std::string::npos);
   EXPECT_NE(text.find("   0.10000E+01   0.00000E+00\r\n FITTING"), std::string::npos);
   EXPECT_NE(text.find(" \r\n  -1   -1\r\n           2   0  1  1  0  0\r\n"), std::string::npos);
@@ -96,24 +97,24 @@ TEST(FlushTinyValues, ZeroesRAndFBelowSinglePrecisionAtTheGivenPointsOnly) {
 }
 
 TEST(GraphFile, CutStepStaysInsideTheSeries) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   ModelGrid grid(4);
   grid.r = {0.0, 1.0, 2.0, 3.0};
   grid.f = {4.0, 3.0, 2.0, 1.0};
   ExpansionParameters params;
   const Coefficients coef{};
   // cut_index = ndata - 1: only the two pairs at the cut value fit.
-  write_graph_file({profile_of(Program::TrimmedExponential),
-                    grid,
-                    {1, 2, 3, 4},
-                    10.0,
-                    1.0,
-                    0.5,
-                    params,
-                    coef,
-                    true,
-                    CutStep{3, 2.5, 1.5}});
-  const std::string text = testing::read_file("Graph.dat");
+  write_graph_file(dir.path(), {profile_of(Program::TrimmedExponential),
+                                grid,
+                                {1, 2, 3, 4},
+                                10.0,
+                                1.0,
+                                0.5,
+                                params,
+                                coef,
+                                true,
+                                CutStep{3, 2.5, 1.5}});
+  const std::string text = dir.read("Graph.dat");
   EXPECT_NE(text.find("           4   0  1  1  0  9\r\n"
                       "   0.00000E+00   0.40000E+00\r\n   0.10000E+01   0.30000E+00\r\n"
                       "   0.25000E+01   0.15000E+00\r\n   0.25000E+01   0.15000E+00\r\n FITTING"),
@@ -122,9 +123,9 @@ TEST(GraphFile, CutStepStaysInsideTheSeries) {
 }
 
 TEST(GraphFile, ProvisionalGraphStartsWithError) {
-  testing::CurrentTempDir dir;
-  write_provisional_graph_file();
-  EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
+  const testing::TempDir dir;
+  write_provisional_graph_file(dir.path());
+  EXPECT_EQ(dir.read("Graph.dat"), " ERROR\r\n");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -32,40 +31,37 @@ NumericStatus status_of(std::initializer_list<NumericNotice> notices) {
   return status;
 }
 
-// The standard input holds `input`; what the standard output receives is kept.
+// The console's input holds what `answer` gives; what its output receives
+// is kept.
 class NumericPrompts : public ::testing::Test {
  protected:
   void answer(const std::string& input) { input_ << input; }
   std::string shown() const { return output_.str(); }
   std::string unread() {
     std::string rest;
-    std::getline(std::cin, rest, '\0');
+    std::getline(input_, rest, '\0');
     return rest;
-  }
-
-  ~NumericPrompts() override {
-    std::cin.rdbuf(saved_in_);
-    std::cin.clear();
-    std::cout.rdbuf(saved_out_);
   }
 
  private:
   std::stringstream input_;
   std::ostringstream output_;
-  std::streambuf* saved_in_ = std::cin.rdbuf(input_.rdbuf());
-  std::streambuf* saved_out_ = std::cout.rdbuf(output_.rdbuf());
+  std::ostringstream errors_;
+
+ protected:
+  Console console_{output_, input_, errors_};
 };
 
 TEST_F(NumericPrompts, PausesAreToldInTheirOrderAndEachWaitsForItsAnswer) {
   answer("\nnot yet\n\nrest\n");
-  show_numeric_status(status_of({kSingularMatrix, kTooManySteps}));
+  show_numeric_status(status_of({kSingularMatrix, kTooManySteps}), console_);
   EXPECT_EQ(shown(), "singular matrix in gaussj\nToo many steps in qromb\n");  // no leading blank
   EXPECT_EQ(unread(), "rest\n");                                               // one empty line answered each pause
 }
 
 TEST_F(NumericPrompts, NothingToTellReadsNothing) {
   answer("\n");
-  show_numeric_status(NumericStatus{});
+  show_numeric_status(NumericStatus{}, console_);
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(unread(), "\n");
 }
@@ -73,7 +69,7 @@ TEST_F(NumericPrompts, NothingToTellReadsNothing) {
 TEST_F(NumericPrompts, AStopEndsTheRunWithStatusTwoAfterThePausesBeforeIt) {
   answer("\n\n");
   try {
-    show_numeric_status(status_of({kTooManySteps, kPolintFailure}));
+    show_numeric_status(status_of({kTooManySteps, kPolintFailure}), console_);
     FAIL() << "no stop";
   } catch (const RunFailure& failure) {
     EXPECT_STREQ(failure.what(), "failure in polint");
@@ -82,24 +78,46 @@ TEST_F(NumericPrompts, AStopEndsTheRunWithStatusTwoAfterThePausesBeforeIt) {
   EXPECT_EQ(shown(), "Too many steps in qromb\n");
 }
 
+TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
+  std::istringstream answered("something\n\nafter\n");
+  std::ostringstream out;
+  console_pause("singular matrix in gaussj", answered, out);
+  EXPECT_EQ(out.str(), "singular matrix in gaussj\n");  // the message and a line end
+  std::string rest;
+  std::getline(answered, rest);
+  EXPECT_EQ(rest, "after");  // the wait ended at the empty line
+
+  std::istringstream nobody("");
+  console_pause("Too many steps in qromb", nobody, out);  // returns instead of waiting forever
+  SUCCEED();
+}
+
 // A model whose tabulation meets a stop, as a fit's integral would.
 class StoppingModel : public Model {
  public:
+  explicit StoppingModel(Console& console) : console_(console) {}
   Program program() const override { return Program::Exponential; }
   void read_job_file(FreeFormReader&) override {}
   void check_limits() const override {}
   Tabulation tabulate_model() const override {
-    show_numeric_status(status_of({kPolintFailure}));
+    show_numeric_status(status_of({kPolintFailure}), console_);
     return {ModelGrid(2), 2, std::nullopt, std::nullopt};
   }
   void write_model_block(RecordSink&) const override {}
+
+ private:
+  Console& console_;
 };
 
 TEST_F(NumericPrompts, TheProgramsEntryEndsAStoppedRunWithItsMessageAndStatusTwo) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   dir.write("Function.dat", "");
-  StoppingModel model;
-  EXPECT_EQ(run_fitting_program(model), 2);
+  StoppingModel model(console_);
+  core::ThreadPool pool(1);
+  core::EvaluationCount evaluations;
+  ProgressChannel no_progress(-1);
+  const RunContext run{dir.path(), console_, {pool, evaluations}, no_progress};
+  EXPECT_EQ(run_fitting_program(model, run), 2);
   EXPECT_EQ(shown(), " failure in polint\n");
   EXPECT_TRUE(testing::is_provisional_report(dir.read(kReportFile)));
 }

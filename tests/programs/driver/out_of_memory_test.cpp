@@ -70,29 +70,28 @@ void write_job(const testing::TempDir& dir) {
 }
 
 TEST(OutOfMemory, EndsTheRunWithItsMessage) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   write_job(dir);
   ExponentialModel model;
-  ::testing::internal::CaptureStdout();
+  testing::TestRun run(dir.path());
   int status = 0;
   {
     const AllocationLimit limit(100000);
-    status = run_fitting_program(model);
+    status = run_fitting_program(model, run.context());
   }
-  const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(console, " Run-time error: out of memory\n");
-  EXPECT_TRUE(testing::is_provisional_report(testing::read_file("RESULTS")));
+  EXPECT_EQ(run.console_text(), " Run-time error: out of memory\n");
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
 
 // Without the limit the same job ends normally: the limit is what failed.
 TEST(OutOfMemory, SameJobEndsWithoutTheLimit) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   write_job(dir);
   ExponentialModel model;
-  ::testing::internal::CaptureStdout();
-  const int status = run_fitting_program(model);
-  const std::string console = ::testing::internal::GetCapturedStdout();
+  testing::TestRun run(dir.path());
+  const int status = run_fitting_program(model, run.context());
+  const std::string console = run.console_text();
   EXPECT_EQ(status, 0) << console;
   EXPECT_NE(console.find("NORMAL TERMINATION"), std::string::npos) << console;
 }

@@ -56,32 +56,32 @@ std::string exponential_job(const std::string& ndata, const std::string& nfun) {
 
 class ProgramRun : public ::testing::Test {
  protected:
-  testing::CurrentTempDir dir_;
+  testing::TempDir dir_;
 };
 
 TEST_F(ProgramRun, ExampleWritesEveryOutput) {
-  fs::copy(kExample + "/Function.dat", "Function.dat");
-  fs::copy(kExample + "/ZMT.dat", "ZMT.dat");
+  fs::copy(kExample + "/Function.dat", dir_.path() / "Function.dat");
+  fs::copy(kExample + "/ZMT.dat", dir_.path() / "ZMT.dat");
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0);
   for (const char* name : {"RESULTS", "Graph.dat", "GRAPHIC.TXT", "Graph.GNU", "Graph.PLT", "DATA_RES 1", "DATA_RES 8"})
-    EXPECT_TRUE(fs::exists(name)) << name;
-  EXPECT_FALSE(fs::exists("DATA_RES 9"));
-  const std::string report = testing::read_file("RESULTS");
+    EXPECT_TRUE(fs::exists(dir_.path() / name)) << name;
+  EXPECT_FALSE(fs::exists(dir_.path() / "DATA_RES 9"));
+  const std::string report = dir_.read("RESULTS");
   EXPECT_EQ(report.rfind("  ******", 0), 0u);
   EXPECT_NE(report.find(" MULTIPLIER i in (r0-r)^(i\xB7j):\r\n"), std::string::npos);
-  EXPECT_EQ(testing::read_file("Graph.dat").rfind(" ZMT fit\r\n", 0), 0u);
+  EXPECT_EQ(dir_.read("Graph.dat").rfind(" ZMT fit\r\n", 0), 0u);
   EXPECT_NE(run.console.find(" *****  ITERATION:            8   *****\n"), std::string::npos);
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
   EXPECT_EQ(run.errors, "q\n");
-  EXPECT_NE(testing::read_file("Graph.PLT").find("\r\nset xrange [0:25.0000000000000]\r\n"), std::string::npos);
+  EXPECT_NE(dir_.read("Graph.PLT").find("\r\nset xrange [0:25.0000000000000]\r\n"), std::string::npos);
 }
 
 TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
-  testing::write_file("Function.dat", exponential_job("301", "1"));
-  testing::write_file("ZMT.dat", expansion_file("0", "5", "2"));
+  dir_.write("Function.dat", exponential_job("301", "1"));
+  dir_.write("ZMT.dat", expansion_file("0", "5", "2"));
   ASSERT_EQ(run_exp(dir_).status, 0);
-  const std::string report = testing::read_file("RESULTS");
+  const std::string report = dir_.read("RESULTS");
   EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
   EXPECT_NE(report.find(" FIT COEFFICIENTS (RAW):\r\n \r\n FIT COEFFICIENTS (NORM):\r\n \r\n"), std::string::npos);
 }
@@ -90,15 +90,15 @@ TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
 // abscissa 6: the function falls to 0 over one spacing past it, so every
 // integral converges and the run ends at once.
 TEST_F(ProgramRun, SearchPastTheLastAbscissaEnds) {
-  testing::write_file("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                                          "LAST VALUE OF R:", "1.0", "R POWER:", "0",
-                                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"}));
-  testing::write_file("ZMT.dat", expansion_file("3", "12", "2"));
+  dir_.write("Function.dat",
+             testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1", "LAST VALUE OF R:", "1.0",
+                                 "R POWER:", "0", "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                 "EXPONENTIAL FUNCTIONS EXPONENTS:", "1"}));
+  dir_.write("ZMT.dat", expansion_file("3", "12", "2"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(run.console.find("Too many steps in qromb"), std::string::npos) << run.console;
-  EXPECT_NE(testing::read_file("RESULTS").find("INPUT DATA"), std::string::npos);
+  EXPECT_NE(dir_.read("RESULTS").find("INPUT DATA"), std::string::npos);
   // Every trial of iteration 1, up to 10 + 9.5/11, has a finite fit error.
   const std::vector<std::string> scan = dir_.lines("DATA_RES 1");
   ASSERT_EQ(scan.size(), 6u + 12u + 1u);
@@ -121,23 +121,23 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.title; }
 
 class ProgramFailure : public ::testing::TestWithParam<FailureCase> {
  protected:
-  testing::CurrentTempDir dir_;
+  testing::TempDir dir_;
 };
 
 TEST_P(ProgramFailure, StopsWithProvisionalReport) {
   const FailureCase& c = GetParam();
-  if (!c.job.empty()) testing::write_file("Function.dat", c.job);
-  testing::write_file("ZMT.dat", c.expansion);
-  testing::write_file("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
+  if (!c.job.empty()) dir_.write("Function.dat", c.job);
+  dir_.write("ZMT.dat", c.expansion);
+  dir_.write("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
   const testing::ProgramRun run = run_exp(dir_);
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
-  EXPECT_EQ(testing::read_file("RESULTS"), provisional_report());
-  EXPECT_EQ(testing::read_file("Graph.dat"), " ERROR\r\n");
+  EXPECT_EQ(dir_.read("RESULTS"), provisional_report());
+  EXPECT_EQ(dir_.read("Graph.dat"), " ERROR\r\n");
   if (c.job.empty()) {
-    EXPECT_FALSE(fs::exists("Function.dat"));  // reading never creates a file
+    EXPECT_FALSE(fs::exists(dir_.path() / "Function.dat"));  // reading never creates a file
   }
-  EXPECT_FALSE(fs::exists("DATA_RES 1"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "DATA_RES 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
 // every grid point before "GRAPHIC.TXT", so the table and "Graph.GNU" both
 // show them as zeros: F = exp(-10 r) falls below 1.0E-30 from r = 6.91 on.
 TEST_F(ProgramRun, TinyValuesAreZerosInTheTableAndThePlotData) {
-  testing::write_file("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
-                                                          "LAST VALUE OF R:", "20.0", "R POWER:", "0",
-                                                          "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
-                                                          "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
-  testing::write_file("ZMT.dat", expansion_file("3", "5", "1"));
+  dir_.write("Function.dat", testing::crlf_text({"DATA NUMBER:", "301", "EXPONENTIAL FUNCTIONS NUMBER:", "1",
+                                                 "LAST VALUE OF R:", "20.0", "R POWER:", "0",
+                                                 "EXPONENTIAL FUNCTIONS COEFFICIENTS:", "1",
+                                                 "EXPONENTIAL FUNCTIONS EXPONENTS:", "10"}));
+  dir_.write("ZMT.dat", expansion_file("3", "5", "1"));
   ASSERT_EQ(run_exp(dir_).status, 0);
-  FreeFormReader table(testing::read_file("GRAPHIC.TXT"), 2, "GRAPHIC.TXT");
+  FreeFormReader table(dir_.read("GRAPHIC.TXT"), 2, "GRAPHIC.TXT");
   table.skip_record();
   const std::vector<std::string> gnu = dir_.lines("Graph.GNU");
   ASSERT_EQ(gnu.size(), 301u);
@@ -201,16 +201,16 @@ TEST_F(ProgramRun, TinyValuesAreZerosInTheTableAndThePlotData) {
 // A multiplier that is not a whole number puts a square-root end point into
 // the integrals at every trial centre; the search still ends.
 TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
-  testing::write_file("Function.dat", exponential_job("301", "1"));
-  testing::write_file("ZMT.dat", expansion_values("4.0", "6.0", "0", "0.5", "3", "4", "10"));
+  dir_.write("Function.dat", exponential_job("301", "1"));
+  dir_.write("ZMT.dat", expansion_values("4.0", "6.0", "0", "0.5", "3", "4", "10"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
   EXPECT_EQ(run.console.find("Too many steps in qromb"), std::string::npos) << run.console;
-  EXPECT_TRUE(fs::exists("DATA_RES 9"));  // the step 2/3 falls below 1e-8 in iteration 9
-  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1"))
+  EXPECT_TRUE(fs::exists(dir_.path() / "DATA_RES 9"));  // the step 2/3 falls below 1e-8 in iteration 9
+  for (const testing::ScanPoint& point : testing::scanned_points(dir_.path() / "DATA_RES 1"))
     EXPECT_TRUE(std::isfinite(point.error) && point.error > 0.0) << point.error;
-  EXPECT_NE(testing::read_file("RESULTS").find("  r0 (optimal):    4.0"), std::string::npos);
+  EXPECT_NE(dir_.read("RESULTS").find("  r0 (optimal):    4.0"), std::string::npos);
 }
 
 // Fits whose integrals are not numbers: each such integral ends at once with
@@ -221,18 +221,19 @@ TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
 // reach centres below 0, whose S is 0 on the grid and whose error is a
 // number.)
 TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
-  testing::write_file("Function.dat", exponential_job("301", "1"));
-  testing::write_file("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
+  dir_.write("Function.dat", exponential_job("301", "1"));
+  dir_.write("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_NE(run.console.find("\nToo many steps in qromb\n"), std::string::npos);
   EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
-  const std::string report = testing::read_file("RESULTS");
+  const std::string report = dir_.read("RESULTS");
   EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;
-  for (const testing::ScanPoint& point : testing::scanned_points("DATA_RES 1")) EXPECT_TRUE(std::isnan(point.error));
+  for (const testing::ScanPoint& point : testing::scanned_points(dir_.path() / "DATA_RES 1"))
+    EXPECT_TRUE(std::isnan(point.error));
   EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
   EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
-  EXPECT_NE(testing::read_file("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
+  EXPECT_NE(dir_.read("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
 }
 
 // The value after a label of the report, read as one real.
@@ -249,17 +250,17 @@ double report_value(const std::string& report, const std::string& label) {
 // not a number, and the first trial whose error is a number takes over. The
 // job is the Gaussian window's design values with the interval 0.0 to 10.0.
 TEST_F(ProgramRun, SearchFromZeroTakesTheFirstErrorThatIsANumber) {
-  testing::write_file("Function.dat", testing::crlf_text(exchange::job_records(
-                                          exchange::kGaussianJob, {{exchange::JobField::DataNumber, {"1001"}},
-                                                                   {exchange::JobField::FunctionCount, {"1"}},
-                                                                   {exchange::JobField::LastR, {"20.0"}},
-                                                                   {exchange::JobField::Powers, {"0"}},
-                                                                   {exchange::JobField::Coefficients, {"1"}},
-                                                                   {exchange::JobField::Exponents, {"1"}}})));
-  testing::write_file("ZMT.dat", expansion_values("0.0", "10.0", "0", "3.0", "3", "200", "10"));
+  dir_.write("Function.dat", testing::crlf_text(exchange::job_records(exchange::kGaussianJob,
+                                                                      {{exchange::JobField::DataNumber, {"1001"}},
+                                                                       {exchange::JobField::FunctionCount, {"1"}},
+                                                                       {exchange::JobField::LastR, {"20.0"}},
+                                                                       {exchange::JobField::Powers, {"0"}},
+                                                                       {exchange::JobField::Coefficients, {"1"}},
+                                                                       {exchange::JobField::Exponents, {"1"}}})));
+  dir_.write("ZMT.dat", expansion_values("0.0", "10.0", "0", "3.0", "3", "200", "10"));
   const testing::ProgramRun run = testing::run_program("ZMT_GAUSS", dir_);
   ASSERT_EQ(run.status, 0) << run.console;
-  const std::string report = testing::read_file("RESULTS");
+  const std::string report = dir_.read("RESULTS");
   const double r0_opt = report_value(report, "r0 (optimal):");
   const double fit_error = report_value(report, "FIT ERROR:");
   EXPECT_GT(r0_opt, 0.0) << report;
@@ -267,7 +268,7 @@ TEST_F(ProgramRun, SearchFromZeroTakesTheFirstErrorThatIsANumber) {
 
   // The best trial of the first scan, and the extrema the report lists are
   // the scan's own: each a trial below (or above) both neighbours.
-  const std::vector<testing::ScanPoint> scan = testing::scanned_points("DATA_RES 1");
+  const std::vector<testing::ScanPoint> scan = testing::scanned_points(dir_.path() / "DATA_RES 1");
   ASSERT_EQ(scan.size(), 200u);
   const auto best =
       std::min_element(scan.begin(), scan.end(), [](const auto& x, const auto& y) { return x.error < y.error; });

@@ -155,11 +155,7 @@ void PrintTo(const ChannelCase& c, std::ostream* out) { *out << c.title; }
 constexpr int kSearchPoints = 60;
 constexpr int kIterations = 3;
 
-std::string without_time_line(std::string console) {
-  const std::size_t time = console.find(" Time = ");
-  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
-  return console;
-}
+using testing::without_time_line;
 
 struct RunOutput {
   int status;
@@ -194,7 +190,7 @@ void prepare(const fs::path& dir) {
 
 class ProgressChannelRun : public ::testing::TestWithParam<ChannelCase> {
  protected:
-  testing::CurrentTempDir dir_;
+  testing::TempDir dir_;
 };
 
 TEST_P(ProgressChannelRun, ConsoleAndFilesAreThoseOfARunWithoutIt) {
@@ -227,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChannelCase>& case_info) { return std::string(case_info.param.title); });
 
 TEST(ProgressChannelRecords, EveryIterationFromItsFirstTrialToItsLastInOrder) {
-  testing::CurrentTempDir dir;
+  testing::TempDir dir;
   const fs::path job = dir.path() / "job";
   prepare(job);
   ASSERT_EQ(run_in(job, "ZMT_PROGRESS_FD=3 3>../progress", false).status, 0);

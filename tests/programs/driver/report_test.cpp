@@ -16,26 +16,26 @@ using core::ModelGrid;
 namespace {
 
 TEST(ProvisionalReport, ExactBytes) {
-  testing::CurrentTempDir dir;
-  write_provisional_report();
+  const testing::TempDir dir;
+  write_provisional_report(dir.path());
   const std::string hashes(79, '#');
-  EXPECT_EQ(testing::read_file("RESULTS"),
+  EXPECT_EQ(dir.read("RESULTS"),
             " " + hashes + "\r\n " + std::string(44, ' ') + "ERROR" + std::string(30, ' ') + "\r\n " + hashes +
                 "\r\n        \r\n       CALCULATION MALFUNCTION: THE FIT COULD NOT BE REACHED OR WAS STOPPED.    \r\n");
 }
 
-// Writes a scan file whose error column reads `errors` and scans it.
-std::vector<Extremum> extrema_of(const std::vector<double>& errors) {
+// Writes a scan file in `dir` whose error column reads `errors` and scans it.
+std::vector<Extremum> extrema_of(const testing::TempDir& dir, const std::vector<double>& errors) {
   {
-    ScanFile scan(1, static_cast<std::int32_t>(errors.size()));
+    ScanFile scan(dir.path(), 1, static_cast<std::int32_t>(errors.size()));
     for (std::size_t j = 0; j < errors.size(); ++j) scan.write_pair(1.0 + static_cast<double>(j), errors[j]);
     scan.close();
   }
-  return scan_extrema("DATA_RES 1", static_cast<std::int32_t>(errors.size()));
+  return scan_extrema(dir.path(), "DATA_RES 1", static_cast<std::int32_t>(errors.size()));
 }
 
 TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   struct Case {
     std::vector<double> errors;
     std::vector<std::pair<double, int>> expected;
@@ -56,7 +56,7 @@ TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
       {{1, -INFINITY, 1}, {{2.0, -1}}},
   };
   for (const Case& c : cases) {
-    const auto found = extrema_of(c.errors);
+    const auto found = extrema_of(dir, c.errors);
     ASSERT_EQ(found.size(), c.expected.size());
     for (std::size_t k = 0; k < found.size(); ++k) {
       EXPECT_EQ(found[k].r0, c.expected[k].first);
@@ -66,15 +66,15 @@ TEST(ExtremumScan, InteriorTurningPointsInScanOrder) {
 }
 
 TEST(ExtremumScan, TwoSearchingPointsMeetTheEndRecord) {
-  testing::CurrentTempDir dir;
-  EXPECT_THROW(extrema_of({1, 2}), std::exception);
+  const testing::TempDir dir;
+  EXPECT_THROW(extrema_of(dir, {1, 2}), std::exception);
 }
 
 TEST(ExtremumScan, ManyExtremaAreAllListed) {
-  testing::CurrentTempDir dir;
+  const testing::TempDir dir;
   std::vector<double> zigzag;
   for (int j = 0; j < 40; ++j) zigzag.push_back(j % 2 ? 2.0 : 1.0);
-  EXPECT_EQ(extrema_of(zigzag).size(), 38u);
+  EXPECT_EQ(extrema_of(dir, zigzag).size(), 38u);
 }
 
 class EchoModel : public Model {

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "core/free_form_reader.h"
@@ -22,9 +20,9 @@ using core::NumericNotice;
 namespace {
 
 // The abscissae of a scan file, as its text gives them.
-std::vector<double> scanned_r0(const std::string& name) {
+std::vector<double> scanned_r0(const std::filesystem::path& file) {
   std::vector<double> r0;
-  for (const testing::ScanPoint& point : testing::scanned_points(name)) r0.push_back(point.r0);
+  for (const testing::ScanPoint& point : testing::scanned_points(file)) r0.push_back(point.r0);
   return r0;
 }
 
@@ -37,10 +35,14 @@ class SearchTest : public ::testing::Test {
     params_ = {r0_min, r0_max, 0, 3.0, nterms, nsearch, niter};
     SearchState state{0.0, r0_min, (r0_max - r0_min) / static_cast<double>(nsearch - 1), 0.0};
     state.trial_r0 = r0_min + state.r0_step;
-    return search_r0(grid_, params_, {0.0, 10.0}, profile_of(Program::Exponential), state);
+    return search_r0(run_.context(), grid_, params_, {0.0, 10.0}, profile_of(Program::Exponential), state);
   }
 
-  testing::CurrentTempDir dir_;
+  // A scan file of the run's folder.
+  std::filesystem::path scan(std::int32_t iteration) const { return dir_.path() / scan_file_name(iteration); }
+
+  testing::TempDir dir_;
+  testing::TestRun run_{dir_.path()};
   ModelGrid grid_;
   ExpansionParameters params_;
 };
@@ -52,16 +54,16 @@ TEST_F(SearchTest, DefaultWindowEndsAfterEightIterations) {
   for (int d = 1; d < 8; ++d) step /= 10.0;
   EXPECT_EQ(result.r0_uncertainty, step);  // the step of iteration 8, not divided again
   EXPECT_LT(result.r0_uncertainty, 1e-8);
-  for (int d = 1; d <= 8; ++d) EXPECT_TRUE(std::filesystem::exists(scan_file_name(d))) << d;
-  EXPECT_FALSE(std::filesystem::exists(scan_file_name(9)));
+  for (int d = 1; d <= 8; ++d) EXPECT_TRUE(std::filesystem::exists(scan(d))) << d;
+  EXPECT_FALSE(std::filesystem::exists(scan(9)));
 
-  const auto first = scanned_r0("DATA_RES 1");
+  const auto first = scanned_r0(scan(1));
   ASSERT_EQ(first.size(), 200u);
   EXPECT_NEAR(first.front(), 0.5 + s1, 5e-6);
   EXPECT_NEAR(first.back(), 10.0 + s1, 5e-4);  // one step beyond r0_max
   // Ties keep the initial centre; iteration 2 starts half a window below it.
   EXPECT_EQ(result.r0_opt, 0.5);
-  const auto second = scanned_r0("DATA_RES 2");
+  const auto second = scanned_r0(scan(2));
   EXPECT_NEAR(second.front(), 0.5 - 100 * s1 / 10, 5e-7);
   EXPECT_NEAR(second.back(), 0.5 + 99 * s1 / 10, 5e-6);
 }
@@ -77,26 +79,26 @@ TEST_F(SearchTest, IterationsRunOut) {
 TEST_F(SearchTest, NoIterations) {
   const SearchResult result = run(0.5, 10.0, 200, 0);
   EXPECT_EQ(result.r0_uncertainty, 9.5 / 199.0);
-  EXPECT_FALSE(std::filesystem::exists("DATA_RES 1"));
+  EXPECT_FALSE(std::filesystem::exists(scan(1)));
 }
 
 TEST_F(SearchTest, EqualBoundsEndAfterOneIteration) {
   const SearchResult result = run(2.0, 2.0, 5, 10);
   EXPECT_EQ(result.r0_uncertainty, 0.0);
   EXPECT_EQ(result.r0_opt, 2.0);
-  EXPECT_FALSE(std::filesystem::exists("DATA_RES 2"));
+  EXPECT_FALSE(std::filesystem::exists(scan(2)));
 }
 
 TEST_F(SearchTest, OddAndEvenWindows) {
   run(0.5, 10.0, 3, 2);
-  const auto odd = scanned_r0("DATA_RES 2");  // r0_opt - 1.5 s2 .. r0_opt + 0.5 s2
+  const auto odd = scanned_r0(scan(2));  // r0_opt - 1.5 s2 .. r0_opt + 0.5 s2
   const double s2 = 4.75 / 10.0;
   ASSERT_EQ(odd.size(), 3u);
   EXPECT_NEAR(odd[0], 0.5 - 1.5 * s2, 1e-5);
   EXPECT_NEAR(odd[2], 0.5 + 0.5 * s2, 1e-5);
 
   run(0.5, 6.5, 4, 2);
-  const auto even = scanned_r0("DATA_RES 2");  // r0_opt - 2 s2 .. r0_opt + s2, r0_opt included
+  const auto even = scanned_r0(scan(2));  // r0_opt - 2 s2 .. r0_opt + s2, r0_opt included
   ASSERT_EQ(even.size(), 4u);
   EXPECT_NEAR(even[0], 0.5 - 2 * 0.2, 1e-5);
   EXPECT_NEAR(even[2], 0.5, 1e-5);
@@ -113,10 +115,12 @@ TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {
   }
   const ExpansionParameters params{0.5, 10.0, 0, 3.0, 3, 200, 10};
   const FitRange range{0.0, 15.0};
-  const double near_zero = fit_at_r0(grid, params, range, 0.5, true).error;
-  const double inside = fit_at_r0(grid, params, range, 8.0, true).error;
+  const testing::TestRun run{std::filesystem::path()};
+  const core::ComputeContext& compute = run.context().compute;
+  const double near_zero = fit_at_r0(compute, grid, params, range, 0.5, true).error;
+  const double inside = fit_at_r0(compute, grid, params, range, 8.0, true).error;
   EXPECT_LT(inside, near_zero);
-  const std::vector<double> errors = trial_errors(grid, params, range, {0.5, 8.0});
+  const std::vector<double> errors = trial_errors(run.context(), grid, params, range, {0.5, 8.0});
   EXPECT_EQ(errors[0], near_zero);  // the same bits as a single fit
   EXPECT_EQ(errors[1], inside);
 }
@@ -147,20 +151,22 @@ TEST(TrialFit, CollectsItsNoticesInOrderWithoutShowingThem) {
   }
   const ExpansionParameters params{-2.0, 2.0, -1, 3.0, 3, 5, 2};
   const FitRange range{0.0, 15.0};
-  std::ostringstream console;
-  std::streambuf* saved = std::cout.rdbuf(console.rdbuf());
-  const TrialFit below = fit_at_r0(grid, params, range, -1.0, true);
-  const TrialFit at_zero = fit_at_r0(grid, params, range, 0.0, true);
-  const TrialFit above = fit_at_r0(grid, params, range, 1.0, true);
-  const TrialFit without_error = fit_at_r0(grid, params, range, 1.0, false);
-  std::cout.rdbuf(saved);
+  const testing::TestRun run{std::filesystem::path()};
+  const core::ComputeContext& compute = run.context().compute;
+  ::testing::internal::CaptureStdout();
+  const TrialFit below = fit_at_r0(compute, grid, params, range, -1.0, true);
+  const TrialFit at_zero = fit_at_r0(compute, grid, params, range, 0.0, true);
+  const TrialFit above = fit_at_r0(compute, grid, params, range, 1.0, true);
+  const TrialFit without_error = fit_at_r0(compute, grid, params, range, 1.0, false);
+  const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(below.status.ok());
   std::vector<NumericNotice> at_zero_notices(5, kSingularMatrix);  // the all-zero matrix of three terms
   at_zero_notices.push_back(kTooManySteps);
   EXPECT_EQ(at_zero.status.notices(), at_zero_notices);
   EXPECT_EQ(above.status.notices(), std::vector<NumericNotice>{kTooManySteps});
   EXPECT_TRUE(without_error.status.ok());
-  EXPECT_EQ(console.str(), "");
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(run.console_text(), "");
 }
 
 // With n = -2 every overlap integrand x^(2n+2) is infinite at x = 0: each of
@@ -170,10 +176,12 @@ TEST(TrialFit, OverlapTablePausesComeFirst) {
   ModelGrid grid(301);
   for (std::size_t i = 0; i < grid.size(); ++i) grid.r[i] = 0.05 * static_cast<double>(i);
   const ExpansionParameters params{0.5, 10.0, -2, 3.0, 2, 5, 1};
-  const OverlapTable overlaps(params);
+  const testing::TestRun run{std::filesystem::path()};
+  const core::ComputeContext& compute = run.context().compute;
+  const OverlapTable overlaps(compute, params);
   EXPECT_EQ(overlaps.status().notices(), std::vector<NumericNotice>(3, kTooManySteps));  // k + l = 2, 3, 4
-  const TrialFit own = fit_at_r0(grid, params, overlaps, {0.0, 15.0}, 5.0, false);
-  const TrialFit with_table = fit_at_r0(grid, params, {0.0, 15.0}, 5.0, false);
+  const TrialFit own = fit_at_r0(compute, grid, params, overlaps, {0.0, 15.0}, 5.0, false);
+  const TrialFit with_table = fit_at_r0(compute, grid, params, {0.0, 15.0}, 5.0, false);
   std::vector<NumericNotice> expected = overlaps.status().notices();
   expected.insert(expected.end(), own.status.notices().begin(), own.status.notices().end());
   EXPECT_EQ(with_table.status.notices(), expected);

@@ -69,21 +69,17 @@ std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
       exchange::expansion_records({c.r0_min, c.r0_max, npower, c.multiplier, c.nterms, c.nsearch, c.niter}));
 }
 
-std::string without_time_line(std::string console) {
-  const std::size_t time = console.find(" Time = ");
-  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
-  return console;
-}
+using testing::without_time_line;
 
-// Runs the job in the current directory's subdirectories "1" and `many`, on
-// one and on `many` threads, and compares the consoles and every file the
-// runs leave. Returns the console of the run on one thread.
+// Runs the job in the subdirectories "1" and `many` of `dir`, on one and on
+// `many` threads, and compares the consoles and every file the runs leave.
+// Returns the console of the run on one thread.
 std::string expect_same_runs(const fs::path& dir, const std::string& expansion, int many) {
   const std::string other = std::to_string(many);
   for (const std::string& name : {std::string("1"), other}) {
-    fs::create_directory(name);
-    testing::write_file(fs::path(name) / "Function.dat", exponential_job());
-    testing::write_file(fs::path(name) / "ZMT.dat", expansion);
+    fs::create_directory(dir / name);
+    testing::write_file(dir / name / "Function.dat", exponential_job());
+    testing::write_file(dir / name / "ZMT.dat", expansion);
   }
   const testing::ProgramRun one = testing::run_program("ZMT_EXP", dir / "1", 1);
   const testing::ProgramRun others = testing::run_program("ZMT_EXP", dir / other, many);
@@ -93,22 +89,22 @@ std::string expect_same_runs(const fs::path& dir, const std::string& expansion, 
   EXPECT_EQ(one.errors, others.errors);
 
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("1")) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator(other), {})));
+  for (const auto& entry : fs::directory_iterator(dir / "1")) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(std::distance(fs::directory_iterator(dir / other), {})));
   for (const std::string& name : names)
-    EXPECT_EQ(testing::read_file(fs::path("1") / name), testing::read_file(fs::path(other) / name)) << name;
+    EXPECT_EQ(testing::read_file(dir / "1" / name), testing::read_file(dir / other / name)) << name;
   return one.console;
 }
 
 class ThreadCountRun : public ::testing::TestWithParam<RunCase> {
  protected:
-  testing::CurrentTempDir dir_;
+  testing::TempDir dir_;
 };
 
 TEST_P(ThreadCountRun, OutputsAreIdenticalForOneAndFourThreads) {
   const RunCase& c = GetParam();
   expect_same_runs(dir_.path(), expansion_file(c), 4);
-  EXPECT_TRUE(fs::exists(fs::path("1") / scan_file_name(std::stoi(c.niter)))) << "last scan file";
+  EXPECT_TRUE(fs::exists(dir_.path() / "1" / scan_file_name(std::stoi(c.niter)))) << "last scan file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
@@ -131,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
 // without trouble. The pauses come in trial order, whichever thread ran which
 // trial, each as its message and a line end.
 TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
-  testing::CurrentTempDir dir;
+  testing::TempDir dir;
   const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
   const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
   const std::string iteration_1 =
@@ -145,19 +141,14 @@ TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
 
 // --- the parallel sum of a refinement level ------------------------------
 
-class SharedPoolSize : public ::testing::Test {
- protected:
-  ~SharedPoolSize() override { ThreadPool::shared().resize(default_thread_count()); }
+// abscissa_sum on a pool of `threads` threads.
+template <class F>
+double sum_on(int threads, F f, double first, double step, std::int64_t count) {
+  ThreadPool pool(threads);
+  return abscissa_sum(pool, f, first, step, count);
+}
 
-  // abscissa_sum on `threads` threads.
-  template <class F>
-  double sum_on(int threads, F f, double first, double step, std::int64_t count) {
-    ThreadPool::shared().resize(threads);
-    return abscissa_sum(f, first, step, count);
-  }
-};
-
-TEST_F(SharedPoolSize, LevelSumHasTheBitsOfOneLoop) {
+TEST(PoolSize, LevelSumHasTheBitsOfOneLoop) {
   // Values of mixed sign and size, so that any other order of the additions
   // or any other abscissa shows in the last bits; a count that leaves a
   // short last chunk.
@@ -181,13 +172,13 @@ TEST_F(SharedPoolSize, LevelSumHasTheBitsOfOneLoop) {
 }
 
 #if defined(__SSE__)
-TEST_F(SharedPoolSize, WorkersFlushDenormalsLikeTheCaller) {
-  ThreadPool::shared().resize(4);  // workers started before the switch
+TEST(PoolSize, WorkersFlushDenormalsLikeTheCaller) {
+  ThreadPool pool(4);  // workers started before the switch
   const unsigned saved = _mm_getcsr();
   _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
   // Every value is a denormal product, flushed to zero by the caller's mode.
   auto f = [](double x) { return x * 1e-310; };
-  const double parallel = abscissa_sum(f, 0.5, 1e-6, 4 * kParallelSumPoints);
+  const double parallel = abscissa_sum(pool, f, 0.5, 1e-6, 4 * kParallelSumPoints);
   _mm_setcsr(saved);
   EXPECT_EQ(parallel, 0.0);
 }

@@ -41,7 +41,9 @@ class TablePaths : public ::testing::TestWithParam<PathCase> {};
 
 // The path as the model reads it from a job file with these records.
 std::string read_path(const std::vector<std::string>& records) {
-  PointTableModel model;
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  PointTableModel model(console_sink, std::filesystem::path());
   model.read_job_text(crlf_text(records));
   return model.data_file;
 }
@@ -77,7 +79,9 @@ TEST(TablePath, EndOfFileBeforeAValue) {
 }
 
 TEST(PointTableModel, ReadsThePathFromTheJobText) {
-  PointTableModel model;
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  PointTableModel model(console_sink, std::filesystem::path());
   model.read_job_text(crlf_text({"        ", "/srv/tables/run1.dat trailing words"}));
   EXPECT_EQ(model.data_file, "/srv/tables/run1.dat" + std::string(180, ' '));
   model.read_job_text(crlf_text({"        ", "\"/srv/tables/run 1.dat\" trailing"}));
@@ -238,7 +242,7 @@ TEST(PointTableFile, ReadsAndAnnouncesAnExistingTable) {
   std::ostringstream console_text;
   RecordSink console_sink(console_text, "\n");
   const std::string data_file = (dir.path() / "my table.dat").string();
-  const PointTable table = read_point_table(data_file + std::string(20, ' '), console_sink);
+  const PointTable table = read_point_table(data_file + std::string(20, ' '), console_sink, std::filesystem::path());
   EXPECT_EQ(console_text.str(), " DATA FILE CORRECTLY READ\n");
   EXPECT_EQ(table.ndata, 5);
   EXPECT_EQ(table.grid.r[4], 1.5);
@@ -247,13 +251,36 @@ TEST(PointTableFile, ReadsAndAnnouncesAnExistingTable) {
   EXPECT_EQ(table.grid.f[5], 0.0);
 }
 
+// A relative path names the table in the job folder, whatever the current
+// directory is; an absolute one is taken as it is.
+TEST(PointTableFile, RelativePathIsInTheJobFolder) {
+  TempDir dir;
+  dir.write("tables/t.dat", uniform_table(4, 0.5, 0.25));
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  PointTableModel model(console_sink, dir.path());
+  model.read_job_text(crlf_text({"        ", "tables/t.dat"}));
+  EXPECT_EQ(model.tabulate_model().ndata, 4u);
+  model.read_job_text(crlf_text({"        ", (dir.path() / "tables/t.dat").string()}));
+  EXPECT_EQ(model.tabulate_model().ndata, 4u);
+  EXPECT_EQ(console_text.str(), " DATA FILE CORRECTLY READ\n DATA FILE CORRECTLY READ\n");
+  try {
+    PointTableModel elsewhere(console_sink, dir.path() / "tables");
+    elsewhere.read_job_text(crlf_text({"        ", "tables/t.dat"}));
+    (void)elsewhere.tabulate_model();
+    FAIL() << "read from outside its folder";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(), "Input refused: the point table \"tables/t.dat\" does not exist");
+  }
+}
+
 TEST(PointTableFile, MissingTableIsNeitherCreatedNorAnnounced) {
   TempDir dir;
   std::ostringstream console_text;
   RecordSink console_sink(console_text, "\n");
   const std::string data_file = (dir.path() / "absent.dat").string();
   try {
-    read_point_table(data_file, console_sink);
+    read_point_table(data_file, console_sink, std::filesystem::path());
     FAIL() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_NE(std::string(failure.what()).find(data_file), std::string::npos) << failure.what();
@@ -266,7 +293,7 @@ TEST(PointTableFile, OnlyARegularFileIsRead) {
   std::ostringstream console_text;
   RecordSink console_sink(console_text, "\n");
   try {
-    read_point_table("/dev/zero", console_sink);
+    read_point_table("/dev/zero", console_sink, std::filesystem::path());
     FAIL() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_NE(std::string(failure.what()).find("\"/dev/zero\" is not a regular file"), std::string::npos)
@@ -323,7 +350,7 @@ TEST(PointTableFile, RowsMustAdvanceInEqualSteps) {
     std::ostringstream console_text;
     RecordSink console_sink(console_text, "\n");
     try {
-      read_point_table((dir.path() / "t.dat").string(), console_sink);
+      read_point_table((dir.path() / "t.dat").string(), console_sink, std::filesystem::path());
       EXPECT_TRUE(c.message_parts.empty()) << c.name << " accepted";
     } catch (const RunFailure& failure) {
       const std::string message = failure.what();
@@ -365,7 +392,7 @@ TEST(PointTableFile, UnreachableTableGivesTheSystemsReason) {
     }
     std::string message;
     try {
-      read_point_table(c.path, console_sink);
+      read_point_table(c.path, console_sink, std::filesystem::path());
     } catch (const RunFailure& failure) {
       message = failure.what();
     }
@@ -400,7 +427,7 @@ TEST(PointTableFile, DirectoryCannotBeRead) {
   TempDir dir;
   std::ostringstream console_text;
   RecordSink console_sink(console_text, "\n");
-  EXPECT_THROW(read_point_table(dir.path().string(), console_sink), RunFailure);
+  EXPECT_THROW(read_point_table(dir.path().string(), console_sink, std::filesystem::path()), RunFailure);
   EXPECT_EQ(console_text.str(), "");
 }
 
@@ -444,7 +471,9 @@ TEST(GraphThinning, EverySecondPointThenTheTail) {
 }
 
 TEST(PointTableModel, EchoReplacesTheExpansionParameters) {
-  PointTableModel model;
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  PointTableModel model(console_sink, std::filesystem::path());
   model.read_job_text(crlf_text({"        ", "/data/points.dat"}));
   std::ostringstream text;
   RecordSink sink(text, "\n");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,7 +21,6 @@
 
 namespace zmt::models {
 using core::Integral;
-using core::integrand_evaluations;
 using core::kTooManySteps;
 using core::ModelGrid;
 using core::NumericNotice;
@@ -78,9 +78,10 @@ class RoundingFloor : public ::testing::TestWithParam<FloorCase> {};
 TEST_P(RoundingFloor, ProjectionEndsAtTheRisingLevelWithThePause) {
   const FloorCase& c = GetParam();
   const ModelGrid grid = harmonic_grid(c.waves);
-  const std::uint64_t before = integrand_evaluations();
-  const Integral projection = core::projection_integral(grid.r[0], c.r0, grid, c.multiplier, c.r0, c.npower, c.term);
-  EXPECT_EQ(integrand_evaluations() - before, evaluations_up_to(c.levels));
+  const testing::TestRun run{std::filesystem::path()};
+  const Integral projection =
+      core::projection_integral(run.context().compute, grid.r[0], c.r0, grid, c.multiplier, c.r0, c.npower, c.term);
+  EXPECT_EQ(run.evaluations(), evaluations_up_to(c.levels));
   EXPECT_DOUBLE_EQ(projection.value, c.value);  // that level's estimate
   EXPECT_EQ(projection.status.notices(), std::vector<NumericNotice>{kTooManySteps});
 }
@@ -121,10 +122,10 @@ TEST(ConfirmedExit, FractionalFitErrorKeepsItsLevelsAndValue) {
   const ModelGrid grid = harmonic_grid({"2001", "5.0", {"1.0", "-0.9"}, {"3.3", "1.3"}, {"0.8", "2.5"}});
   const double coefficients[] = {-0.037971105604215169, 0.22516417977961867, -0.44052864703283556, 0.34778317138987835,
                                  -0.095462243602792582};
-  const std::uint64_t before = integrand_evaluations();
-  const Integral error =
-      core::fit_error(grid.r.front(), grid.r.back(), grid, 0.5, 4.947987111681651, 1, 5, coefficients);
-  EXPECT_EQ(integrand_evaluations() - before, evaluations_up_to(12) + evaluations_up_to(21));
+  const testing::TestRun run{std::filesystem::path()};
+  const Integral error = core::fit_error(run.context().compute, grid.r.front(), grid.r.back(), grid, 0.5,
+                                         4.947987111681651, 1, 5, coefficients);
+  EXPECT_EQ(run.evaluations(), evaluations_up_to(12) + evaluations_up_to(21));
   EXPECT_DOUBLE_EQ(error.value, 0.012964408452209456);
   EXPECT_TRUE(error.status.ok());
 }

@@ -51,8 +51,9 @@ std::string read_file(const std::filesystem::path& path) {
   return content.str();
 }
 
-std::vector<ScanPoint> scanned_points(const std::string& name) {
-  core::FreeFormReader reader(read_file(name), 2, name);
+std::vector<ScanPoint> scanned_points(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  core::FreeFormReader reader(read_file(file), 2, name);
   for (int i = 0; i < 5; ++i) reader.skip_record();
   std::int32_t count = 0;
   reader.read(count);
@@ -90,9 +91,24 @@ bool TempDir::exists(const std::string& name) const { return std::filesystem::ex
 
 std::string TempDir::read(const std::string& name) const { return read_file(path_ / name); }
 
-CurrentTempDir::CurrentTempDir() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(path()); }
+TestRun::TestRun(const std::filesystem::path& folder, int threads, const std::string& answers)
+    : answers_(answers),
+      console_(out_, answers_, errors_),
+      pool_(threads),
+      no_progress_(-1),
+      context_{folder, console_, {pool_, evaluations_}, no_progress_} {}
 
-CurrentTempDir::~CurrentTempDir() { std::filesystem::current_path(previous_); }
+TestRun::TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress, int threads)
+    : console_(out_, answers_, errors_),
+      pool_(threads),
+      no_progress_(-1),
+      context_{folder, console_, {pool_, evaluations_}, progress} {}
+
+std::string TestRun::unread_answers() {
+  std::string rest;
+  std::getline(answers_, rest, '\0');
+  return rest;
+}
 
 std::vector<std::string> TempDir::lines(const std::string& name) const { return split_records(read(name)); }
 
@@ -130,10 +146,17 @@ ProgramRun run_program(const std::string& program, const std::filesystem::path& 
   const std::string command = "cd " + shell_quoted(dir.string()) + " && " + thread_setting +
                               shell_quoted(program_path(program)) + " </dev/null >.console 2>.errors";
   const int status = std::system(command.c_str());
-  ProgramRun run{status, unwrapped(read_file(dir / ".console")), read_file(dir / ".errors")};
+  const std::string console = read_file(dir / ".console");
+  ProgramRun run{status, unwrapped(console), read_file(dir / ".errors"), console};
   std::filesystem::remove(dir / ".console");
   std::filesystem::remove(dir / ".errors");
   return run;
+}
+
+std::string without_time_line(std::string console) {
+  const std::size_t time = console.find(" Time = ");
+  if (time != std::string::npos) console.erase(time, console.find('\n', time) - time);
+  return console;
 }
 
 bool is_provisional_report(const std::string& results) {

@@ -2,12 +2,18 @@
 // Helpers for the fitting-program tests: job texts with CR LF line ends,
 // readers over them, temporary directories and whole program runs.
 
+#include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/free_form_reader.h"
+#include "core/compute_context.h"
+#include "driver/console.h"
 #include "driver/model.h"
+#include "driver/progress_channel.h"
+#include "driver/run_context.h"
 
 namespace zmt::testing {
 
@@ -52,15 +58,36 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// A fresh temporary directory that is also the current directory until the
-// test ends.
-class CurrentTempDir : public TempDir {
+// A run context for a test's run in `folder`: the console's text and its
+// error stream kept, `answers` as the input its pauses read, a pool of
+// `threads` threads and an evaluation count of its own, and no progress
+// channel (unless one is given).
+class TestRun {
  public:
-  CurrentTempDir();
-  ~CurrentTempDir();
+  explicit TestRun(const std::filesystem::path& folder, int threads = core::default_thread_count(),
+                   const std::string& answers = "");
+  TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress,
+          int threads = core::default_thread_count());
+  TestRun(const TestRun&) = delete;
+  TestRun& operator=(const TestRun&) = delete;
+
+  const driver::RunContext& context() const { return context_; }
+  driver::Console& console() { return console_; }
+  std::string console_text() const { return out_.str(); }
+  std::string error_text() const { return errors_.str(); }
+  // What the pauses have not read of the answers.
+  std::string unread_answers();
+  std::uint64_t evaluations() const { return evaluations_.total(); }
 
  private:
-  std::filesystem::path previous_;
+  std::ostringstream out_;
+  std::istringstream answers_;
+  std::ostringstream errors_;
+  driver::Console console_;
+  core::ThreadPool pool_;
+  core::EvaluationCount evaluations_;
+  driver::ProgressChannel no_progress_;
+  driver::RunContext context_;
 };
 
 std::string read_file(const std::filesystem::path& path);
@@ -71,13 +98,17 @@ struct ScanPoint {
   double r0 = 0.0;
   double error = 0.0;
 };
-std::vector<ScanPoint> scanned_points(const std::string& name);
+std::vector<ScanPoint> scanned_points(const std::filesystem::path& file);
 
 struct ProgramRun {
   int status;
-  std::string console;  // standard output
-  std::string errors;   // standard error
+  std::string console;      // standard output, long messages joined again
+  std::string errors;       // standard error
+  std::string raw_console;  // standard output as written
 };
+
+// The console text without its time line, which differs from run to run.
+std::string without_time_line(std::string console);
 
 // The path of a fitting program in the build's program directory.
 std::string program_path(const std::string& program);

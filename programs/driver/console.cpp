@@ -1,17 +1,12 @@
-#include "core/console.h"
+#include "driver/console.h"
 
-#include <iostream>
-#include <mutex>
+#include <istream>
+#include <ostream>
 #include <string>
 
-namespace zmt::core {
-namespace {
-// Pauses may come from several threads; one prompt at a time.
-std::mutex console_mutex;
-}  // namespace
+namespace zmt::driver {
 
 void console_pause(std::string_view message, std::istream& in, std::ostream& out) {
-  std::lock_guard lock(console_mutex);
   // The message and a line end, not a free-form record: no leading blank.
   out << message << '\n' << std::flush;
   std::string line;
@@ -21,6 +16,4 @@ void console_pause(std::string_view message, std::istream& in, std::ostream& out
   }
 }
 
-void console_pause(std::string_view message) { console_pause(message, std::cin, std::cout); }
-
-}  // namespace zmt::core
+}  // namespace zmt::driver

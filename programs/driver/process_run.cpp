@@ -1,0 +1,14 @@
+#include "driver/process_run.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace zmt::driver {
+
+ProcessRun::ProcessRun()
+    : console_(std::cout, std::cin, std::cerr),
+      pool_(core::default_thread_count()),
+      progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))),
+      context_{".", console_, {pool_, evaluations_}, progress_} {}
+
+}  // namespace zmt::driver
