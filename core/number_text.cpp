@@ -12,13 +12,13 @@ namespace {
 
 // Fortran-style general editing (1PGw.dEe): `digits` significant digits in the
 // fixed form, digits + 1 in the scientific form, `exp_digits` exponent digits.
-std::string general_field(double value, int width, int digits, int exp_digits) {
+std::string general_field(double value, std::size_t width, int digits, int exp_digits) {
   if (std::isnan(value)) return right_aligned("NaN", width);
   if (std::isinf(value)) return right_aligned(value < 0 ? "-Infinity" : "Infinity", width);
   // A zero of negative sign (F or S = 0 over a negative sum) is written as zero.
   if (value == 0.0) value = 0.0;
 
-  const int trailing_blanks = exp_digits + 2;
+  const std::size_t trailing_blanks = static_cast<std::size_t>(exp_digits) + 2;
   const double magnitude = std::fabs(value);
   if (magnitude != 0.0) {
     // The form follows the value rounded to `digits` significant digits.
@@ -61,7 +61,7 @@ std::string real_to_string(double value) {
 
 std::string integer_to_string(std::int16_t value, int length) {
   std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < length) text.append(length - text.size(), ' ');
+  if (static_cast<int>(text.size()) < length) text.append(static_cast<std::size_t>(length) - text.size(), ' ');
   return text.substr(0, static_cast<std::size_t>(length));
 }
 

@@ -13,22 +13,23 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
   auto X = [x](int i) { return x[i - 1]; };
   auto Y = [y](int i) { return y[i - 1]; };
   auto Y2 = [y2](int i) -> double& { return y2[i - 1]; };
-  std::vector<double> u(static_cast<std::size_t>(n) + 1);
+  std::vector<double> u_store(static_cast<std::size_t>(n) + 1);
+  auto U = [&u_store](int i) -> double& { return u_store[static_cast<std::size_t>(i)]; };
 
   if (yp1 > kNaturalSplineEnd) {
     Y2(1) = 0.0;
-    u[1] = 0.0;
+    U(1) = 0.0;
   } else {
     Y2(1) = -0.5;
-    u[1] = (3.0 / (X(2) - X(1))) * ((Y(2) - Y(1)) / (X(2) - X(1)) - yp1);
+    U(1) = (3.0 / (X(2) - X(1))) * ((Y(2) - Y(1)) / (X(2) - X(1)) - yp1);
   }
   for (int i = 2; i <= n - 1; ++i) {
     const double sig = (X(i) - X(i - 1)) / (X(i + 1) - X(i - 1));
     const double p = sig * Y2(i - 1) + 2.0;
     Y2(i) = (sig - 1.0) / p;
-    u[i] =
+    U(i) =
         (6.0 * ((Y(i + 1) - Y(i)) / (X(i + 1) - X(i)) - (Y(i) - Y(i - 1)) / (X(i) - X(i - 1))) / (X(i + 1) - X(i - 1)) -
-         sig * u[i - 1]) /
+         sig * U(i - 1)) /
         p;
   }
   double qn = 0.0;
@@ -37,8 +38,8 @@ void spline(const double* x, const double* y, int n, double yp1, double ypn, dou
     qn = 0.5;
     un = (3.0 / (X(n) - X(n - 1))) * (ypn - (Y(n) - Y(n - 1)) / (X(n) - X(n - 1)));
   }
-  Y2(n) = (un - qn * u[n - 1]) / (qn * Y2(n - 1) + 1.0);
-  for (int k = n - 1; k >= 1; --k) Y2(k) = Y2(k) * Y2(k + 1) + u[k];
+  Y2(n) = (un - qn * U(n - 1)) / (qn * Y2(n - 1) + 1.0);
+  for (int k = n - 1; k >= 1; --k) Y2(k) = Y2(k) * Y2(k + 1) + U(k);
 }
 
 NumericStatus splint(const double* xa, const double* ya, const double* y2a, int n, double x, double& y) {

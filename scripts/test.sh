@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # warnings as errors, and runs every test; then builds the thread tests alone
-# with ThreadSanitizer and runs them once.
+# with ThreadSanitizer and runs them once; then builds the programs, the
+# desktop and the fuzz targets with clang, warnings as errors, and runs each
+# fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +15,8 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZMT_SANITIZE=thread
   -DZMT_WARNINGS_AS_ERRORS=ON
 cmake --build build-tsan -j"$(nproc)" --target thread_tests
 ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" -L threads --no-tests=error
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DZMT_FUZZ=ON -DZMT_BUILD_TESTS=OFF \
+  -DZMT_WARNINGS_AS_ERRORS=ON
+cmake --build build-fuzz -j"$(nproc)"
+bash scripts/fuzz-briefly.sh build-fuzz 60

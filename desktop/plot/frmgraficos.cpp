@@ -82,7 +82,7 @@ void frmgraficos::createControls() {
   pctgrafico_->setFocusPolicy(Qt::StrongFocus);
   createLegendLabel(1);
 
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < leyescala_.size(); ++k) {
     auto* caption = new CaptionLabel(frmgrafico_);
     caption->setFont(platform::namedFont(QStringLiteral("Times New Roman"), 9.75, true));
     caption->setAlignment(k == 2 ? Qt::AlignLeft : Qt::AlignRight);
@@ -102,8 +102,8 @@ void frmgraficos::createControls() {
   lbx_->lower();
   for (auto* box : txtescala_) box->raise();
 
-  for (int i = 0; i < kTickCount; ++i) lineh_[i] = frmgrafico_->addLineControl();
-  for (int i = 0; i < kTickCount; ++i) linev_[i] = frmgrafico_->addLineControl();
+  for (int& line : lineh_) line = frmgrafico_->addLineControl();
+  for (int& line : linev_) line = frmgrafico_->addLineControl();
 
   pctgraficas_ = new CompositionSurface(this);
   pctgraficas_->setBackColor(palette().color(QPalette::Window));
@@ -152,8 +152,12 @@ void frmgraficos::setTabOrderOfDesign() {
   for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
-LineTw frmgraficos::Lineh(int index) const { return frmgrafico_->lineControl(lineh_.at(index)); }
-LineTw frmgraficos::Linev(int index) const { return frmgrafico_->lineControl(linev_.at(index)); }
+LineTw frmgraficos::Lineh(int index) const {
+  return frmgrafico_->lineControl(lineh_.at(static_cast<std::size_t>(index)));
+}
+LineTw frmgraficos::Linev(int index) const {
+  return frmgrafico_->lineControl(linev_.at(static_cast<std::size_t>(index)));
+}
 
 // ---- Load, reading, modes -------------------------------------------------
 
@@ -251,7 +255,7 @@ void frmgraficos::dibuja() {
   PlotState& st = state_;
   if (!compruebaescala(st.minescala, st.maxescala)) return;
   for (int i = 1; i <= st.nseries; ++i) {
-    const Serie& s = st.series[i];
+    const Serie& s = st.series[static_cast<std::size_t>(i)];
     if (!s.visible) continue;
     if (s.tipolinea == 0 || s.tipolinea == 1)
       dibujalineas(s.marcas, s.tipolinea, s.npuntos, s.grosor, s.estilolinea, s.color, s.puntos);
@@ -318,7 +322,7 @@ void frmgraficos::dibujaspline(int marcas, int npuntos, int grosor, int estiloli
 void frmgraficos::colocaleyenda(int i) {
   if (i < 1 || i > lbleyendaCount()) return;
   const PlotState& st = state_;
-  const Serie& s = st.series[i];
+  const Serie& s = st.series[static_cast<std::size_t>(i)];
   LegendLabel* label = lbleyenda(i);
   label->setCaption(s.nombre);
   label->setTextColour(paletteQColor(s.color));
@@ -402,7 +406,7 @@ void frmgraficos::colocacontroles() {
   in.window = platform::outerGeometryTwips(this);
   in.lby = platform::sizeTwips(lby_);
   in.lbx = platform::sizeTwips(lbx_);
-  for (int k = 0; k < 4; ++k) in.leyescala[k] = platform::sizeTwips(leyescala_[k]);
+  for (std::size_t k = 0; k < leyescala_.size(); ++k) in.leyescala[k] = platform::sizeTwips(leyescala_[k]);
   applyLayout(layOutControls(in));
 
   const auto captions = generalScaleCaptions(st.minescala, st.maxescala);
@@ -430,7 +434,7 @@ void frmgraficos::applyLayout(const ControlsLayout& layout) {
   moveTwips(lbcomentario_, layout.title.left, layout.title.top);
   moveTwips(lby_, layout.lby.left, layout.lby.top);
   moveTwips(lbx_, layout.lbx.left, layout.lbx.top);
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < leyescala_.size(); ++k) {
     setGeometryTwips(leyescala_[k], layout.leyescala[k]);
     RectTw box = layout.txtescala[k];
     box.height = platform::sizeTwips(txtescala_[k]).height;
@@ -438,7 +442,7 @@ void frmgraficos::applyLayout(const ControlsLayout& layout) {
     // Moved with its caption, and still as wide as its text needs.
     txtescala_[k]->placeOver(txtescala_[k]->geometry(), leyescala_[k]->alignment());
   }
-  for (int i = 0; i < kTickCount; ++i) {
+  for (std::size_t i = 0; i < lineh_.size(); ++i) {
     frmgrafico_->setLineControl(lineh_[i], layout.lineh[i]);
     frmgrafico_->setLineControl(linev_[i], layout.linev[i]);
   }
@@ -505,7 +509,7 @@ void frmgraficos::pctgrafico_DragDrop(QWidget*, float x, float y) {
   const ScaleMap down(pctgrafico_->scaleTop(), pctgrafico_->scaleHeight(), size.height);
   const Punto corner = legendDropCorner(x, y, across, down, v.agarrex, v.agarrey);
   pctgrafico_->placeChildAt(lbleyenda(i), corner.x, corner.y);
-  Serie& s = state_.series[i];
+  Serie& s = state_.series[static_cast<std::size_t>(i)];
   s.leyendax = corner.x;
   s.leyenday = corner.y;
 }

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class QPushButton;
@@ -46,12 +47,12 @@ class frmgraficos : public QDialog {
   QPushButton* btclipb() const { return btclipb_; }
   QPushButton* btprint() const { return btprint_; }
   QPushButton* btdaceptar() const { return btdaceptar_; }
-  platform::CaptionLabel* leyescala(int index) const { return leyescala_.at(index - 1); }
-  platform::ScaleEditBox* txtescala(int index) const { return txtescala_.at(index - 1); }
+  platform::CaptionLabel* leyescala(int index) const { return leyescala_.at(static_cast<std::size_t>(index - 1)); }
+  platform::ScaleEditBox* txtescala(int index) const { return txtescala_.at(static_cast<std::size_t>(index - 1)); }
   platform::CaptionLabel* lbx() const { return lbx_; }
   platform::CaptionLabel* lby() const { return lby_; }
   platform::CaptionLabel* lbcomentario() const { return lbcomentario_; }
-  platform::LegendLabel* lbleyenda(int index) const { return lbleyenda_.at(index - 1); }
+  platform::LegendLabel* lbleyenda(int index) const { return lbleyenda_.at(static_cast<std::size_t>(index - 1)); }
   platform::CompositionSurface* pctgraficas() const { return pctgraficas_; }
   int lbleyendaCount() const { return static_cast<int>(lbleyenda_.size()); }
   LineTw Lineh(int index) const;

@@ -115,13 +115,15 @@ double numberToken(GraphFileCursor& in) { return tokenValue(in.leetoken()); }
 
 void storePoint(PlotState& state, int series, int k, double x, double y) {
   if (series > kMaxSeries || k > kMaxPoints) throw GraphReadError("subscript out of range");
-  state.datosx[series][k] = x;
-  state.datosy[series][k] = y;
+  const auto row = static_cast<std::size_t>(series);
+  const auto column = static_cast<std::size_t>(k);
+  state.datosx[row][column] = x;
+  state.datosy[row][column] = y;
 }
 
 void readSeries(PlotState& state, GraphFileCursor& in, int i, const QString& name) {
   if (i > kSeriesSlots) throw GraphReadError("too many series");
-  Serie& s = state.series[i];
+  Serie& s = state.series[static_cast<std::size_t>(i)];
   s.nombre = name;
   s.leyendax = numberToken(in);
   s.leyenday = numberToken(in);

@@ -69,7 +69,7 @@ ControlsLayout layOutControls(const LayoutInputs& in) {
                       static_cast<float>(PB + (f.height - PB - cap[2].height) / 2), cap[2].width, cap[2].height};
   out.leyescala[3] = {static_cast<float>(p.left + p.width - cap[3].width / 2),
                       static_cast<float>(PB + (f.height - PB - cap[3].height) / 2), cap[3].width, cap[3].height};
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < out.txtescala.size(); ++k) {
     out.txtescala[k] = out.leyescala[k];
     out.txtescala[k].height = kEditBoxHeight;
   }
@@ -77,12 +77,13 @@ ControlsLayout layOutControls(const LayoutInputs& in) {
   const double W1 = out.leyescala[0].width;
   const double L1 = out.leyescala[0].left;
   for (int i = 0; i < kTickCount; ++i) {
-    LineTw& h = out.lineh[i];
+    const auto slot = static_cast<std::size_t>(i);
+    LineTw& h = out.lineh[slot];
     h.x1 = static_cast<float>(W1 - L1 + 50);
     h.x2 = static_cast<float>(p.left + h.x1 - W1);
     h.y1 = h.y2 = i == 10 ? static_cast<float>(PB - 20) : static_cast<float>(p.top + (p.height / 10.0) * i);
 
-    LineTw& v = out.linev[i];
+    LineTw& v = out.linev[slot];
     v.y1 = static_cast<float>(PB);
     v.y2 = static_cast<float>(PB + (f.height - PB - in.lbx.height) / 2 - 250);
     v.x1 = v.x2 =

@@ -1,6 +1,8 @@
 #include "plot/series_modes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace zmt::plot {
 
@@ -9,7 +11,8 @@ namespace {
 constexpr double kNearZero = 1e-7;
 constexpr int kZeroRunLimit = 5;
 
-int pointCount(const Serie& s) { return s.npuntos < kMaxPoints ? s.npuntos : kMaxPoints; }
+// Points of a series that its table holds: a negative count means none.
+std::size_t pointCount(const Serie& s) { return static_cast<std::size_t>(std::clamp<int>(s.npuntos, 0, kMaxPoints)); }
 
 void ensurePoints(Serie& s) {
   if (s.puntos.size() < kMaxPoints + 1) s.puntos.resize(kMaxPoints + 1);
@@ -19,30 +22,32 @@ void ensurePoints(Serie& s) {
 
 void cargafunciones(PlotState& state) {
   for (int i = 1; i <= state.nseries && i <= kMaxSeries; ++i) {
-    Serie& s = state.series[i];
+    const auto row = static_cast<std::size_t>(i);
+    Serie& s = state.series[row];
     ensurePoints(s);
-    for (int k = 1; k <= pointCount(s); ++k) s.puntos[k] = {state.datosx[i][k], state.datosy[i][k]};
+    for (std::size_t k = 1; k <= pointCount(s); ++k) s.puntos[k] = {state.datosx[row][k], state.datosy[row][k]};
   }
 }
 
 void cargadistribuciones(PlotState& state) {
   for (int i = 1; i <= 2 && i <= state.nseries; ++i) {
-    Serie& s = state.series[i];
+    const auto row = static_cast<std::size_t>(i);
+    Serie& s = state.series[row];
     ensurePoints(s);
-    for (int k = 1; k <= pointCount(s); ++k) {
-      const double x = state.datosx[i][k];
-      const double y = state.datosy[i][k];
-      s.puntos[k] = {x, (y * y * (x * x)) * state.normas[i]};
+    for (std::size_t k = 1; k <= pointCount(s); ++k) {
+      const double x = state.datosx[row][k];
+      const double y = state.datosy[row][k];
+      s.puntos[k] = {x, (y * y * (x * x)) * state.normas[row]};
     }
   }
 }
 
 void calculanormas(PlotState& state) {
-  for (int i = 1; i <= 2; ++i) {
+  for (std::size_t i = 1; i <= 2; ++i) {
     const auto& x = state.datosx[i];
     const auto& y = state.datosy[i];
     double sum = 0.0;
-    for (int k = 1; k <= pointCount(state.series[i]) - 1; ++k)
+    for (std::size_t k = 1; k < pointCount(state.series[i]); ++k)
       sum +=
           ((x[k] * x[k]) * (y[k] * y[k]) + (x[k + 1] * x[k + 1]) * (y[k + 1] * y[k + 1])) * ((x[k + 1] - x[k]) * 0.5);
     state.normas[i] = sum > 0 ? 1.0 / sum : 1.0;
@@ -68,8 +73,8 @@ void buscaextremos(int npuntos, const std::vector<Punto>& puntos, Punto& minimo,
 
 void actualizaExtremos(PlotState& state) {
   for (int i = 1; i <= 2; ++i) {
-    if (i > state.nseries || !state.series[i].visible) continue;
-    Serie& s = state.series[i];
+    Serie& s = state.series[static_cast<std::size_t>(i)];
+    if (i > state.nseries || !s.visible) continue;
     buscaextremos(s.npuntos, s.puntos, s.minimo, s.maximo);
     if (i == 1) {
       state.mindatos = s.minimo;

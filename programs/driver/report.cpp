@@ -66,11 +66,11 @@ void write_final_report(RecordSink& out, const ReportContent& c) {
   out.write({});
 
   out.write({std::string("FIT COEFFICIENTS (RAW):")});
-  for (std::int32_t k = 1; k <= c.params.nterms; ++k) out.write({c.coef[k - 1]});
+  for (std::int32_t k = 1; k <= c.params.nterms; ++k) out.write({c.coef[static_cast<std::size_t>(k - 1)]});
   out.write({});
 
   out.write({std::string("FIT COEFFICIENTS (NORM):")});
-  for (std::int32_t k = 1; k <= c.params.nterms; ++k) out.write({c.normalised_coef[k - 1]});
+  for (std::int32_t k = 1; k <= c.params.nterms; ++k) out.write({c.normalised_coef[static_cast<std::size_t>(k - 1)]});
   out.write({});
 
   write_box(out, " *         SEARCH FOR ALL MAXIMUN AND MINIMUM          * ");

@@ -48,7 +48,9 @@ TrialFit fit_at_r0(const ComputeContext& context, const ModelGrid& grid, const E
   const double m = params.multiplier;
   const std::int32_t terms = params.nterms;
   std::array<double, kMaxTerms * kMaxTerms> normal_matrix{};
-  auto element = [&](int row, int col) -> double& { return normal_matrix[(col - 1) * kMaxTerms + (row - 1)]; };
+  auto element = [&](int row, int col) -> double& {
+    return normal_matrix[static_cast<std::size_t>((col - 1) * kMaxTerms + (row - 1))];
+  };
 
   for (std::int32_t k = 1; k <= terms; ++k) {
     for (std::int32_t l = 1; l <= k; ++l) {
@@ -61,7 +63,7 @@ TrialFit fit_at_r0(const ComputeContext& context, const ModelGrid& grid, const E
   TrialFit fit;
   for (std::int32_t k = 1; k <= terms; ++k) {
     const Integral projection = projection_integral(context, range.a, r0, grid, m, r0, n, k);
-    fit.coef[k - 1] = projection.value;
+    fit.coef[static_cast<std::size_t>(k - 1)] = projection.value;
     fit.status.append(projection.status);
     if (fit.status.stopped()) return fit;
   }
@@ -78,7 +80,8 @@ double expansion_value(double r, const ExpansionParameters& params, double r0, c
   if (!(r0 > r)) return 0.0;
   double sum = 0.0;
   for (std::int32_t k = 1; k <= params.nterms; ++k)
-    sum += coef[k - 1] * integer_power(r, params.npower) * std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
+    sum += coef[static_cast<std::size_t>(k - 1)] * integer_power(r, params.npower) *
+           std::pow(r0 - r, static_cast<double>(k) * params.multiplier);
   return sum;
 }
 
@@ -94,7 +97,8 @@ double normalised_coefficient(double coef, std::int32_t k, std::int32_t npower, 
 Coefficients normalised_coefficients(const Coefficients& coef, const ExpansionParameters& params, double r0) {
   Coefficients normalised = coef;
   for (std::int32_t k = 1; k <= params.nterms; ++k)
-    normalised[k - 1] = normalised_coefficient(coef[k - 1], k, params.npower, r0);
+    normalised[static_cast<std::size_t>(k - 1)] =
+        normalised_coefficient(coef[static_cast<std::size_t>(k - 1)], k, params.npower, r0);
   return normalised;
 }
 

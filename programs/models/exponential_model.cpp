@@ -40,6 +40,7 @@ Tabulation ExponentialModel::tabulate_model() const {
   sums_at_zero(grid.f[0], grid.df[0]);
 
   for (std::int32_t v = 2; v <= ndata_; ++v) {
+    const auto row = static_cast<std::size_t>(v - 1);
     const double r = static_cast<double>(v - 1) * h;
     double f = 0.0;
     double df = 0.0;
@@ -47,9 +48,9 @@ Tabulation ExponentialModel::tabulate_model() const {
       f += term_value(i, r);
       df += term_slope(i, r);
     }
-    grid.r[v - 1] = r;
-    grid.f[v - 1] = f;
-    grid.df[v - 1] = df;
+    grid.r[row] = r;
+    grid.f[row] = f;
+    grid.df[row] = df;
   }
   return {std::move(grid), ndata, std::nullopt, std::nullopt};
 }

@@ -30,8 +30,9 @@ Tabulation GaussianModel::tabulate_model() const {
   grid.df[0] = df0;
 
   for (std::int32_t v = 2; v <= ndata_; ++v) {
+    const auto row = static_cast<std::size_t>(v - 1);
     const double r = static_cast<double>(v - 1) * h;
-    grid.r[v - 1] = r;
+    grid.r[row] = r;
     if (!(r < r_last)) continue;  // cut off: G and dG/dr stay 0
     const double r2 = r * r;
     double f = 0.0;
@@ -42,8 +43,8 @@ Tabulation GaussianModel::tabulate_model() const {
       f += model_coef[i] * integer_power(r, model_rpow[i]) * decay;
       df += model_coef[i] * decay * integer_power(r, model_rpow[i] - 1) * (n - 2.0 * model_expo[i] * r2);
     }
-    grid.f[v - 1] = f;
-    grid.df[v - 1] = df;
+    grid.f[row] = f;
+    grid.df[row] = df;
   }
   return {std::move(grid), ndata, std::nullopt, std::nullopt};
 }

@@ -65,6 +65,7 @@ Tabulation HarmonicOscillatorModel::tabulate_model() const {
   double plot_ymin = 0.0;
   double r = 0.0;
   for (std::int32_t v = 1; v <= ndata_; ++v) {
+    const auto row = static_cast<std::size_t>(v - 1);
     if (v > 1) r += h;  // accumulated abscissae
     double f = 0.0;
     double df = 0.0;
@@ -75,9 +76,9 @@ Tabulation HarmonicOscillatorModel::tabulate_model() const {
         if (v == 1 || f < plot_ymin) plot_ymin = f;
       }
     }
-    grid.r[v - 1] = r;
-    grid.f[v - 1] = f;
-    grid.df[v - 1] = df;
+    grid.r[row] = r;
+    grid.f[row] = f;
+    grid.df[row] = df;
   }
   return {std::move(grid), ndata, plot_ymin, std::nullopt};
 }

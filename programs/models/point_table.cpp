@@ -99,11 +99,12 @@ bool beyond_single_range(const std::string& token) {
 
 void check_increasing_abscissae(const PointTable& table, const std::string& file_name) {
   for (std::int32_t i = 1; i < table.ndata; ++i) {
-    if (table.grid.r[i] > table.grid.r[i - 1]) continue;
+    const auto row = static_cast<std::size_t>(i);
+    if (table.grid.r[row] > table.grid.r[row - 1]) continue;
     if (i >= table.rows_read) refuse_unread_row(table, file_name);
     throw RunFailure("Input refused: the point table " + quoted(file_name) +
-                     " gives r = " + real_to_string(table.grid.r[i]) + " in row " + std::to_string(i + 1) +
-                     ", not above r = " + real_to_string(table.grid.r[i - 1]) + " in row " + std::to_string(i) +
+                     " gives r = " + real_to_string(table.grid.r[row]) + " in row " + std::to_string(i + 1) +
+                     ", not above r = " + real_to_string(table.grid.r[row - 1]) + " in row " + std::to_string(i) +
                      "; r must increase from row to row");
   }
 }
@@ -112,10 +113,11 @@ void check_equal_steps(const PointTable& table, const std::string& file_name) {
   const std::vector<double>& r = table.grid.r;
   const double step = r[1] - r[0];
   for (std::int32_t i = 2; i < table.ndata; ++i) {
+    const auto row = static_cast<std::size_t>(i);
     const double expected = r[0] + static_cast<double>(i) * step;
-    if (!(std::fabs(r[i] - expected) > kStepDeviation * step)) continue;
+    if (!(std::fabs(r[row] - expected) > kStepDeviation * step)) continue;
     if (i >= table.rows_read) refuse_unread_row(table, file_name);
-    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives r = " + real_to_string(r[i]) +
+    throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives r = " + real_to_string(r[row]) +
                      " in row " + std::to_string(i + 1) + ", where equal steps of the first step h = " +
                      real_to_string(step) + " from row 1 give r = " + real_to_string(expected) +
                      "; the program needs r in equal steps, each within 1 % of the first");
@@ -157,10 +159,11 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
       break;
     }
     const int record = reader.records_read();
-    read_token(tokens[0], grid.r[i], file_name, record);
-    read_token(tokens[1], grid.f[i], file_name, record);
-    read_token(tokens[2], grid.df[i], file_name, record);
-    read_token(tokens[3], grid.d2f[i], file_name, record);
+    const auto row = static_cast<std::size_t>(i);
+    read_token(tokens[0], grid.r[row], file_name, record);
+    read_token(tokens[1], grid.f[row], file_name, record);
+    read_token(tokens[2], grid.df[row], file_name, record);
+    read_token(tokens[3], grid.d2f[row], file_name, record);
     table.rows_read = i + 1;
   }
   return table;
@@ -173,11 +176,11 @@ PointTable read_point_table_text(const std::string& content, const std::string& 
 
 void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
   const double step = std::abs(grid.r[1] - grid.r[0]);
-  for (std::int32_t i = ndata; i < kMaxTableGrid; ++i) {
-    grid.r[i] = grid.r[i - 1] + step;
-    grid.f[i] = 0.0;
-    grid.df[i] = 0.0;
-    grid.d2f[i] = 0.0;
+  for (auto row = static_cast<std::size_t>(ndata); row < static_cast<std::size_t>(kMaxTableGrid); ++row) {
+    grid.r[row] = grid.r[row - 1] + step;
+    grid.f[row] = 0.0;
+    grid.df[row] = 0.0;
+    grid.d2f[row] = 0.0;
   }
 }
 

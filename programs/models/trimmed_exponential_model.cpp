@@ -54,6 +54,7 @@ Tabulation TrimmedExponentialModel::tabulate_model() const {
   sums_at_zero(grid.f[0], grid.df[0]);
 
   for (std::int32_t v = 2; v <= ndata_; ++v) {
+    const auto row = static_cast<std::size_t>(v - 1);
     const double r = static_cast<double>(v - 1) * h;
     const double d = r - r_last;
     double f = 0.0;
@@ -82,9 +83,9 @@ Tabulation TrimmedExponentialModel::tabulate_model() const {
         df += p.value * term_slope(i, r) + p.slope * value;
       }
     }
-    grid.r[v - 1] = r;
-    grid.f[v - 1] = f;
-    grid.df[v - 1] = df;
+    grid.r[row] = r;
+    grid.f[row] = f;
+    grid.df[row] = df;
   }
   std::optional<CutStep> cut_step;
   if (box_type == 0 && cut_index != 0) cut_step = CutStep{static_cast<std::size_t>(cut_index), r_last, cut_value};

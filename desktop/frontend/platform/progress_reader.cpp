@@ -8,7 +8,8 @@ std::optional<exchange::SearchProgress> ProgressReader::feed(const QByteArray& b
   qsizetype start = 0;
   for (qsizetype end = partial_.indexOf('\n'); end >= 0; end = partial_.indexOf('\n', start)) {
     const QByteArray line = partial_.mid(start, end - start);
-    if (const auto record = exchange::parse_progress_record(std::string_view(line.constData(), line.size())))
+    if (const auto record =
+            exchange::parse_progress_record(std::string_view(line.constData(), static_cast<std::size_t>(line.size()))))
       newest = record;
     start = end + 1;
   }

@@ -21,7 +21,7 @@ void draw_view(PlotState& state) {
   scaleCaptions(state.minescala, state.maxescala);
   userScaleFor(state.minescala, state.maxescala);
   for (int i = 1; i <= state.nseries; ++i) {
-    const Serie& s = state.series[i];
+    const Serie& s = state.series[static_cast<std::size_t>(i)];
     if (!s.visible || s.tipolinea != 2) continue;
     const SplineCoefficients coefficients = splineCoefficients(s.npuntos, s.puntos);
     if (!coefficients.solved) continue;
