@@ -143,13 +143,17 @@ TEST(ProjectionIntegral, WholeExponentsAndCentresAtTheGridStartRefineTheIntegran
 std::vector<double> fitted_coefficients(const ModelGrid& grid, double m, std::int32_t n, double r0,
                                         std::int32_t terms) {
   std::vector<double> matrix(kMaxTerms * kMaxTerms), coef(kMaxTerms);
+  // Row-major place of the 1-based element (row, column).
+  const auto at = [](std::int32_t row, std::int32_t column) {
+    return static_cast<std::size_t>((row - 1) * kMaxTerms + (column - 1));
+  };
   for (std::int32_t k = 1; k <= terms; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
-      matrix[(l - 1) * kMaxTerms + (k - 1)] = matrix[(k - 1) * kMaxTerms + (l - 1)] =
+      matrix[at(l, k)] = matrix[at(k, l)] =
           std::pow(r0, (k + l) * m + (3 + n + n)) *
           overlap_integral(testing::test_compute(), 0.0, 1.0, m, n, k, l).value;
   for (std::int32_t k = 1; k <= terms; ++k)
-    coef[k - 1] = projection_integral(testing::test_compute(), 0.0, r0, grid, m, r0, n, k).value;
+    coef[static_cast<std::size_t>(k - 1)] = projection_integral(testing::test_compute(), 0.0, r0, grid, m, r0, n, k).value;
   EXPECT_TRUE(gaussj(matrix.data(), terms, kMaxTerms, coef.data(), 1, 1).ok());
   return coef;
 }

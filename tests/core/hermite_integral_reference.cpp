@@ -90,8 +90,9 @@ struct GaussRule {
         z -= step;
         if (std::fabs(step) < 1e-30L) break;
       }
-      x[i] = z;
-      w[i] = 2.0L / ((1.0L - z * z) * derivative * derivative);
+      const auto at = static_cast<std::size_t>(i);
+      x[at] = z;
+      w[at] = 2.0L / ((1.0L - z * z) * derivative * derivative);
     }
   }
 };
@@ -100,7 +101,7 @@ Real gauss(const std::function<Real(Real)>& f, Real low, Real high) {
   static const GaussRule rule;
   const Real middle = 0.5L * (low + high), half = 0.5L * (high - low);
   Real sum = 0.0L;
-  for (int i = 0; i < kGaussPoints; ++i) sum += rule.w[i] * f(middle + half * rule.x[i]);
+  for (std::size_t i = 0; i < rule.x.size(); ++i) sum += rule.w[i] * f(middle + half * rule.x[i]);
   return half * sum;
 }
 

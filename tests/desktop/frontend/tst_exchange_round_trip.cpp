@@ -224,7 +224,7 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
   const int lineTypes[] = {2, 2, 1};
   const int colours[] = {9, 12, 0};
   for (int s = 1; s <= 3; ++s) {
-    const Serie& serie = state.series[s];
+    const Serie& serie = state.series[static_cast<std::size_t>(s)];
     QCOMPARE(serie.nombre, names[s - 1]);
     QCOMPARE(serie.leyendax, -1.0);
     QCOMPARE(serie.leyenday, -1.0);
@@ -237,8 +237,8 @@ void TestExchangeRoundTrip::graphFileOfAFinishedRun() {
   }
   // S(r) = (1.5 - r) / 2 below r0 = 1.5, and 0 from there on.
   const double fitted[] = {0.75, 0.25, 0.0};
-  for (int k = 1; k <= 3; ++k) {
-    for (int s = 1; s <= 3; ++s) QCOMPARE(state.datosx[s][k], grid.r[k - 1]);
+  for (std::size_t k = 1; k <= 3; ++k) {
+    for (std::size_t s = 1; s <= 3; ++s) QCOMPARE(state.datosx[s][k], grid.r[k - 1]);
     QVERIFY(fiveDigits(state.datosy[1][k], grid.f[k - 1] / 3.5));
     QCOMPARE(state.datosy[2][k], fitted[k - 1]);
     QCOMPARE(state.datosy[3][k], 0.0);
@@ -273,7 +273,7 @@ void TestExchangeRoundTrip::scanFileOfAnIteration() {
   QCOMPARE(int(state.series[1].npuntos), 3);
   QCOMPARE(int(state.series[1].tipolinea), 2);
   QCOMPARE(state.series[1].color, 12);
-  for (int k = 1; k <= 3; ++k) {
+  for (std::size_t k = 1; k <= 3; ++k) {
     QCOMPARE(state.datosx[1][k], pairs[k - 1].first);
     QCOMPARE(state.datosy[1][k], pairs[k - 1].second);
   }

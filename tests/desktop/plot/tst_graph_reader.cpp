@@ -110,7 +110,7 @@ void TestGraphReader::readsWhatEachProgramWrites() {
   QCOMPARE(state.etiquetay, yLabel);
   QCOMPARE(state.nseries, names.size());
   for (int i = 1; i <= names.size(); ++i) {
-    const Serie& s = state.series[i];
+    const Serie& s = state.series[static_cast<std::size_t>(i)];
     QVERIFY(s.visible);
     QCOMPARE(s.nombre, names[i - 1]);
     QCOMPARE(s.leyendax, -1.0);
@@ -119,7 +119,7 @@ void TestGraphReader::readsWhatEachProgramWrites() {
     QCOMPARE(s.npuntos, npuntos);
     QCOMPARE(int(s.puntos.size()), kMaxPoints + 1);
   }
-  QVERIFY(!state.series[names.size() + 1].visible);
+  QVERIFY(!state.series[static_cast<std::size_t>(names.size()) + 1].visible);
   // Pair 1 is the first grid point; pair fields carry five significant digits.
   QCOMPARE(state.datosx[1][1], title == "ERROR FIT" ? 0.5 : 0.0);
 }
@@ -142,13 +142,13 @@ void TestGraphReader::thinsToFiveHundredPoints() {
                    graphFile("t", "r", "F(r)",
                              {FixtureSeries{"s", "  -1   -1", "  0  1  1  0  9", std::nullopt, numberedPairs(count)}}));
   QCOMPARE(state.series[1].npuntos, 500);
-  const int points[] = {1, 2, 3, 499, 500};
+  const std::size_t points[] = {1, 2, 3, 499, 500};
   for (int n = 0; n < 5; ++n) {
     QCOMPARE(state.datosx[1][points[n]], double(keptPairs[n]));
     QCOMPARE(state.datosy[1][points[n]], -double(keptPairs[n]));
   }
   // Every kept point is a later pair than the one before.
-  for (int k = 2; k <= 500; ++k) QVERIFY(state.datosx[1][k] > state.datosx[1][k - 1]);
+  for (std::size_t k = 2; k <= 500; ++k) QVERIFY(state.datosx[1][k] > state.datosx[1][k - 1]);
 }
 
 void TestGraphReader::tokens_data() {

@@ -120,7 +120,7 @@ void TestLayout::axisAndScaleCaptions() {
 
 void TestLayout::tickPlaces() {
   const ControlsLayout l = layOutControls(sampleInputs());
-  for (int i = 0; i < kTickCount; ++i) {
+  for (std::size_t i = 0; i < l.lineh.size(); ++i) {
     const LineTw& h = l.lineh[i];
     QCOMPARE(h.x1, 1194.25f);  // W1 + 40
     QCOMPARE(h.x2, 1322.5f);   // PL + 40
@@ -136,7 +136,7 @@ void TestLayout::tickPlaces() {
 
 void TestLayout::editBoxesFollowTheirCaptions() {
   const ControlsLayout l = layOutControls(sampleInputs());
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     QCOMPARE(l.txtescala[k].left, l.leyescala[k].left);
     QCOMPARE(l.txtescala[k].top, l.leyescala[k].top);
     QCOMPARE(l.txtescala[k].width, l.leyescala[k].width);

@@ -157,7 +157,7 @@ void TestPlotWindow::loadsAndDrawsEachProgramsFile() {
   for (int i = 1; i <= nseries; ++i) {
     auto* label = w->lbleyenda(i);
     QVERIFY(label->isVisible());
-    QCOMPARE(label->text(), st.series[i].nombre);
+    QCOMPARE(label->text(), st.series[static_cast<std::size_t>(i)].nombre);
     QCOMPARE(label->x(), corner.x());
     if (i > 1) QVERIFY(label->y() < w->lbleyenda(i - 1)->y());
   }

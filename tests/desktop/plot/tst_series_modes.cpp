@@ -16,14 +16,17 @@ using Points = QList<QPointF>;
 PlotState stateWith(const QList<Points>& series) {
   PlotState state;
   state.nseries = static_cast<std::int16_t>(series.size());
-  for (int i = 1; i <= series.size(); ++i) {
-    Serie& s = state.series[i];
+  std::size_t i = 0;  // series and points count from 1
+  for (const Points& points : series) {
+    Serie& s = state.series[++i];
     s.visible = true;
-    s.npuntos = static_cast<std::int16_t>(series[i - 1].size());
+    s.npuntos = static_cast<std::int16_t>(points.size());
     s.puntos.assign(kMaxPoints + 1, Punto{});
-    for (int k = 1; k <= series[i - 1].size(); ++k) {
-      state.datosx[i][k] = series[i - 1][k - 1].x();
-      state.datosy[i][k] = series[i - 1][k - 1].y();
+    std::size_t k = 0;
+    for (const QPointF& point : points) {
+      ++k;
+      state.datosx[i][k] = point.x();
+      state.datosy[i][k] = point.y();
     }
   }
   return state;
@@ -31,7 +34,8 @@ PlotState stateWith(const QList<Points>& series) {
 
 std::vector<Punto> toPuntos(const Points& points) {
   std::vector<Punto> puntos(kMaxPoints + 1);
-  for (int k = 1; k <= points.size(); ++k) puntos[k] = {points[k - 1].x(), points[k - 1].y()};
+  std::size_t k = 0;  // points count from 1
+  for (const QPointF& point : points) puntos[++k] = {point.x(), point.y()};
   return puntos;
 }
 
@@ -106,8 +110,8 @@ void TestSeriesModes::switchingBackRestoresThePointsAsRead() {
   cargadistribuciones(state);
   QVERIFY(state.series[1].puntos[10].y != asRead.series[1].puntos[10].y);
   cargafunciones(state);
-  for (int i = 1; i <= 3; ++i)
-    for (int k = 1; k <= 120; ++k) {
+  for (std::size_t i = 1; i <= 3; ++i)
+    for (std::size_t k = 1; k <= 120; ++k) {
       QCOMPARE(state.series[i].puntos[k].x, asRead.series[i].puntos[k].x);
       QCOMPARE(state.series[i].puntos[k].y, asRead.series[i].puntos[k].y);
     }

@@ -14,7 +14,8 @@ using Points = QList<QPointF>;
 
 std::vector<Punto> toPuntos(const Points& points) {
   std::vector<Punto> puntos(kMaxPoints + 1);
-  for (int k = 1; k <= points.size(); ++k) puntos[k] = {points[k - 1].x(), points[k - 1].y()};
+  std::size_t k = 0;  // points count from 1
+  for (const QPointF& point : points) puntos[++k] = {point.x(), point.y()};
   return puntos;
 }
 
@@ -49,9 +50,10 @@ void TestSpline::straightThroughCollinearPoints() {
   QVERIFY(s.solved);
   const double slope = (points[1].y() - points[0].y()) / (points[1].x() - points[0].x());
   for (int i = 1; i < n; ++i) {
-    QVERIFY(std::fabs(s.b[i] - slope) < 1e-12);
-    QVERIFY(std::fabs(s.c[i]) < 1e-12);
-    QVERIFY(std::fabs(s.d[i]) < 1e-12);
+    const auto at = static_cast<std::size_t>(i);
+    QVERIFY(std::fabs(s.b[at] - slope) < 1e-12);
+    QVERIFY(std::fabs(s.c[at]) < 1e-12);
+    QVERIFY(std::fabs(s.d[at]) < 1e-12);
     double y = 0;
     for (const Punto& p : splineIntervalPoints(puntos, s, i, y))
       QVERIFY(std::fabs(p.y - (points[0].y() + slope * (p.x - points[0].x()))) < 1e-9);

@@ -95,9 +95,10 @@ TEST_P(GaussianPoints, Tabulation) {
   const ModelGrid& grid = tabulation.grid;
   ASSERT_EQ(grid.size(), 101u);
   EXPECT_EQ(tabulation.ndata, 101u);
-  EXPECT_DOUBLE_EQ(grid.r[p.index - 1], p.r);
-  EXPECT_NEAR(grid.f[p.index - 1], p.f, 1e-14);
-  EXPECT_NEAR(grid.df[p.index - 1], p.df, 1e-14);
+  const auto at = static_cast<std::size_t>(p.index - 1);
+  EXPECT_DOUBLE_EQ(grid.r[at], p.r);
+  EXPECT_NEAR(grid.f[at], p.f, 1e-14);
+  EXPECT_NEAR(grid.df[at], p.df, 1e-14);
 }
 
 const double e1 = std::exp(-1.0);

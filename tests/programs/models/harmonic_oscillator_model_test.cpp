@@ -123,14 +123,15 @@ TEST(HarmonicOscillatorModel, TabulatesNormalisedWaveFunctions) {
     const ModelGrid grid = model.tabulate_model().grid;
     const double alpha = 2.0;
     for (int v : {1, 2, 17, 40, 101}) {
-      const double r = grid.r[v - 1];
+      const auto at = static_cast<std::size_t>(v - 1);
+      const double r = grid.r[at];
       const double xi = r * std::sqrt(alpha);
       const double e = std::exp(-0.5 * alpha * r * r);
       const double f = 1.5 * norm(alpha, n) * hermite(n, xi) * e;
       const double df =
           1.5 * norm(alpha, n) * e * (std::sqrt(alpha) * hermite_derivative(n, xi) - alpha * r * hermite(n, xi));
-      EXPECT_NEAR(grid.f[v - 1], f, 1e-12 * std::max(1.0, std::fabs(f))) << n << " " << v;
-      EXPECT_NEAR(grid.df[v - 1], df, 1e-12 * std::max(1.0, std::fabs(df))) << n << " " << v;
+      EXPECT_NEAR(grid.f[at], f, 1e-12 * std::max(1.0, std::fabs(f))) << n << " " << v;
+      EXPECT_NEAR(grid.df[at], df, 1e-12 * std::max(1.0, std::fabs(df))) << n << " " << v;
     }
   }
 }
@@ -175,9 +176,9 @@ TEST(HarmonicOscillatorModel, AccumulatedGridAndCutAtTheLastRadius) {
   const Tabulation tabulation = model.tabulate_model();
   const ModelGrid& grid = tabulation.grid;
   EXPECT_EQ(tabulation.ndata, 9u);
-  for (int v = 1; v <= 9; ++v) EXPECT_DOUBLE_EQ(grid.r[v - 1], v - 1.0);
+  for (std::size_t i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(grid.r[i], static_cast<double>(i));
   EXPECT_GT(grid.f[2], 0.0);
-  for (int v = 4; v <= 9; ++v) {
+  for (std::size_t v = 4; v <= 9; ++v) {
     EXPECT_EQ(grid.f[v - 1], 0.0) << v;
     EXPECT_EQ(grid.df[v - 1], 0.0) << v;
   }

@@ -221,8 +221,9 @@ TEST(PointTableExtension, AlmostFullTablesAreExtendedToo) {
   // 149999 rows: point 150000 is set like every other extension point.
   ModelGrid grid(kMaxTableGrid);
   for (int i = 0; i < kMaxTableGrid - 1; ++i) {
-    grid.r[i] = 0.5 * i;
-    grid.f[i] = 1.0;
+    const auto at = static_cast<std::size_t>(i);
+    grid.r[at] = 0.5 * i;
+    grid.f[at] = 1.0;
   }
   grid.f[kMaxTableGrid - 1] = 7.0;  // stale value
   extend_table_grid(grid, kMaxTableGrid - 1);

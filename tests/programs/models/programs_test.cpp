@@ -40,7 +40,7 @@ struct ExampleRun {
   std::vector<std::string> echo_lines;  // in this order in "RESULTS"
   const char* graph_y_label;
   std::size_t graph_count;  // pairs per series of "Graph.dat"
-  int series;
+  std::size_t series;
   const char* plot_title;
 };
 void PrintTo(const ExampleRun& e, std::ostream* out) { *out << e.program << " on " << e.example; }

@@ -71,7 +71,7 @@ TEST(TrimmedExponentialModel, HardCutAtTheFirstPointAtOrBeyondTheLastRadius) {
   std::optional<CutStep> step;
   const auto model =
       tabulated(trimmed_job("101", "5.0", "5.0", "0", {{"0", "2", "1"}, {"1", "1", "0.5"}}), grid, &step);
-  for (int v = 2; v <= 101; ++v) {
+  for (std::size_t v = 2; v <= 101; ++v) {
     const double r = grid.r[v - 1];
     if (v < 51) {
       EXPECT_NEAR(grid.f[v - 1], plain(2, 0, 1, r) + plain(1, 1, 0.5, r), 1e-15) << v;
@@ -114,8 +114,9 @@ TEST(TrimmedExponentialModel, NoFunctionLeavesTheGridPointsInPlace) {
   ModelGrid grid;
   tabulated(trimmed_job("11", "5.0", "5.0", "0", {}), grid);
   for (int v = 1; v <= 11; ++v) {
-    EXPECT_DOUBLE_EQ(grid.r[v - 1], v - 1.0) << v;
-    EXPECT_EQ(grid.f[v - 1], 0.0) << v;
+    const auto at = static_cast<std::size_t>(v - 1);
+    EXPECT_DOUBLE_EQ(grid.r[at], v - 1.0) << v;
+    EXPECT_EQ(grid.f[at], 0.0) << v;
   }
 }
 
@@ -211,7 +212,7 @@ TEST(TrimmedExponentialModel, SwitchedZoneMultipliesTheFunction) {
     const auto model = tabulated(trimmed_job("101", "5.0", "1.0", box, {{"1", "3", "0.5"}}), grid);
     const int box_type = model.box_type;
     const auto coefficients = SwitchingCoefficients::for_box(box_type, 1.0);
-    for (int v = 2; v <= 101; ++v) {
+    for (std::size_t v = 2; v <= 101; ++v) {
       const double r = grid.r[v - 1];
       const double f = plain(3, 1, 0.5, r);
       const double f_slope = 3 * std::exp(-0.5 * r) * (1 - 0.5 * r);
@@ -233,7 +234,7 @@ TEST(TrimmedExponentialModel, SwitchedZoneMultipliesTheFunction) {
 TEST(TrimmedExponentialModel, OtherBoxTypesAreZeroOnTheWholeZone) {
   ModelGrid grid;
   tabulated(trimmed_job("101", "5.0", "1.0", "3", {{"0", "1", "1"}}), grid);
-  for (int v = 2; v <= 101; ++v) {
+  for (std::size_t v = 2; v <= 101; ++v) {
     const double r = grid.r[v - 1];
     if (r < 4.0)
       EXPECT_NEAR(grid.f[v - 1], std::exp(-r), 1e-15) << v;
