@@ -43,11 +43,6 @@ ThreadPool::ThreadPool(int thread_count, ThreadStarter starter) : starter_(std::
 
 ThreadPool::~ThreadPool() { stop_workers(); }
 
-void ThreadPool::resize(int thread_count) {
-  stop_workers();
-  start_workers(thread_count - 1);
-}
-
 void ThreadPool::start_workers(int count) {
   workers_.reserve(static_cast<std::size_t>(std::max(count, 0)));  // a started thread is never dropped
   for (int i = 0; i < count; ++i) {

@@ -38,10 +38,6 @@ class ThreadPool {
   // Threads that work on a job: the workers and the calling thread.
   int thread_count() const { return static_cast<int>(workers_.size()) + 1; }
 
-  // Restarts the pool with another thread count (as many as can be
-  // started); no job may be running.
-  void resize(int thread_count);
-
   // Calls item(i) for i = 0 .. count - 1 in any order and on any of the
   // pool's threads, each under the caller's floating-point control word
   // (rounding and flush-to-zero), and returns when all calls are done. The

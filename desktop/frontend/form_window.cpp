@@ -16,7 +16,6 @@
 namespace zmt::frontend {
 
 namespace {
-QPointer<QWidget> mainWindow;
 
 std::set<FormWindow*>& liveForms() {
   static std::set<FormWindow*> forms;
@@ -44,13 +43,12 @@ QPushButton* buttonForEnter(QWidget* window) {
 }  // namespace
 
 void registerMainWindow(QWidget* window) {
-  mainWindow = window;
   platform::setOwnerWindow(window);
   platform::handActivationToOwnedWindows(window);
 }
 
 void setMainWindowEnabled(bool enabled) {
-  if (mainWindow) mainWindow->setEnabled(enabled);
+  if (QWidget* mainWindow = platform::ownerWindow()) mainWindow->setEnabled(enabled);
 }
 
 FormWindow::FormWindow(WindowRules rules) : QWidget(nullptr), rules_(rules) { liveForms().insert(this); }
@@ -89,7 +87,7 @@ void FormWindow::requestClose() {
 
 void FormWindow::setVisible(bool visible) {
   // Owned before it is mapped, so that the main window stays below it.
-  if (visible && !isVisible()) platform::keepAboveOwner(this);
+  if (visible) platform::keepAboveOwner(this);
   QWidget::setVisible(visible);
 }
 

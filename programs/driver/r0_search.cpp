@@ -23,9 +23,9 @@ std::vector<TrialFit> trial_fits(const ComputeContext& context, const ModelGrid&
 
 std::vector<double> trial_errors(const RunContext& run, const ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values, ProgressChannel* progress) {
+                                 const std::vector<double>& r0_values) {
   std::vector<double> errors;
-  for (const TrialFit& fit : trial_fits(run.compute, grid, params, overlaps, range, r0_values, progress)) {
+  for (const TrialFit& fit : trial_fits(run.compute, grid, params, overlaps, range, r0_values, &run.progress)) {
     // In trial order: what one trial after the other would have shown.
     show_numeric_status(fit.status, run.console);
     errors.push_back(fit.error);
@@ -76,7 +76,7 @@ SearchResult search_r0(const RunContext& run, const ModelGrid& grid, const Expan
     }
     // Evaluated together, taken in trial order: every tie and every record is
     // what one trial after the other gives.
-    const std::vector<double> errors = trial_errors(run, grid, params, overlaps, range, r0_values, &progress);
+    const std::vector<double> errors = trial_errors(run, grid, params, overlaps, range, r0_values);
 
     ScanFile scan(run.folder, iteration, params.nsearch);
     for (std::size_t j = 0; j < r0_values.size(); ++j) {

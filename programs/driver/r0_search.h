@@ -41,13 +41,14 @@ std::vector<TrialFit> trial_fits(const core::ComputeContext& context, const core
                                  const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,
                                  const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
 
-// Fit errors of the given trial centres, in their order, once what each
-// trial met has been shown, trial after trial, on the run's console
+// Fit errors of the given trial centres, in their order (each done trial
+// counted on the run's progress channel), once what each trial met has been
+// shown, trial after trial, on the run's console
 // (show_numeric_status). The overload without a table shows its own table's
 // status first.
 std::vector<double> trial_errors(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
+                                 const std::vector<double>& r0_values);
 std::vector<double> trial_errors(const RunContext& run, const core::ModelGrid& grid, const ExpansionParameters& params,
                                  const FitRange& range, const std::vector<double>& r0_values);
 

@@ -5,7 +5,6 @@
 // progress goes to. Two runs with contexts of their own share nothing.
 
 #include <filesystem>
-#include <string>
 
 #include "core/compute_context.h"
 #include "driver/console.h"

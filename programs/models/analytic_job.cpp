@@ -5,6 +5,7 @@
 #include "driver/model.h"
 #include "core/number_text.h"
 #include "driver/run_failure.h"
+#include "exchange/item_label.h"
 
 namespace zmt::models {
 using core::real_to_string;
@@ -39,13 +40,6 @@ std::vector<double> real_values(const AnalyticJob& job, JobField field) {
   }
 }
 
-// The label as the user sees it in the file, without its colon.
-std::string field_name(const char* label) {
-  std::string name(label);
-  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-  return name;
-}
-
 }  // namespace
 
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
@@ -66,7 +60,7 @@ void check_finite_reals(const AnalyticJob& job, exchange::JobLayout layout) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (std::isfinite(values[i])) continue;
       const std::string function = exchange::is_list(entry.field) ? " of function " + std::to_string(i + 1) : "";
-      throw RunFailure("Input refused: " + field_name(entry.label) + function + " = " + real_to_string(values[i]) +
+      throw RunFailure("Input refused: " + exchange::item_label(entry.label) + function + " = " + real_to_string(values[i]) +
                        " is not a finite number (" + kJobFile + ")");
     }
   }

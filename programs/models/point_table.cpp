@@ -52,13 +52,17 @@ std::ifstream open_table_file(const std::filesystem::path& location, const std::
   // not search hides whether it is, and the system says so.
   if (error && status.type() != std::filesystem::file_type::not_found)
     throw RunFailure(unreadable(path, error.value()));
-  if (!std::filesystem::exists(status))
-    throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
-  if (std::filesystem::is_directory(status))
-    throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
-  if (driver::file_kind(status) == driver::FileKind::Special)
-    throw RunFailure("Input refused: the point table " + quoted(path) +
-                     " is not a regular file (a device, pipe or socket is not read as a table)");
+  switch (driver::file_kind(status)) {
+    case driver::FileKind::Missing:
+      throw RunFailure("Input refused: the point table " + quoted(path) + " does not exist");
+    case driver::FileKind::Folder:
+      throw RunFailure("Input refused: the point table " + quoted(path) + " is a folder, not a file");
+    case driver::FileKind::Special:
+      throw RunFailure("Input refused: the point table " + quoted(path) +
+                       " is not a regular file (a device, pipe or socket is not read as a table)");
+    case driver::FileKind::Regular:
+      break;
+  }
   errno = 0;
   std::ifstream stream(location, std::ios::binary);
   if (!stream) throw RunFailure(unreadable(path, errno));

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 4> kPauseMessages{
     core::kTooManySteps.message,
     core::kSingularMatrix.message,
-    "bad xa input in splint",
-    "h must be nonzero in dfridr",
+    core::kBadSplineAbscissae.message,
+    core::kZeroDerivativeStep.message,
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 #include "frontend/platform/window_owner.h"
 

@@ -4,6 +4,7 @@
 #include "frontend/form_window.h"
 #include "frontend/main_window.h"
 #include "frontend/session.h"
+#include "frontend/platform/console_window.h"
 #include "frontend/platform/file_dialog.h"
 #include "frontend/platform/program_folder.h"
 #include "frontend/program_end.h"
@@ -152,5 +153,21 @@ inline QByteArray gaussianJob(const QByteArray& dataNumber) {
 }
 
 inline QAction* menuAction(QWidget* mainWindow, const char* name) { return mainWindow->findChild<QAction*>(name); }
+
+// The console windows of the fitting programs started so far, closed ones
+// included until they are deleted; and those on screen.
+inline QList<platform::ConsoleWindow*> consoleWindows() {
+  QList<platform::ConsoleWindow*> windows;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* console = qobject_cast<platform::ConsoleWindow*>(window)) windows << console;
+  return windows;
+}
+
+inline QList<platform::ConsoleWindow*> visibleConsoleWindows() {
+  QList<platform::ConsoleWindow*> windows;
+  for (platform::ConsoleWindow* console : consoleWindows())
+    if (console->isVisible()) windows << console;
+  return windows;
+}
 
 }  // namespace zmt::frontend

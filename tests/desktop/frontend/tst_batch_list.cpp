@@ -351,10 +351,7 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
   QVERIFY(catcher.seen.isEmpty());
   QTest::qWait(50);  // windows of good runs are gone by now
-  QList<platform::ConsoleWindow*> left;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* console = qobject_cast<platform::ConsoleWindow*>(window); console && console->isVisible())
-      left << console;
+  const QList<platform::ConsoleWindow*> left = visibleConsoleWindows();
   QCOMPARE(left.size(), 1);
   // Named by its job, as several jobs' windows may stay.
   QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS (2.dat) - exit status 2"));

@@ -25,13 +25,6 @@ namespace {
 
 using platform::ConsoleWindow;
 
-QList<ConsoleWindow*> consoleWindows() {
-  QList<ConsoleWindow*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* console = qobject_cast<ConsoleWindow*>(window)) windows << console;
-  return windows;
-}
-
 bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 QByteArray expansionFile(const QByteArray& nterms, const QByteArray& nsearch, const QByteArray& niter) {

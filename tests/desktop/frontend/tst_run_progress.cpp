@@ -18,13 +18,6 @@ namespace {
 using exchange::SearchProgress;
 using platform::ConsoleWindow;
 
-QList<ConsoleWindow*> consoleWindows() {
-  QList<ConsoleWindow*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* console = qobject_cast<ConsoleWindow*>(window)) windows << console;
-  return windows;
-}
-
 QString progressTextOf(const ConsoleWindow* window) {
   const auto* label = window->findChild<QLabel*>("ProgressText");
   return label && label->isVisibleTo(window) ? label->text() : QString();

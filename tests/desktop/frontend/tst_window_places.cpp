@@ -31,13 +31,6 @@ namespace {
 
 using platform::ConsoleWindow;
 
-QList<ConsoleWindow*> visibleConsoleWindows() {
-  QList<ConsoleWindow*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* console = qobject_cast<ConsoleWindow*>(window); console && console->isVisible()) windows << console;
-  return windows;
-}
-
 QWindow* ownerOf(const QWidget* window) {
   return window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
 }
@@ -97,8 +90,7 @@ void TestWindowPlaces::init() {
 }
 
 void TestWindowPlaces::cleanup() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (qobject_cast<ConsoleWindow*>(window)) delete window;
+  for (ConsoleWindow* window : consoleWindows()) delete window;
   fixture_.reset();
 }
 
