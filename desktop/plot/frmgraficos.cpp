@@ -23,6 +23,8 @@
 
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace zmt::plot {
 
@@ -454,7 +456,7 @@ void frmgraficos::pctgrafico_MouseDown(int button, int, float x, float y) {
   PlotState& st = state_;
   pctgrafico_->setDrawMode(PictureBox::DrawMode::MergePenNot);
   if (button == kLeftButton) {
-    st.minescala = {x, y};
+    zoomPress_ = Punto{x, y};
   } else if (button == kRightButton) {
     st.minescala = st.mindatos;
     st.maxescala = st.maxdatos;
@@ -466,20 +468,31 @@ void frmgraficos::pctgrafico_MouseMove(int button, int, float x, float y) {
     pctgrafico_->setToolTip(coordinateTip(x, y));
     return;
   }
-  if (button != kLeftButton) return;
-  PlotState& st = state_;
+  if (button != kLeftButton || !zoomPress_) return;
+  const Punto press = *zoomPress_;
   PlotWindowVariables& v = variables_;
   const QColor blue = paletteQColor(1);
   pctgrafico_->setDrawStyle(PenStyle::Dot);
   pctgrafico_->box(v.cajaanterior[1].x, v.cajaanterior[1].y, v.cajaanterior[2].x, v.cajaanterior[2].y, blue);
-  pctgrafico_->box(st.minescala.x, st.minescala.y, x, y, blue);
-  v.cajaanterior[1] = st.minescala;
+  pctgrafico_->box(press.x, press.y, x, y, blue);
+  v.cajaanterior[1] = press;
   v.cajaanterior[2] = {x, y};
 }
 
 void frmgraficos::pctgrafico_MouseUp(int button, int, float x, float y) {
   PlotState& st = state_;
-  if (button == kLeftButton) orderZoomCorners(st.minescala, st.maxescala, x, y);
+  if (button == kLeftButton) {
+    const std::optional<Punto> press = std::exchange(zoomPress_, std::nullopt);
+    const std::optional<ZoomView> zoom = press ? zoomBoxView(*press, x, y) : std::nullopt;
+    if (!zoom) {
+      // A click or a box without area keeps the view: the drag is over and
+      // later drawings are plain copies again.
+      pctgrafico_->setDrawMode(PictureBox::DrawMode::CopyPen);
+      return;
+    }
+    st.minescala = zoom->minescala;
+    st.maxescala = zoom->maxescala;
+  }
   if (!viewHasArea(st.minescala, st.maxescala)) return;
   pctgrafico_->setDrawMode(PictureBox::DrawMode::CopyPen);
   if (compruebaescala(st.minescala, st.maxescala)) dibuja();

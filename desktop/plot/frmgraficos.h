@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -109,6 +110,9 @@ class frmgraficos : public QDialog {
   int enlargementDepth_ = 0;
   bool applyingEnlargement_ = false;
   QSize laidOutFrameSize_;  // the outer size of the last layout
+  // Press point of the left-button drag under way, in user coordinates; the
+  // view changes only when the release makes a box with area.
+  std::optional<Punto> zoomPress_;
 
   QPushButton* command1_ = nullptr;
   QPushButton* btclipb_ = nullptr;

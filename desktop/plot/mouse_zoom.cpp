@@ -27,6 +27,13 @@ bool viewHasArea(const Punto& minescala, const Punto& maxescala) {
   return minescala.x != maxescala.x && minescala.y != maxescala.y;
 }
 
+std::optional<ZoomView> zoomBoxView(const Punto& press, double releaseX, double releaseY) {
+  ZoomView view{.minescala = press, .maxescala = {}};
+  orderZoomCorners(view.minescala, view.maxescala, releaseX, releaseY);
+  if (!viewHasArea(view.minescala, view.maxescala)) return std::nullopt;
+  return view;
+}
+
 LegendPlacement colocaleyenda(const Serie& serie, int i, const Punto& minescala, double labelHeight) {
   LegendPlacement place{.visible = true, .left = serie.leyendax, .top = serie.leyenday};
   if (serie.leyendax == 0 && serie.leyenday == 0) {

@@ -4,6 +4,8 @@
 #include "plot/plot_state.h"
 #include "plot/scale_map.h"
 
+#include <optional>
+
 namespace zmt::plot {
 
 // Mouse button state as the plot area reports it.
@@ -17,6 +19,19 @@ void orderZoomCorners(Punto& minescala, Punto& maxescala, double releaseX, doubl
 
 // A view that the release redraws: both extents non-zero.
 bool viewHasArea(const Punto& minescala, const Punto& maxescala);
+
+struct ZoomView {
+  Punto minescala;
+  Punto maxescala;
+};
+// MouseUp of the left button: the view that the box from the press point to
+// the release point zooms to, both in the plot area's user coordinates as the
+// mouse events report them (single precision). None when the box has no width
+// or no height in those units: a click without movement, a straight drag, or
+// pixels that a very narrow view's coordinates cannot tell apart. Such a box
+// would give a view of no extent that no redraw can show, so the caller keeps
+// the view it has.
+std::optional<ZoomView> zoomBoxView(const Punto& press, double releaseX, double releaseY);
 
 // colocaleyenda: where legend label i goes (top-left corner, data units).
 struct LegendPlacement {

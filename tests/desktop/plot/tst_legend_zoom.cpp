@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <optional>
+
 namespace zmt::plot {
 
 class TestLegendZoom : public QObject {
@@ -32,6 +35,12 @@ void TestLegendZoom::zoomCorners_data() {
   QTest::newRow("upper-left to lower-right") << QPointF(1, 5) << QPointF(3, 2) << QRectF(1, 2, 2, 3) << true;
   QTest::newRow("click without movement") << QPointF(1, 2) << QPointF(1, 2) << QRectF(1, 2, 0, 0) << false;
   QTest::newRow("zero height") << QPointF(1, 2) << QPointF(4, 2) << QRectF(1, 2, 3, 0) << false;
+  QTest::newRow("zero width") << QPointF(1, 5) << QPointF(1, 2) << QRectF(1, 2, 0, 3) << false;
+  // Width is measured in the user coordinates the mouse events report, not in
+  // pixels: one single-precision step apart is a box.
+  const double nextAfterOne = std::nextafter(1.0f, 2.0f);
+  QTest::newRow("one single-precision step wide")
+      << QPointF(1, 2) << QPointF(nextAfterOne, 5) << QRectF(1, 2, nextAfterOne - 1, 3) << true;
 }
 
 void TestLegendZoom::zoomCorners() {
@@ -47,6 +56,15 @@ void TestLegendZoom::zoomCorners() {
   QCOMPARE(hi.x, view.left() + view.width());
   QCOMPARE(hi.y, view.top() + view.height());
   QCOMPARE(viewHasArea(lo, hi), hasArea);
+
+  // A box without area leaves no view to zoom to; a box zooms to its corners.
+  const std::optional<ZoomView> zoom = zoomBoxView({press.x(), press.y()}, release.x(), release.y());
+  QCOMPARE(zoom.has_value(), hasArea);
+  if (!zoom) return;
+  QCOMPARE(zoom->minescala.x, lo.x);
+  QCOMPARE(zoom->minescala.y, lo.y);
+  QCOMPARE(zoom->maxescala.x, hi.x);
+  QCOMPARE(zoom->maxescala.y, hi.y);
 }
 
 void TestLegendZoom::legendPlaces_data() {

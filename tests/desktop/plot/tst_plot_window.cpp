@@ -78,6 +78,18 @@ void compareCaptions(frmgraficos* w, const Punto& lo, const Punto& hi) {
   QCOMPARE(w->leyescala(4)->text(), formatFourDecimals(hi.x));
 }
 
+QStringList captionTexts(frmgraficos* w) {
+  QStringList texts;
+  for (int i = 1; i <= 4; ++i) texts << w->leyescala(i)->text();
+  return texts;
+}
+
+// Widget position at fractions of the plot area's client width and height.
+QPoint inPlot(const OpenWindow& w, QPointF fraction) {
+  const QSize client = w.plot()->clientSize();
+  return w.plot()->clientOrigin() + QPoint(qRound(fraction.x() * client.width()), qRound(fraction.y() * client.height()));
+}
+
 }  // namespace
 
 class TestPlotWindow : public QObject {
@@ -99,7 +111,8 @@ class TestPlotWindow : public QObject {
   void zoomByDragInBothDirections();
   void zoomBoxIsDrawnAndErased();
   void rightClickShowsAllDataAgain();
-  void clickWithoutMovementCollapsesTheView();
+  void boxWithoutAreaKeepsTheView_data();
+  void boxWithoutAreaKeepsTheView();
   void toolTipShowsTheCoordinates();
   void legendDragAndDrop();
   void legendDroppedOffThePlotAreaStays();
@@ -373,29 +386,68 @@ void TestPlotWindow::rightClickShowsAllDataAgain() {
   QCOMPARE(w.boxes.seen.size(), 0);
 }
 
-void TestPlotWindow::clickWithoutMovementCollapsesTheView() {
+void TestPlotWindow::boxWithoutAreaKeepsTheView_data() {
+  QTest::addColumn<QRectF>("view");  // left, bottom, width, height; null: the view of all data
+  QTest::addColumn<QPointF>("press");  // fractions of the plot area
+  QTest::addColumn<QPointF>("release");
+  QTest::newRow("click without movement") << QRectF() << QPointF(0.3, 0.6) << QPointF(0.3, 0.6);
+  QTest::newRow("zero width") << QRectF() << QPointF(0.3, 0.2) << QPointF(0.3, 0.8);
+  QTest::newRow("zero height") << QRectF() << QPointF(0.2, 0.6) << QPointF(0.7, 0.6);
+  // Pixels apart, but one x in the single-precision coordinates of the events.
+  QTest::newRow("narrow view, one x for both pixels")
+      << QRectF(1, 0, 1e-7, 1) << QPointF(0.10, 0.2) << QPointF(0.12, 0.8);
+}
+
+void TestPlotWindow::boxWithoutAreaKeepsTheView() {
+  QFETCH(QRectF, view);
+  QFETCH(QPointF, press);
+  QFETCH(QPointF, release);
   OpenWindow w(twoRamps());
+  PlotState& st = plotState();
+  if (!view.isNull()) {
+    st.minescala = {view.left(), view.top()};
+    st.maxescala = {view.left() + view.width(), view.top() + view.height()};
+    w->dibuja();
+  }
+  const Punto lo = st.minescala, hi = st.maxescala;
+  const QStringList captions = captionTexts(w.get());
   const QImage before = w.plot()->image();
-  const QPoint p = w.at(3, 0.4);
-  const QPointF d = w.dataAt(p);
-  QTest::mouseClick(w.plot(), Qt::LeftButton, {}, p);
-  const PlotState& st = plotState();
-  compareCorners(st.minescala, st.maxescala, d, d);
-  QCOMPARE(w.plot()->image(), before);  // nothing redrawn
-  QCOMPARE(w->leyescala(4)->text(), QString("10.0000"));
-  QCOMPARE(w.plot()->drawMode(), platform::PictureBox::DrawMode::MergePenNot);
+  const QPoint a = inPlot(w, press), b = inPlot(w, release);
+  // Each box lacks width or height in the coordinates the events report.
+  const QPointF da = w.dataAt(a), db = w.dataAt(b);
+  QVERIFY(da.x() == db.x() || da.y() == db.y());
+  QTest::mousePress(w.plot(), Qt::LeftButton, {}, a);
+  if (a != b) QTest::mouseMove(w.plot(), b);
+  QTest::mouseRelease(w.plot(), Qt::LeftButton, {}, b);
+
+  QCOMPARE(st.minescala.x, lo.x);
+  QCOMPARE(st.minescala.y, lo.y);
+  QCOMPARE(st.maxescala.x, hi.x);
+  QCOMPARE(st.maxescala.y, hi.y);
+  QCOMPARE(captionTexts(w.get()), captions);
+  if (a == b) QCOMPARE(w.plot()->image(), before);  // nothing drawn
+  QCOMPARE(w.plot()->drawMode(), platform::PictureBox::DrawMode::CopyPen);
   QCOMPARE(w.boxes.seen.size(), 0);
 
-  // The next redraw attempt warns until a right click restores the view.
+  // The next redraw draws the same view, without a warning.
+  const int widthBefore = w.plot()->clientSize().width();
   w->resize(w->width() + 10, w->height());
-  QTRY_VERIFY(!w.boxes.seen.isEmpty());
-  QCOMPARE(w.boxes.seen[0].text, QString("El intervalo en el eje y es cero.\nElige otro intervalo"));
-  QVERIFY(w.plot()->clientSize().width() > before.width());  // laid out, not drawn
-  const int warnings = static_cast<int>(w.boxes.seen.size());
-  QTest::mouseClick(w.plot(), Qt::RightButton, {}, p);
-  QCOMPARE(w.boxes.seen.size(), warnings);
-  compareCorners(st.minescala, st.maxescala, {0, 0}, {10, 1});
-  QCOMPARE(w.plot()->drawMode(), platform::PictureBox::DrawMode::CopyPen);
+  QTRY_VERIFY(w.plot()->clientSize().width() > widthBefore);
+  QCOMPARE(w.boxes.seen.size(), 0);
+  QCOMPARE(captionTexts(w.get()), captions);
+  QCOMPARE(w.plot()->image().width(), w.plot()->clientSize().width());
+  QVERIFY(countPixels(w.plot()->image(), kLightBlue) > 0);
+  QVERIFY(countPixels(w.plot()->image(), kLightRed) > 0);
+
+  // A drag still zooms to its box.
+  const QPoint c = inPlot(w, {0.2, 0.3}), d = inPlot(w, {0.7, 0.8});
+  const QPointF pc = w.dataAt(c), pd = w.dataAt(d);
+  QTest::mousePress(w.plot(), Qt::LeftButton, {}, c);
+  QTest::mouseMove(w.plot(), d);
+  QTest::mouseRelease(w.plot(), Qt::LeftButton, {}, d);
+  compareCorners(st.minescala, st.maxescala, {pc.x(), pd.y()}, {pd.x(), pc.y()});
+  compareCaptions(w.get(), st.minescala, st.maxescala);
+  QCOMPARE(w.boxes.seen.size(), 0);
 }
 
 void TestPlotWindow::toolTipShowsTheCoordinates() {
