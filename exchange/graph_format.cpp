@@ -53,8 +53,9 @@ std::string pair_field(double value) {
 std::string pair_record(double x, double y) { return pair_field(x) + pair_field(y); }
 
 std::string scan_file_name(std::int32_t iteration) {
-  if (iteration < 0 || iteration > 99) return "DATA_RES**";
-  char name[16];
+  // Two characters at least: "DATA_RES 1" … "DATA_RES99" as ever; from 100
+  // on every iteration still gets a name of its own ("DATA_RES100").
+  char name[24];
   std::snprintf(name, sizeof name, "DATA_RES%2d", iteration);
   return name;
 }

@@ -49,7 +49,9 @@ std::string end_record();
 std::string pair_field(double value);
 std::string pair_record(double x, double y);
 
-// Scan files: "DATA_RES" and the iteration number in two characters.
+// Scan files: "DATA_RES" and the iteration number right-aligned in two
+// characters, or in as many as it needs ("DATA_RES 1", "DATA_RES10",
+// "DATA_RES100").
 std::string scan_file_name(std::int32_t iteration);
 
 // A scan file holds one series: title, labels, the empty series name, the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/expansion_parameters.h"
+#include "driver/fit_without_number.h"
 #include "driver/folder_lock.h"
 #include "driver/graph_file.h"
 #include "driver/model_grid_check.h"
@@ -148,6 +149,12 @@ void run_fit(Model& model, const RunContext& run) {
 
   console.write({std::string("Time = "), end_time - start_time, std::string(" s")});
   console.write({});
+  // A fit that gave no number is not a normal end: its files stay, whole,
+  // for the user to look at, and the failure takes the termination line's place.
+  if (const auto failure = fit_without_number({search.best_error, r0_opt, params.nterms, final_fit.coef, normalised})) {
+    report.close();
+    throw RunFailure(*failure);
+  }
   console.write({profile.termination_line});
   console.write({});
   report.close();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "driver/graph_file.h"
 #include "tests/programs/support/program_test_support.h"
 
@@ -22,12 +24,17 @@ TEST(PairField, FourteenColumnsWithFiveSignificantDigits) {
   EXPECT_EQ(pair_record(0.5, -2.0), "   0.50000E+00  -0.20000E+01");
 }
 
-TEST(ScanFileName, IterationInTwoCharacters) {
-  EXPECT_EQ(scan_file_name(1), "DATA_RES 1");
-  EXPECT_EQ(scan_file_name(9), "DATA_RES 9");
-  EXPECT_EQ(scan_file_name(10), "DATA_RES10");
-  EXPECT_EQ(scan_file_name(99), "DATA_RES99");
-  EXPECT_EQ(scan_file_name(100), "DATA_RES**");
+// Two characters at least, as many as the number needs: every iteration of a
+// long search has a file of its own.
+TEST(ScanFileName, IterationInTwoCharactersOrAsManyAsItNeeds) {
+  struct Case {
+    std::int32_t iteration;
+    const char* name;
+  };
+  for (const Case& c : {Case{1, "DATA_RES 1"}, Case{9, "DATA_RES 9"}, Case{10, "DATA_RES10"}, Case{99, "DATA_RES99"},
+                        Case{100, "DATA_RES100"}, Case{101, "DATA_RES101"}, Case{158, "DATA_RES158"},
+                        Case{1000, "DATA_RES1000"}, Case{2147483647, "DATA_RES2147483647"}})
+    EXPECT_EQ(scan_file_name(c.iteration), c.name) << c.iteration;
 }
 
 TEST(ScanFile, HeadPairsAndEndRecord) {

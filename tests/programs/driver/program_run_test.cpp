@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "exchange/expansion_file.h"
 #include "exchange/job_file.h"
 #include "core/free_form_reader.h"
+#include "driver/graph_file.h"
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::driver {
@@ -20,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExample = std::string(ZMT_EXAMPLES_DIR) + "/exponential";
+
+// The program's own exit status; -1 when it did not exit.
+int exit_status(const testing::ProgramRun& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
 
 // Runs ZMT_EXP in the test's directory with no input.
 testing::ProgramRun run_exp(const testing::TempDir& dir) { return testing::run_program("ZMT_EXP", dir); }
@@ -217,16 +222,20 @@ TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
 // its pause. With n = -1, r^-1 is infinite at the grid's first point r = 0,
 // so the fit error of every centre r0 > 0 is "NaN": it goes to the scan
 // file, the initial fit at r0 min stays the best, and the extremum scan reads
-// the errors back and finds no extremum. (One iteration: the second would
-// reach centres below 0, whose S is 0 on the grid and whose error is a
-// number.)
+// the errors back and finds no extremum; the run then ends as a fit that gave
+// no number. (One iteration: the second would reach centres below 0, whose S
+// is 0 on the grid and whose error is a number.)
 TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
   dir_.write("Function.dat", exponential_job("301", "1"));
   dir_.write("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
   const testing::ProgramRun run = run_exp(dir_);
-  ASSERT_EQ(run.status, 0) << run.console;
+  ASSERT_EQ(exit_status(run), 1) << run.console;
   EXPECT_NE(run.console.find("\nToo many steps in qromb\n"), std::string::npos);
-  EXPECT_NE(run.console.find(" NORMAL TERMINATION OF ZMT FITTING FUNCTION\n"), std::string::npos);
+  EXPECT_NE(run.console.find(" Run-time error: the fit gave no number: FIT ERROR = NaN at r0 (optimal) = "
+                             "0.500000000000000 (file \"RESULTS\")"),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(run.console.find("NORMAL TERMINATION"), std::string::npos);
   const std::string report = dir_.read("RESULTS");
   EXPECT_NE(report.find("  FIT ERROR:                      NaN\r\n"), std::string::npos) << report;
   for (const testing::ScanPoint& point : testing::scanned_points(dir_.path() / "DATA_RES 1"))
@@ -235,6 +244,75 @@ TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
   EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
   EXPECT_NE(dir_.read("DATA_RES 1").find("0.12375E+02           NaN\r\n"), std::string::npos);
 }
+
+// Jobs whose search ends on a fit that is not a number: every file is
+// written as by a finished run, so that the user can look at them, but the
+// run ends with the failure in place of the termination line, after the
+// time line, and exit status 1.
+struct NoNumberCase {
+  const char* title;
+  std::string expansion;
+  const char* message;      // part of the console message
+  const char* report_line;  // the value the message names, as "RESULTS" shows it
+  std::int32_t scans;       // scan files written
+};
+
+void PrintTo(const NoNumberCase& c, std::ostream* out) { *out << c.title; }
+
+class FitWithoutNumber : public ::testing::TestWithParam<NoNumberCase> {
+ protected:
+  testing::TempDir dir_;
+};
+
+TEST_P(FitWithoutNumber, WritesEveryFileAndFails) {
+  const NoNumberCase& c = GetParam();
+  dir_.write("Function.dat", exponential_job("301", "1"));
+  dir_.write("ZMT.dat", c.expansion);
+  dir_.write("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
+  const testing::ProgramRun run = run_exp(dir_);
+  EXPECT_EQ(exit_status(run), 1) << run.console;
+  EXPECT_EQ(run.errors, "q\n");
+  EXPECT_EQ(run.console.find("NORMAL TERMINATION"), std::string::npos) << run.console;
+  const std::string failure = " Run-time error: the fit gave no number: ";
+  const std::size_t time_line = run.console.rfind("\n Time = ");
+  ASSERT_NE(time_line, std::string::npos) << run.console;
+  const std::size_t message = run.console.find(" s\n \n" + failure, time_line);
+  EXPECT_NE(message, std::string::npos) << run.console;
+  EXPECT_NE(run.console.find(c.message, message), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.substr(run.console.size() - 1), "\n");
+
+  const std::string report = dir_.read("RESULTS");
+  EXPECT_FALSE(testing::is_provisional_report(report));
+  EXPECT_NE(report.find(c.report_line), std::string::npos) << report;
+  EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES="), std::string::npos) << report;
+  const std::vector<std::string> graph = dir_.lines("Graph.dat");
+  ASSERT_EQ(graph.size(), 3u + 2u * (3u + 301u) + 1u);
+  EXPECT_EQ(graph.front(), " ZMT fit");
+  EXPECT_EQ(graph.back(), " fiN");
+  EXPECT_EQ(dir_.lines("GRAPHIC.TXT").size(), 1u + 301u);
+  EXPECT_EQ(dir_.lines("Graph.GNU").size(), 301u);
+  EXPECT_EQ(dir_.lines("Graph.PLT").size(), 7u);
+  for (std::int32_t d = 1; d <= c.scans; ++d)
+    EXPECT_EQ(dir_.lines(scan_file_name(d)).back(), " fiN") << scan_file_name(d);
+  EXPECT_FALSE(fs::exists(dir_.path() / scan_file_name(c.scans + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitWithoutNumber,
+    ::testing::Values(
+        // The terms cannot be told apart: every solve meets a singular
+        // matrix and leaves every coefficient, and every fit error, NaN.
+        NoNumberCase{"MultiplierNearZero", expansion_values("0.5", "10.0", "0", "1e-300", "3", "3", "1"),
+                     "FIT ERROR = NaN at r0 (optimal) = 0.500000000000000 (file \"RESULTS\"); usually the terms "
+                     "cannot be told apart",
+                     "  FIT ERROR:                      NaN\r\n", 1},
+        // The search runs out to r0 = 5e99, 109 iterations, where the raw
+        // coefficient is 0 and its norm r0^9 is infinite.
+        NoNumberCase{"CentreFarBeyondTheFunction", expansion_values("0.5", "1e100", "0", "0.001", "1", "3", "200"),
+                     "FIT COEFFICIENTS (NORM) of term 1 = NaN at r0 (optimal) = 5.000000000000000E+099 (file "
+                     "\"RESULTS\"); usually r0 lies so far beyond the tabulated function",
+                     " FIT COEFFICIENTS (NORM):\r\n                     NaN\r\n", 109}),
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // The value after a label of the report, read as one real.
 double report_value(const std::string& report, const std::string& label) {

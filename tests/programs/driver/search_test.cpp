@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/free_form_reader.h"
@@ -103,6 +104,34 @@ TEST_F(SearchTest, OddAndEvenWindows) {
   EXPECT_NEAR(even[0], 0.5 - 2 * 0.2, 1e-5);
   EXPECT_NEAR(even[2], 0.5, 1e-5);
   EXPECT_NEAR(even[3], 0.5 + 0.2, 1e-5);
+}
+
+// A first step of 2e99 falls below the tolerance only in iteration 109:
+// from iteration 100 on each scan goes to a file of its own, whole, with the
+// window of its iteration (ties keep r0 = 0.5, so iteration 100, step 2,
+// scans 0.5 - 3 + 2j and iteration 101, step 0.2, 0.5 - 0.3 + 0.2j).
+TEST_F(SearchTest, IterationsFromOneHundredWriteFilesOfTheirOwn) {
+  const SearchResult result = run(0.5, 4e99 + 0.5, 3, 200);
+  EXPECT_EQ(result.scans_written, 109);
+  EXPECT_EQ(result.r0_opt, 0.5);
+  for (std::int32_t d = 1; d <= 109; ++d) {
+    const std::vector<std::string> lines = dir_.lines(scan_file_name(d));
+    ASSERT_EQ(lines.size(), 6u + 3u + 1u) << d;
+    EXPECT_EQ(lines[0], " ERROR FIT") << d;
+    EXPECT_EQ(lines.back(), " fiN") << d;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scan(110)));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "DATA_RES**"));
+  struct Window {
+    std::int32_t iteration;
+    std::vector<double> r0;
+  };
+  for (const Window& w : {Window{99, {-29.5, -9.5, 10.5}}, Window{100, {-2.5, -0.5, 1.5}}, Window{101, {0.2, 0.4, 0.6}},
+                          Window{109, {0.5 - 3e-9, 0.5 - 1e-9, 0.5 + 1e-9}}}) {
+    const std::vector<double> r0 = scanned_r0(scan(w.iteration));
+    ASSERT_EQ(r0.size(), 3u) << w.iteration;
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r0[j], w.r0[j], 1e-4 * std::fabs(w.r0[j])) << w.iteration;
+  }
 }
 
 TEST(TrialFit, ImprovesOnlyOnAStrictlySmallerError) {

@@ -2,6 +2,7 @@
 // parallel sum of a refinement level, and the pieces it rests on.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <cmath>
@@ -72,9 +73,10 @@ std::string expansion_file(const RunCase& c, const std::string& npower = "2") {
 using testing::without_time_line;
 
 // Runs the job in the subdirectories "1" and `many` of `dir`, on one and on
-// `many` threads, and compares the consoles and every file the runs leave.
-// Returns the console of the run on one thread.
-std::string expect_same_runs(const fs::path& dir, const std::string& expansion, int many) {
+// `many` threads, expects both to exit with `exit_status`, and compares the
+// consoles and every file the runs leave. Returns the console of the run on
+// one thread.
+std::string expect_same_runs(const fs::path& dir, const std::string& expansion, int many, int exit_status = 0) {
   const std::string other = std::to_string(many);
   for (const std::string& name : {std::string("1"), other}) {
     fs::create_directory(dir / name);
@@ -83,8 +85,10 @@ std::string expect_same_runs(const fs::path& dir, const std::string& expansion, 
   }
   const testing::ProgramRun one = testing::run_program("ZMT_EXP", dir / "1", 1);
   const testing::ProgramRun others = testing::run_program("ZMT_EXP", dir / other, many);
-  EXPECT_EQ(one.status, 0) << one.console << one.errors;
-  EXPECT_EQ(others.status, 0) << others.console << others.errors;
+  for (const testing::ProgramRun* run : {&one, &others}) {
+    EXPECT_TRUE(WIFEXITED(run->status)) << run->console << run->errors;
+    EXPECT_EQ(WEXITSTATUS(run->status), exit_status) << run->console << run->errors;
+  }
   EXPECT_EQ(without_time_line(one.console), without_time_line(others.console));
   EXPECT_EQ(one.errors, others.errors);
 
@@ -125,11 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
 // centre r0 = 0 gives an all-zero matrix of three terms: 1 + 3 + 1
 // singular-matrix pauses, then that same fit error. Centres below 0 fit
 // without trouble. The pauses come in trial order, whichever thread ran which
-// trial, each as its message and a line end.
+// trial, each as its message and a line end. The search ends at r0 = -2,
+// whose normalised coefficients are not numbers: both runs write their
+// files and then fail alike.
 TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   testing::TempDir dir;
   const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
-  const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8);
+  const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8, 1);
   const std::string iteration_1 =
       " *****  ITERATION:            1   *****\n  \n"
       "singular matrix in gaussj\nsingular matrix in gaussj\nsingular matrix in gaussj\n"  // r0 = 0
