@@ -673,7 +673,7 @@ def print_table(rows, out):
                   .rstrip() + "\n")
     out.write("\n")
     for c in COLUMNS[1:]:
-        out.write(f"  {c[0]:<11} {c[1]}\n")
+        out.write(f"  {c[0]:<12} {c[1]}\n")
 
 
 def main():
