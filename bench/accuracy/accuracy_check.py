@@ -16,8 +16,9 @@ cubic on each grid interval, so Gauss-Legendre quadrature with enough nodes
 per interval integrates r^p F(r) without error; the true functions are
 integrated on the same intervals (split at their cuts), where a few more
 nodes than the polynomial degree leave an error far below 1e-40. The
-projections use moments of F and the binomial expansion of (r0 - r)^(k m),
-which needs a whole-number multiplier; the normal matrix is the closed form
+projections use moments of F and the binomial expansion of (r0 - r)^(k m)
+when the multiplier is a whole number, and are integrated afresh at each r0
+otherwise (DirectFit); the normal matrix is the closed form
 r0^((k+l)m+2n+3) B(2n+3, (k+l)m+1). With A c = b exact, the fit error is
 the integral of r^2 F^2 minus c.b. Work runs at WORK_DPS digits so that at
 least 40 survive the cancellations (the digits lost are checked per job).
