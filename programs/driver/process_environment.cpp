@@ -3,7 +3,13 @@
 #include <sys/resource.h>
 #include <xmmintrin.h>
 
+#include <cstdlib>
+
+#include "core/thread_pool.h"
+
 namespace zmt::driver {
+
+int process_thread_count() { return core::default_thread_count(std::getenv(kThreadCountVariable)); }
 
 void enable_flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
 
