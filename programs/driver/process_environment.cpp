@@ -11,7 +11,11 @@ namespace zmt::driver {
 
 int process_thread_count() { return core::default_thread_count(std::getenv(kThreadCountVariable)); }
 
-void enable_flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
+FlushToZeroScope::FlushToZeroScope() : saved_mode_(_MM_GET_FLUSH_ZERO_MODE()) {
+  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+}
+
+FlushToZeroScope::~FlushToZeroScope() { _MM_SET_FLUSH_ZERO_MODE(saved_mode_); }
 
 double process_cpu_seconds() {
   rusage usage{};

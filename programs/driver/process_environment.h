@@ -9,8 +9,20 @@ inline constexpr const char* kThreadCountVariable = "OMP_NUM_THREADS";
 // of kThreadCountVariable): the count of a program's pool.
 int process_thread_count();
 
-// Results that would be denormal become zero (denormal operands are kept).
-void enable_flush_to_zero();
+// While it lives, results that would be denormal become zero on the calling
+// thread (denormal operands are kept). The thread's earlier mode comes back
+// when it ends, however the run ends, so that a caller running a fit in its
+// own process (the bench, the tests) keeps its own mode.
+class FlushToZeroScope {
+ public:
+  FlushToZeroScope();
+  ~FlushToZeroScope();
+  FlushToZeroScope(const FlushToZeroScope&) = delete;
+  FlushToZeroScope& operator=(const FlushToZeroScope&) = delete;
+
+ private:
+  unsigned saved_mode_;
+};
 
 // Processor time of the process, user plus system, in seconds.
 double process_cpu_seconds();
