@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/factorial.h"
+#include "core/hermite_interpolation.h"
 #include "core/integer_power.h"
-#include "core/least_squares.h"
+#include "core/integral_tolerances.h"
+#include "core/integrands.h"
 #include "core/romberg.h"
 
 namespace zmt::core {

@@ -1,13 +1,15 @@
 #pragma once
 // Least-squares core of the ZMT expansion: Romberg integrals for the normal
-// equations and the fit error, Hermite interpolation of the tabulated
-// function, and the Gauss-Jordan solver.
+// equations and the fit error, and the Gauss-Jordan solver. The integrands
+// are in integrands.h, the interpolation of the tabulated function in
+// hermite_interpolation.h.
 //
 // Every routine is reentrant: each call owns its work tables.
 
 #include <cstdint>
 
 #include "core/compute_context.h"
+#include "core/integral_tolerances.h"
 #include "core/model_grid.h"
 #include "core/numeric_status.h"
 
@@ -15,36 +17,11 @@ namespace zmt::core {
 
 constexpr int kMaxTerms = 10;
 
-// Tolerances of the Romberg integrals. The matrix and right-hand-side
-// integrals use 1e-13 as held in single precision.
-constexpr double kFitErrorTolerance = 1e-10;
-constexpr double kMatrixTolerance = static_cast<double>(1e-13f);
-
-// F(r) by cubic Hermite interpolation of the grid. The interval is located
-// from the first spacing alone. Past the last point the grid is continued by
-// one more point at the first spacing with F = dF/dr = 0, and F is 0 beyond
-// it; below the first point the first interval's cubic is used.
-double hermite_value(const ModelGrid& grid, double r);
-
-// Expansion value S(r) = sum_k c_k r^n (r0 - r)^(k m), 0 for r > r0.
-double expansion_sum(double r, double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
-                     const double* coef);
-
-double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
-                       std::int32_t nterms, const double* coef);
-double overlap_integrand(double x, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j);
-double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
-                            std::int32_t i);
-
-// Neville extrapolation of n points to x; dy receives the last correction.
-// Two equal abscissae stop it with "failure in polint".
-NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
-
 // The three integrals. Where an exponent of (r0 - r) is not a whole number
 // they take the closed or substituted forms of fractional_integrals.h;
-// otherwise they refine the integrand below as it stands. Each hands back
-// what its refinements met (qromb, romberg.h); the refinements run on the
-// context's pool and count into its evaluations.
+// otherwise they refine their integrand (integrands.h) as it stands. Each
+// hands back what its refinements met (qromb, romberg.h); the refinements run
+// on the context's pool and count into its evaluations.
 
 // E = integral of r^2 (F - S)^2 from a to b.
 Integral fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid, double multiplier,

@@ -9,16 +9,16 @@
 #include "core/abscissa_sum.h"
 #include "core/compute_context.h"
 #include "core/numeric_status.h"
+#include "core/polint.h"
 
 namespace zmt::core {
-
-NumericStatus polint(const double* xa, const double* ya, int n, double x, double& y, double& dy);
 
 // No integral refines past this level (2^28 new points, seconds): one that
 // has not converged by then ends with its latest estimate. Every integral of
 // a job that ends in practice converges far below it.
 constexpr int kMaxRombergLevels = 30;
 constexpr int kRombergPoints = 5;
+static_assert(kRombergPoints <= kMaxPolintPoints);
 
 // Past its rounding floor an integral's relative correction only grows: the
 // drift of the repeated-addition abscissae grows with every doubling, so it

@@ -25,10 +25,10 @@ void set_control_word(unsigned) {}
 
 }  // namespace
 
-int default_thread_count() {
-  if (const char* text = std::getenv("OMP_NUM_THREADS")) {
+int default_thread_count(const char* setting) {
+  if (setting != nullptr) {
     // A list such as "8,2" names the outermost level first.
-    const long count = std::strtol(text, nullptr, 10);
+    const long count = std::strtol(setting, nullptr, 10);
     if (count > 0) return static_cast<int>(std::min(count, 1024L));
   }
   const unsigned cores = std::thread::hardware_concurrency();

@@ -17,8 +17,11 @@
 
 namespace zmt::core {
 
-// OMP_NUM_THREADS when it names a positive count, otherwise every core.
-int default_thread_count();
+// The threads of a program's pool: the count that `setting` (the text of
+// OMP_NUM_THREADS, null when it is not set) names when that is positive,
+// otherwise every core. The process's entry reads the variable and hands its
+// text here, so that the core never looks at the environment.
+int default_thread_count(const char* setting);
 
 class ThreadPool {
  public:

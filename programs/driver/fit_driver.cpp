@@ -71,7 +71,7 @@ void run_fit(Model& model, const RunContext& run) {
   // Before anything is written: a second program in the folder touches nothing.
   const FolderLock folder_lock(run.folder);
   Console& console = run.console;
-  enable_flush_to_zero();
+  const FlushToZeroScope flush_to_zero;
   const ProgramProfile& profile = profile_of(model.program());
 
   write_provisional_report(run.folder);

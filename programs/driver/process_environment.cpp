@@ -3,9 +3,19 @@
 #include <sys/resource.h>
 #include <xmmintrin.h>
 
+#include <cstdlib>
+
+#include "core/thread_pool.h"
+
 namespace zmt::driver {
 
-void enable_flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
+int process_thread_count() { return core::default_thread_count(std::getenv(kThreadCountVariable)); }
+
+FlushToZeroScope::FlushToZeroScope() : saved_mode_(_MM_GET_FLUSH_ZERO_MODE()) {
+  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+}
+
+FlushToZeroScope::~FlushToZeroScope() { _MM_SET_FLUSH_ZERO_MODE(saved_mode_); }
 
 double process_cpu_seconds() {
   rusage usage{};

@@ -2,8 +2,27 @@
 
 namespace zmt::driver {
 
-// Results that would be denormal become zero (denormal operands are kept).
-void enable_flush_to_zero();
+// The variable that sets the number of threads of a program's pool.
+inline constexpr const char* kThreadCountVariable = "OMP_NUM_THREADS";
+
+// The threads the process's environment asks for (core::default_thread_count
+// of kThreadCountVariable): the count of a program's pool.
+int process_thread_count();
+
+// While it lives, results that would be denormal become zero on the calling
+// thread (denormal operands are kept). The thread's earlier mode comes back
+// when it ends, however the run ends, so that a caller running a fit in its
+// own process (the bench, the tests) keeps its own mode.
+class FlushToZeroScope {
+ public:
+  FlushToZeroScope();
+  ~FlushToZeroScope();
+  FlushToZeroScope(const FlushToZeroScope&) = delete;
+  FlushToZeroScope& operator=(const FlushToZeroScope&) = delete;
+
+ private:
+  unsigned saved_mode_;
+};
 
 // Processor time of the process, user plus system, in seconds.
 double process_cpu_seconds();

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "driver/process_environment.h"
+
 namespace zmt::driver {
 
 ProcessRun::ProcessRun()
     : console_(std::cout, std::cin, std::cerr),
-      pool_(core::default_thread_count()),
+      pool_(process_thread_count()),
       progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))),
       context_{".", console_, {pool_, evaluations_}, progress_} {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // The run context of a fitting program, built from its process: the current
-// folder, the standard streams, a pool of default_thread_count() threads, an
-// evaluation count and the progress channel the environment names.
+// folder, the standard streams, a pool of as many threads as the environment
+// asks for (process_thread_count), an evaluation count and the progress
+// channel the environment names.
 
 #include "core/compute_context.h"
 #include "driver/console.h"

@@ -10,6 +10,7 @@
 
 #include "core/fractional_integrals.h"
 #include "tests/core/hermite_integral_reference.h"
+#include "core/integrands.h"
 #include "core/least_squares.h"
 #include "core/romberg.h"
 #include "tests/core/test_compute.h"

@@ -5,7 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "core/hermite_interpolation.h"
+#include "core/integrands.h"
 #include "core/least_squares.h"
+#include "core/polint.h"
 #include "core/romberg.h"
 #include "tests/core/test_compute.h"
 

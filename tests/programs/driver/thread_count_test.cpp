@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -12,9 +13,11 @@
 #include <ostream>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,8 @@
 #include "core/repeated_addition.h"
 #include "tests/programs/support/program_test_support.h"
 #include "core/thread_pool.h"
+#include "driver/process_environment.h"
+#include "driver/process_run.h"
 
 namespace zmt::driver {
 using core::abscissa_sum;
@@ -275,19 +280,59 @@ TEST(ThreadPool, WorksOnTheThreadsThatCouldBeStarted) {
   }
 }
 
-TEST(ThreadPool, ThreadCountFollowsOmpNumThreads) {
-  const char* saved = std::getenv("OMP_NUM_THREADS");
-  const std::string saved_value = saved ? saved : "";
-  setenv("OMP_NUM_THREADS", "3", 1);
-  EXPECT_EQ(default_thread_count(), 3);
-  setenv("OMP_NUM_THREADS", "6,2", 1);
-  EXPECT_EQ(default_thread_count(), 6);
-  setenv("OMP_NUM_THREADS", "none", 1);
-  EXPECT_EQ(default_thread_count(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-  if (saved)
-    setenv("OMP_NUM_THREADS", saved_value.c_str(), 1);
-  else
-    unsetenv("OMP_NUM_THREADS");
+// --- the number of threads --------------------------------------------
+
+int every_core() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// OMP_NUM_THREADS set to `value` (unset for null) while it lives.
+class ScopedThreadSetting {
+ public:
+  explicit ScopedThreadSetting(const char* value) {
+    if (const char* saved = std::getenv(kThreadCountVariable)) saved_ = saved;
+    set(value);
+  }
+  ~ScopedThreadSetting() { set(saved_ ? saved_->c_str() : nullptr); }
+  ScopedThreadSetting(const ScopedThreadSetting&) = delete;
+  ScopedThreadSetting& operator=(const ScopedThreadSetting&) = delete;
+
+ private:
+  static void set(const char* value) {
+    if (value)
+      setenv(kThreadCountVariable, value, 1);
+    else
+      unsetenv(kThreadCountVariable);
+  }
+  std::optional<std::string> saved_;
+};
+
+TEST(ThreadCount, FollowsTheSettingsText) {
+  struct Case {
+    const char* setting;  // null: not set
+    int threads;          // 0: every core
+  };
+  for (const Case& c : {Case{"3", 3}, Case{"6,2", 6}, Case{"none", 0}, Case{nullptr, 0}, Case{"0", 0},
+                        Case{"-4", 0}, Case{"5000", 1024}}) {
+    const int expected = c.threads > 0 ? c.threads : every_core();
+    EXPECT_EQ(default_thread_count(c.setting), expected) << (c.setting ? c.setting : "not set");
+  }
+}
+
+// The program's entry reads OMP_NUM_THREADS and sizes the run's pool by it;
+// the core takes only the text it is handed.
+TEST(ThreadCount, TheProcessEntryReadsOmpNumThreads) {
+  {
+    const ScopedThreadSetting setting("3");
+    EXPECT_EQ(process_thread_count(), 3);
+    const ProcessRun process;
+    EXPECT_EQ(process.context().compute.pool.thread_count(), 3);
+  }
+  {
+    const ScopedThreadSetting setting(nullptr);
+    EXPECT_EQ(process_thread_count(), every_core());
+  }
+  const std::string other = std::to_string(every_core() + 2);
+  const ScopedThreadSetting setting(other.c_str());
+  EXPECT_EQ(default_thread_count(nullptr), every_core());
 }
 
 }  // namespace

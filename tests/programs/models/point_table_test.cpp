@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/least_squares.h"
+#include "core/hermite_interpolation.h"
 #include "tests/programs/support/program_test_support.h"
 #include "models/point_table.h"
 #include "models/point_table_model.h"

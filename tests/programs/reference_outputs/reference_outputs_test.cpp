@@ -11,11 +11,11 @@
 
 #include "bench/bench_jobs.h"
 #include "bench/job_run.h"
+#include "driver/process_environment.h"
 #include "tests/programs/support/program_test_support.h"
-#include "core/thread_pool.h"
 
 namespace zmt::bench {
-using core::default_thread_count;
+using driver::process_thread_count;
 
 namespace {
 namespace fs = std::filesystem;
@@ -31,7 +31,7 @@ const BenchJob& job_named(const std::string& name) {
 
 TEST_P(ReferenceOutputs, EveryFileIsTheKeptOne) {
   const testing::TempDir dir;
-  const RunResult run = run_job(job_named(GetParam()), dir.path(), default_thread_count());
+  const RunResult run = run_job(job_named(GetParam()), dir.path(), process_thread_count());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(differing_outputs(fs::path(ZMT_REFERENCE_DIR) / GetParam(), dir.path()), std::vector<std::string>{});
 }

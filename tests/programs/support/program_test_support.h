@@ -12,6 +12,7 @@
 #include "core/compute_context.h"
 #include "driver/console.h"
 #include "driver/model.h"
+#include "driver/process_environment.h"
 #include "driver/progress_channel.h"
 #include "driver/run_context.h"
 
@@ -64,10 +65,10 @@ class TempDir {
 // channel (unless one is given).
 class TestRun {
  public:
-  explicit TestRun(const std::filesystem::path& folder, int threads = core::default_thread_count(),
+  explicit TestRun(const std::filesystem::path& folder, int threads = driver::process_thread_count(),
                    const std::string& answers = "");
   TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress,
-          int threads = core::default_thread_count());
+          int threads = driver::process_thread_count());
   TestRun(const TestRun&) = delete;
   TestRun& operator=(const TestRun&) = delete;
 

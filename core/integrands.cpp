@@ -1,0 +1,35 @@
+#include "core/integrands.h"
+
+#include <cmath>
+
+#include "core/hermite_interpolation.h"
+#include "core/integer_power.h"
+
+namespace zmt::core {
+
+double expansion_sum(double r, double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                     const double* coef) {
+  if (r > r0) return 0.0;
+  double sum = 0.0;
+  for (std::int32_t k = 1; k <= nterms; ++k)
+    sum += coef[k - 1] * integer_power(r, npower) * std::pow(r0 - r, static_cast<double>(k) * multiplier);
+  return sum;
+}
+
+double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                       std::int32_t nterms, const double* coef) {
+  const double difference = hermite_value(grid, r) - expansion_sum(r, multiplier, r0, npower, nterms, coef);
+  return (r * r) * (difference * difference);
+}
+
+double overlap_integrand(double x, double multiplier, std::int32_t npower, std::int32_t i, std::int32_t j) {
+  return std::pow(x, 2.0 + 2.0 * npower) * std::pow(1.0 - x, static_cast<double>(i + j) * multiplier);
+}
+
+double projection_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
+                            std::int32_t i) {
+  if (r > r0) return 0.0;
+  return hermite_value(grid, r) * integer_power(r, npower + 2) * std::pow(r0 - r, static_cast<double>(i) * multiplier);
+}
+
+}  // namespace zmt::core
