@@ -52,8 +52,8 @@ void check_expansion_limits(const ExpansionParameters& params) {
   // The normal matrix integrates x^(2n+2) over [0, 1] whatever the grid.
   if (params.npower < kMinPower)
     throw RunFailure("Input refused: ZMT POWER (n) = " + std::to_string(params.npower) + " is below the lowest value " +
-                     std::to_string(kMinPower) + where + " (the overlap integrals of r^(2n+2) over [0, r0] diverge at "
-                     "r = 0)");
+                     std::to_string(kMinPower) + where +
+                     " (the overlap integrals of r^(2n+2) over [0, r0] diverge at r = 0)");
   // The extremum scan of the first scan file needs three neighbouring trials.
   if (params.nsearch < kMinSearchPoints)
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +

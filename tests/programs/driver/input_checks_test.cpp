@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         // n = -1 keeps the overlap integrand x^0 finite; the grid decides.
         ParameterCase{"PowerMinus1", {0.5, 10.0, -1, 3.0, 3, 200, 10}, ""},
         ParameterCase{"PowerMinus2", {0.5, 10.0, -2, 3.0, 3, 200, 10}, "ZMT POWER (n) = -2 is below the lowest"},
-        ParameterCase{"LowestPower", {0.5, 10.0, std::numeric_limits<std::int32_t>::min(), 3.0, 3, 200, 10}, "ZMT POWER (n) = -2147483648 is"}),
+        ParameterCase{"LowestPower",
+                      {0.5, 10.0, std::numeric_limits<std::int32_t>::min(), 3.0, 3, 200, 10},
+                      "ZMT POWER (n) = -2147483648 is"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // A negative n against the grid's first abscissa: r^n is infinite at 0.

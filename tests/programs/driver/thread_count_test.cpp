@@ -131,13 +131,15 @@ TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   testing::TempDir dir;
   const RunCase c{"Pauses", "0.75", "3", "-2.0", "2.0", "5", "2"};
   const std::string console = expect_same_runs(dir.path(), expansion_file(c), 8);
-  const std::string singular = "singular matrix in gaussj\n";
-  const std::string iteration_1 =
-      singular + singular + singular +  // the initial fit at r0 = -2
-      " *****  ITERATION:            1   *****\n  \n" +  //
-      singular + singular + singular +  // r0 = -1
-      singular + singular + singular + singular + singular + "Too many steps in qromb\n" +  // r0 = 0
-      " ERROR IN Ropt:    1.00000000000000     \n";
+  const auto singular = [](int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += "singular matrix in gaussj\n";
+    return lines;
+  };
+  const std::string iteration_1 = singular(3) +  // the initial fit at r0 = -2
+                                  " *****  ITERATION:            1   *****\n  \n" + singular(3) +  // r0 = -1
+                                  singular(5) + "Too many steps in qromb\n" +                      // r0 = 0
+                                  " ERROR IN Ropt:    1.00000000000000     \n";
   EXPECT_EQ(console.rfind(iteration_1, 0), 0u) << console;
 }
 
