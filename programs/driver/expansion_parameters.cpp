@@ -44,6 +44,16 @@ void check_expansion_limits(const ExpansionParameters& params) {
   if (params.nterms > kMaxTerms)
     throw RunFailure("Input refused: ZMT TERMS NUMBER (N) = " + std::to_string(params.nterms) +
                      " is above the limit of " + std::to_string(kMaxTerms) + where);
+  // A null value ("/" or ",") leaves N at 0: a fit without a term has no
+  // coefficient, and the expansion's sums divide by 0.
+  if (params.nterms < kMinTerms)
+    throw RunFailure("Input refused: ZMT TERMS NUMBER (N) = " + std::to_string(params.nterms) +
+                     " is below the lowest value " + std::to_string(kMinTerms) + where);
+  // The normal matrix integrates x^(2n+2) over [0, 1] whatever the grid.
+  if (params.npower < kMinPower)
+    throw RunFailure("Input refused: ZMT POWER (n) = " + std::to_string(params.npower) + " is below the lowest value " +
+                     std::to_string(kMinPower) + where +
+                     " (the overlap integrals of r^(2n+2) over [0, r0] diverge at r = 0)");
   // The extremum scan of the first scan file needs three neighbouring trials.
   if (params.nsearch < kMinSearchPoints)
     throw RunFailure("Input refused: SEARCHING POINTS = " + std::to_string(params.nsearch) +
@@ -69,13 +79,20 @@ void check_expansion_limits(const ExpansionParameters& params) {
   const std::string centre = "Input refused: the largest trial centre r0 = " + real_to_string(r0) + " (" +
                              "SEARCHING INTERVAL FOR r0" + where + ")";
   if (!std::isfinite(r0 * r0)) throw RunFailure(centre + " is so large that r0^2 is not finite");
-  if (params.nterms > 0 && std::fabs(r0) > 1.0) {
+  if (std::fabs(r0) > 1.0) {
     const double exponent =
         2.0 * static_cast<double>(params.nterms) * params.multiplier + (2.0 * static_cast<double>(params.npower) + 3.0);
     if (!std::isfinite(std::pow(std::fabs(r0), exponent)))
       throw RunFailure(centre + " is so large that the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" +
                        real_to_string(exponent) + " is not finite");
   }
+}
+
+void check_power_on_grid(const ExpansionParameters& params, double first_r) {
+  if (params.npower < 0 && !(first_r > 0.0))
+    throw RunFailure("Input refused: ZMT POWER (n) = " + std::to_string(params.npower) + " must not be negative in " +
+                     kExpansionFile + " while the model's grid starts at r = " + real_to_string(first_r) +
+                     ", not above 0 (the integrands r^n are infinite at r = 0)");
 }
 
 }  // namespace zmt::driver

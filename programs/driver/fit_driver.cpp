@@ -59,9 +59,10 @@ int run_telling_failure(Console& console, Body body) {
   }
 }
 
-ExpansionParameters read_checked_parameters(const std::filesystem::path& folder) {
+ExpansionParameters read_checked_parameters(const std::filesystem::path& folder, const ModelGrid& grid) {
   ExpansionParameters params = read_expansion_parameters(folder);
   check_expansion_limits(params);
+  check_power_on_grid(params, grid.r[0]);
   return params;
 }
 
@@ -82,7 +83,7 @@ void run_fit(Model& model, const RunContext& run) {
   ModelGrid& grid = tabulation.grid;
   const std::size_t ndata = tabulation.ndata;
   check_model_grid(grid, ndata);
-  ExpansionParameters params = read_checked_parameters(run.folder);
+  ExpansionParameters params = read_checked_parameters(run.folder, grid);
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();
@@ -110,7 +111,7 @@ void run_fit(Model& model, const RunContext& run) {
   const double end_time = process_cpu_seconds();
 
   // The outputs use the values of "ZMT.dat" as it stands now.
-  params = read_checked_parameters(run.folder);
+  params = read_checked_parameters(run.folder, grid);
 
   double sum_f = 0.0;
   double sum_s = 0.0;

@@ -65,12 +65,16 @@ void check_model_grid(const ModelGrid& grid, std::size_t ndata) {
   const double last = grid.r[ndata - 1];
   if (!std::isfinite(last * last))
     throw RunFailure("Input refused: the last r = " + real_to_string(last) + " is so large that r^2 is not finite");
+  // The fit error weighs F by r^2, as its integrand forms it: an F that
+  // only r = 0 carries, or whose weighted square underflows everywhere, gives
+  // an error of 0 and nothing to fit, just as an F of 0 does.
   bool all_zero = true;
-  for (std::size_t i = 0; i < ndata && all_zero; ++i) all_zero = grid.f[i] == 0.0;
+  for (std::size_t i = 0; i < ndata && all_zero; ++i)
+    all_zero = (grid.r[i] * grid.r[i]) * (grid.f[i] * grid.f[i]) == 0.0;
   if (all_zero)
-    throw RunFailure(
-        "Input refused: the tabulated F(r) is 0 at every grid point from r = " + real_to_string(grid.r[0]) +
-        " to r = " + real_to_string(grid.r[ndata - 1]) + "; there is nothing to fit");
+    throw RunFailure("Input refused: the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point from r = " +
+                     real_to_string(grid.r[0]) + " to r = " + real_to_string(grid.r[ndata - 1]) +
+                     " (F(r) is 0, or r^2 F(r)^2 underflows, wherever r is not 0); there is nothing to fit");
   check_error_sums(grid, ndata, spacing);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -94,10 +95,54 @@ INSTANTIATE_TEST_SUITE_P(
                       {0.5, 1e6, 0, 3.0, 10, 200, 10},
                       "normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 is not finite"},
         ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 3, 10}, ""},
-        // Small centres with a negative exponent are not "large".
-        ParameterCase{"SmallCentresNegativeExponent", {0.0, 0.5, -3, 0.25, 2, 10, 10}, ""},
-        ParameterCase{"NoTermsNoScale", {0.5, 1e100, 0, 3.0, 0, 200, 10}, ""}),
+        // n = -3 would make the scale's exponent negative; the power is
+        // refused first.
+        ParameterCase{"SmallCentresNegativeExponent",
+                      {0.0, 0.5, -3, 0.25, 2, 10, 10},
+                      "Input refused: ZMT POWER (n) = -3 is below the lowest value -1 in ZMT.dat (the overlap "
+                      "integrals of r^(2n+2) over [0, r0] diverge at r = 0)"},
+        // Without a term there is no scale to check: N itself is refused.
+        ParameterCase{"NoTermsNoScale",
+                      {0.5, 1e100, 0, 3.0, 0, 200, 10},
+                      "Input refused: ZMT TERMS NUMBER (N) = 0 is below the lowest value 1 in ZMT.dat"},
+        ParameterCase{"NegativeTerms", {0.5, 10.0, 0, 3.0, -3, 200, 10}, "ZMT TERMS NUMBER (N) = -3 is below"},
+        ParameterCase{"OneTerm", {0.5, 10.0, 0, 3.0, 1, 200, 10}, ""},
+        // n = -1 keeps the overlap integrand x^0 finite; the grid decides.
+        ParameterCase{"PowerMinus1", {0.5, 10.0, -1, 3.0, 3, 200, 10}, ""},
+        ParameterCase{"PowerMinus2", {0.5, 10.0, -2, 3.0, 3, 200, 10}, "ZMT POWER (n) = -2 is below the lowest"},
+        ParameterCase{"LowestPower",
+                      {0.5, 10.0, std::numeric_limits<std::int32_t>::min(), 3.0, 3, 200, 10},
+                      "ZMT POWER (n) = -2147483648 is"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// A negative n against the grid's first abscissa: r^n is infinite at 0.
+TEST(PowerOnGrid, NegativePowerNeedsAGridAboveZero) {
+  struct Case {
+    std::int32_t npower;
+    double first_r;
+    const char* message;  // "" when accepted
+  };
+  const Case cases[] = {
+      {-1, 0.0,
+       "Input refused: ZMT POWER (n) = -1 must not be negative in ZMT.dat while the model's grid starts at r = "
+       "0.000000000000000E+000, not above 0 (the integrands r^n are infinite at r = 0)"},
+      {-1, -0.5, "starts at r = -0.500000000000000, not above 0"},
+      {-1, -kInf, "starts at r = -Infinity"},
+      {-1, 1e-300, ""},
+      {-1, 2.0, ""},
+      {0, 0.0, ""},
+      {0, -1.0, ""},
+      {5, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    const ExpansionParameters params{0.5, 10.0, c.npower, 3.0, 3, 200, 10};
+    const std::string message = refusal([&] { check_power_on_grid(params, c.first_r); });
+    if (std::string(c.message).empty())
+      EXPECT_EQ(message, "") << c.npower << " " << c.first_r;
+    else
+      EXPECT_NE(message.find(c.message), std::string::npos) << c.npower << " " << c.first_r << ": " << message;
+  }
+}
 
 // --- the tabulated model ---
 
@@ -117,14 +162,15 @@ TEST(ModelGridCheck, AcceptsAUniformFiniteGrid) {
 }
 
 // Large values whose fit-error sums stay finite, and zeros outside the
-// points the fit uses, are accepted.
+// points the fit uses, are accepted; so is an F that only one point above
+// r = 0 carries.
 TEST(ModelGridCheck, AcceptsLargeValuesAndZerosBeyondTheFitRange) {
   ModelGrid grid = flat_grid(11);
   for (double& f : grid.f) f = 1e140;
   grid.df[3] = 1e140;
   EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
   ModelGrid zeros_after = flat_grid(11);
-  for (std::size_t i = 1; i < 11; ++i) zeros_after.f[i] = 0.0;
+  for (std::size_t i = 2; i < 11; ++i) zeros_after.f[i] = 0.0;
   EXPECT_EQ(refusal([&] { check_model_grid(zeros_after, 8); }), "");
 }
 
@@ -162,8 +208,25 @@ TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
        [](ModelGrid& g) {
          for (std::size_t i = 0; i < 8; ++i) g.f[i] = 0.0;
        },
-       "the tabulated F(r) is 0 at every grid point from r = 0.000000000000000E+000 to r = 0.700000000000000; "
-       "there is nothing to fit"},
+       "the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point from r = 0.000000000000000E+000 to r = "
+       "0.700000000000000 (F(r) is 0, or r^2 F(r)^2 underflows, wherever r is not 0); there is nothing to fit"},
+      // r = 0 weighs F by 0.
+      {"NothingButAtZero",
+       [](ModelGrid& g) {
+         for (std::size_t i = 1; i < 8; ++i) g.f[i] = 0.0;
+       },
+       "the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point"},
+      {"SquareUnderflows",
+       [](ModelGrid& g) {
+         for (std::size_t i = 0; i < g.size(); ++i) g.f[i] = 1e-170;
+       },
+       "the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point"},
+      {"StepUnderflows",
+       [](ModelGrid& g) {
+         for (std::size_t i = 0; i < g.size(); ++i) g.r[i] = 1e-300 * static_cast<double>(i);
+       },
+       "the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point from r = 0.000000000000000E+000 to r = "
+       "7.000000000000000E-300"},
       {"SquareOverflows", [](ModelGrid& g) { g.f[0] = 1e155; },
        "the tabulated F(r) = 1.000000000000000E+155 at r = 0.000000000000000E+000 is so large that F^2, r^2 F^2 "
        "or the fit error's sums are not finite (the first such grid point)"},

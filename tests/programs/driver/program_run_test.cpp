@@ -82,15 +82,6 @@ TEST_F(ProgramRun, ExampleWritesEveryOutput) {
   EXPECT_NE(dir_.read("Graph.PLT").find("\r\nset xrange [0:25.0000000000000]\r\n"), std::string::npos);
 }
 
-TEST_F(ProgramRun, NoTermsKeepsTheLowerBound) {
-  dir_.write("Function.dat", exponential_job("301", "1"));
-  dir_.write("ZMT.dat", expansion_file("0", "5", "2"));
-  ASSERT_EQ(run_exp(dir_).status, 0);
-  const std::string report = dir_.read("RESULTS");
-  EXPECT_NE(report.find("  r0 (optimal):   0.500000000000000     \r\n"), std::string::npos) << report;
-  EXPECT_NE(report.find(" FIT COEFFICIENTS (RAW):\r\n \r\n FIT COEFFICIENTS (NORM):\r\n \r\n"), std::string::npos);
-}
-
 // Iteration 1 scans up to r0 max plus a step, here far past the grid's last
 // abscissa 6: the function falls to 0 over one spacing past it, so every
 // integral converges and the run ends at once.
@@ -155,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "record 3)"},
                       FailureCase{"TooManyTerms", exponential_job("1001", "1"), expansion_file("11", "200", "10"),
                                   "ZMT TERMS NUMBER (N) = 11 is above the limit of 10"},
+                      // With no term the run would end with no coefficient and graph files of NaN.
+                      FailureCase{"NoTerms", exponential_job("301", "1"), expansion_file("0", "5", "2"),
+                                  "ZMT TERMS NUMBER (N) = 0 is below the lowest value 1"},
                       FailureCase{"TooFewSearchingPoints", exponential_job("1001", "1"), expansion_file("3", "1", "10"),
                                   "SEARCHING POINTS = 1 is below the lowest value 3"},
                       FailureCase{"TooManyPoints", exponential_job("15001", "1"), expansion_file("3", "200", "10"),
@@ -219,17 +213,17 @@ TEST_F(ProgramRun, FractionalMultiplierJobEnds) {
 }
 
 // Fits whose integrals are not numbers: each such integral ends at once with
-// its pause. With n = -1, r^-1 is infinite at the grid's first point r = 0,
-// so the fit error of every centre r0 > 0 is "NaN": it goes to the scan
-// file, the initial fit at r0 min stays the best, and the extremum scan reads
-// the errors back and finds no extremum; the run then ends as a fit that gave
-// no number. (One iteration: the second would reach centres below 0, whose S
-// is 0 on the grid and whose error is a number.)
+// its pause. With m = 1e-300 every term (r0 - r)^(k*m) is 1, the terms
+// cannot be told apart, and the singular matrix gives coefficients and a fit
+// error of "NaN" at every centre: each goes to the scan file, the initial
+// fit at r0 min stays the best, and the extremum scan reads the errors back
+// and finds no extremum; the run then ends as a fit that gave no number.
 TEST_F(ProgramRun, NotANumberEverywhereKeepsTheInitialFit) {
   dir_.write("Function.dat", exponential_job("301", "1"));
-  dir_.write("ZMT.dat", expansion_values("0.5", "10.0", "-1", "3.0", "3", "5", "1"));
+  dir_.write("ZMT.dat", expansion_values("0.5", "10.0", "0", "1e-300", "3", "5", "1"));
   const testing::ProgramRun run = run_exp(dir_);
   ASSERT_EQ(exit_status(run), 1) << run.console;
+  EXPECT_NE(run.console.find("\nsingular matrix in gaussj\n"), std::string::npos);
   EXPECT_NE(run.console.find("\nToo many steps in qromb\n"), std::string::npos);
   EXPECT_NE(run.console.find(" Run-time error: the fit gave no number: FIT ERROR = NaN at r0 (optimal) = "
                              "0.500000000000000 (file \"RESULTS\")"),

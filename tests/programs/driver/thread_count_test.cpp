@@ -129,24 +129,26 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ThreadCountRun,
                              RunCase{"ManyTrials", "3.0", "3", "0.5", "10.0", "40", "3"}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
-// Trials that pause, side by side. With n = -1 every trial centre r0 > 0 gives
-// a fit error that is not a number (S is infinite at r = 0): one pause. The
-// centre r0 = 0 gives an all-zero matrix of three terms: 1 + 3 + 1
-// singular-matrix pauses, then that same fit error. Centres below 0 fit
+// Trials that pause, side by side. With m = 0.75 a centre r0 < 0 is raised
+// to powers (k + l)*m + 2n + 3 that are not whole for odd k + l: the matrix
+// holds NaN there and the elimination pauses three times. The centre r0 = 0
+// gives an all-zero matrix of three terms: 1 + 3 + 1 singular-matrix pauses,
+// then its fit error, which is not a number, pauses once. Centres above 0 fit
 // without trouble. The pauses come in trial order, whichever thread ran which
-// trial, each as its message and a line end. The search ends at r0 = -2,
-// whose normalised coefficients are not numbers: both runs write their
-// files and then fail alike.
+// trial, each as its message and a line end.
 TEST(PausingRun, ConsoleIsTheSameOnOneAndEightThreads) {
   testing::TempDir dir;
-  const RunCase c{"Pauses", "3.0", "3", "-2.0", "2.0", "5", "2"};
-  const std::string console = expect_same_runs(dir.path(), expansion_file(c, "-1"), 8, 1);
-  const std::string iteration_1 =
-      " *****  ITERATION:            1   *****\n  \n"
-      "singular matrix in gaussj\nsingular matrix in gaussj\nsingular matrix in gaussj\n"  // r0 = 0
-      "singular matrix in gaussj\nsingular matrix in gaussj\nToo many steps in qromb\n"
-      "Too many steps in qromb\nToo many steps in qromb\nToo many steps in qromb\n"  // r0 = 1, 2, 3
-      " ERROR IN Ropt:    1.00000000000000     \n";
+  const RunCase c{"Pauses", "0.75", "3", "-2.0", "2.0", "5", "2"};
+  const std::string console = expect_same_runs(dir.path(), expansion_file(c), 8);
+  const auto singular = [](int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += "singular matrix in gaussj\n";
+    return lines;
+  };
+  const std::string iteration_1 = singular(3) +  // the initial fit at r0 = -2
+                                  " *****  ITERATION:            1   *****\n  \n" + singular(3) +  // r0 = -1
+                                  singular(5) + "Too many steps in qromb\n" +                      // r0 = 0
+                                  " ERROR IN Ropt:    1.00000000000000     \n";
   EXPECT_EQ(console.rfind(iteration_1, 0), 0u) << console;
 }
 
