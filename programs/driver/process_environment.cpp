@@ -3,9 +3,13 @@
 #include <sys/resource.h>
 #include <xmmintrin.h>
 
+#include <csignal>
+
 namespace zmt::driver {
 
 void enable_flush_to_zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
+
+void ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 double process_cpu_seconds() {
   rusage usage{};

@@ -3,12 +3,18 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "driver/process_environment.h"
+
 namespace zmt::driver {
 
 ProcessRun::ProcessRun()
     : console_(std::cout, std::cin, std::cerr),
       pool_(core::default_thread_count()),
       progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))),
-      context_{".", console_, {pool_, evaluations_}, progress_} {}
+      context_{".", console_, {pool_, evaluations_}, progress_} {
+  // A console read through a pipe whose reader has gone (`| head -c 10`, a
+  // closed console window) is a console that cannot be written.
+  ignore_broken_pipe();
+}
 
 }  // namespace zmt::driver
