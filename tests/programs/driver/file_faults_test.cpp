@@ -198,9 +198,10 @@ std::vector<std::string> unfinished_files(const fs::path& dir) {
 TEST(RecordFileInPlace, NameTakesTheNewFileOnlyAtItsClose) {
   testing::TempDir dir;
   dir.write("Graph.dat", "earlier content\r\n");
-  const mode_t umask_before = umask(027);
   {
+    const mode_t umask_before = umask(027);
     RecordFile file(dir.path(), "Graph.dat", 2);
+    umask(umask_before);
     file.write_line(" ZMT fit");
     file.write({std::int32_t{3}, 2.5});
     EXPECT_EQ(dir.read("Graph.dat"), "earlier content\r\n");
@@ -209,7 +210,6 @@ TEST(RecordFileInPlace, NameTakesTheNewFileOnlyAtItsClose) {
     EXPECT_EQ(unfinished[0].rfind("Graph.dat.unfinished-", 0), 0u) << unfinished[0];
     file.close();
   }
-  umask(umask_before);
   EXPECT_EQ(dir.read("Graph.dat"), " ZMT fit\r\n" + core::free_form_records({std::int32_t{3}, 2.5})[0] + "\r\n");
   EXPECT_EQ(fs::status(dir.path() / "Graph.dat").permissions(), fs::perms(0640));
   EXPECT_TRUE(unfinished_files(dir.path()).empty());
@@ -350,8 +350,8 @@ TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
   dir.write_records("ZMT.dat", testing::short_search_parameters());
   const testing::ProgramRun earlier = testing::run_program(c.program, dir);
   ASSERT_EQ(earlier.status, 0) << earlier.console;
-  const std::string before = c.provisional ? exchange::text_record(exchange::kUnwrittenGraphItem) + "\r\n"
-                                           : dir.read(c.file);
+  const std::string before =
+      c.provisional ? exchange::text_record(exchange::kUnwrittenGraphItem) + "\r\n" : dir.read(c.file);
 
   const LimitedRun run = run_with_file_size_limit(c.program, dir.path(), c.limit);
   ASSERT_TRUE(run.exited) << "ended by a signal";
