@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <xmmintrin.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "core/thread_pool.h"
@@ -16,6 +17,8 @@ FlushToZeroScope::FlushToZeroScope() : saved_mode_(_MM_GET_FLUSH_ZERO_MODE()) {
 }
 
 FlushToZeroScope::~FlushToZeroScope() { _MM_SET_FLUSH_ZERO_MODE(saved_mode_); }
+
+void ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 double process_cpu_seconds() {
   rusage usage{};

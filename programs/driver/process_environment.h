@@ -24,6 +24,11 @@ class FlushToZeroScope {
   unsigned saved_mode_;
 };
 
+// A write to a pipe whose reader has gone fails with EPIPE instead of the
+// broken-pipe signal ending the process: the console's failure then ends
+// the run with its message and exit status 1, and no file is left cut short.
+void ignore_broken_pipe();
+
 // Processor time of the process, user plus system, in seconds.
 double process_cpu_seconds();
 

@@ -11,6 +11,10 @@ ProcessRun::ProcessRun()
     : console_(std::cout, std::cin, std::cerr),
       pool_(process_thread_count()),
       progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))),
-      context_{".", console_, {pool_, evaluations_}, progress_} {}
+      context_{".", console_, {pool_, evaluations_}, progress_} {
+  // A console read through a pipe whose reader has gone (`| head -c 10`, a
+  // closed console window) is a console that cannot be written.
+  ignore_broken_pipe();
+}
 
 }  // namespace zmt::driver

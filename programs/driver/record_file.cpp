@@ -11,6 +11,7 @@
 
 #include "driver/file_kind.h"
 #include "driver/run_failure.h"
+#include "driver/temporary_file.h"
 
 namespace zmt::driver {
 using core::free_form_records;
@@ -48,26 +49,53 @@ void RecordSink::fail_to_write(int record, int error_number) const {
   throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
-namespace {
-std::ofstream create_file(const std::filesystem::path& path, const std::string& name, int unit) {
-  errno = 0;
-  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-  if (!stream) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(errno)});
-  return stream;
-}
-}  // namespace
-
 RecordFile::RecordFile(const std::filesystem::path& folder, const std::string& name, int unit)
-    : RecordFile(create_file(folder / name, name, unit), name, unit) {}
+    : RecordSink(stream_, "\r\n", name, unit), path_(folder / name) {
+  // The name itself, not what a link of that name points at: a link is
+  // replaced as a file is.
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path_, ignored);
+  const FileKind kind = std::filesystem::is_symlink(status) ? FileKind::Regular : file_kind(status);
+  if (kind == FileKind::Folder) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(EISDIR)});
+  if (kind != FileKind::Special) {
+    int error_number = 0;
+    temporary_ = create_temporary_beside(path_, error_number);
+    if (temporary_.empty()) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(error_number)});
+  }
+  errno = 0;
+  stream_.open(temporary_.empty() ? path_ : temporary_, std::ios::binary | std::ios::trunc);
+  if (!stream_) {
+    const int error_number = errno;
+    discard();
+    throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(error_number)});
+  }
+}
 
-RecordFile::RecordFile(std::ofstream&& stream, const std::string& name, int unit)
-    : RecordSink(stream_, "\r\n", name, unit), stream_(std::move(stream)) {}
+RecordFile::~RecordFile() { discard(); }
+
+void RecordFile::discard() {
+  if (temporary_.empty()) return;
+  // Removed before the stream lets go of its buffer, which then goes
+  // nowhere.
+  std::error_code ignored;
+  std::filesystem::remove(temporary_, ignored);
+  temporary_.clear();
+  stream_.close();
+}
+
+void RecordFile::discard_and_fail(int error_number) {
+  discard();
+  fail_to_write(records_written(), error_number);
+}
 
 void RecordFile::close() {
   errno = 0;
   stream_.close();
   // The last records leave the buffer here; the last one written is named.
-  if (!stream_) fail_to_write(records_written(), errno);
+  if (!stream_) discard_and_fail(errno);
+  if (temporary_.empty()) return;
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) discard_and_fail(errno);
+  temporary_.clear();
 }
 
 void check_console_open() {

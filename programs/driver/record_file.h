@@ -43,16 +43,30 @@ class RecordSink {
   int records_ = 0;
 };
 
-// A file `name` of the folder, created (or emptied) for writing. Throws
-// RunFailure, naming the file by `name`, when it cannot be.
+// A file `name` of the folder, written anew. The records go to a temporary
+// file beside the name, which close() renames over the name once it is
+// whole: a failed write, or a run that fails before close(), removes the
+// temporary file and leaves the file of that name as it was, and a name
+// that is a symbolic link is replaced, not written through. A device, pipe
+// or socket of that name cannot be replaced by a file: it is written
+// directly, as it stands. Failures name the file by `name`.
 class RecordFile : public RecordSink {
  public:
+  // Throws RunFailure when the file cannot be created (a folder of that
+  // name, a folder that may not be written).
   RecordFile(const std::filesystem::path& folder, const std::string& name, int unit);
+  ~RecordFile();
   RecordFile(RecordFile&&) = delete;  // the sink points at its own stream
+  // Puts the file in place; throws RunFailure when its last records cannot
+  // be written or the name cannot take it.
   void close();
 
  private:
-  RecordFile(std::ofstream&& stream, const std::string& name, int unit);
+  [[noreturn]] void discard_and_fail(int error_number);
+  void discard();
+
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;  // empty when written directly or put in place
   std::ofstream stream_;
 };
 

@@ -1,6 +1,7 @@
 // The console records of a fitting program reach a pipe as they are written,
 // not when the program ends: the desktop program shows them in the program's
 // console window while it runs, and a run that is killed keeps what it wrote.
+// A pipe whose reader has gone is a console that cannot be written.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +103,72 @@ TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
   EXPECT_EQ(program.output.find("ERROR IN Ropt:"), std::string::npos) << program.output;
   EXPECT_TRUE(program.still_running()) << "the banner came only when the program ended";
 }
+
+struct ClosedPipeCase {
+  const char* program;
+  const char* example;
+};
+
+void PrintTo(const ClosedPipeCase& c, std::ostream* out) { *out << c.program; }
+
+class ClosedPipe : public ::testing::TestWithParam<ClosedPipeCase> {};
+
+// `ZMT_EXP | head -c 10` once head has ended: the first console record meets
+// a pipe without a reader. The run ends with exit status 1 and the message
+// on the standard error, not by the broken-pipe signal, and leaves the
+// provisional report whole and no unfinished file.
+TEST_P(ClosedPipe, EndsWithStatusOneAndTheMessageOnStandardError) {
+  const ClosedPipeCase& c = GetParam();
+  testing::TempDir dir;
+  std::filesystem::copy(std::string(ZMT_EXAMPLES_DIR) + "/" + c.example, dir.path(),
+                        std::filesystem::copy_options::recursive);
+  dir.write_records("ZMT.dat", testing::short_search_parameters());
+  const testing::TempDir aside;
+  const std::string errors = (aside.path() / "errors").string();
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);  // the reader has gone
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  // The signal's default action, whatever the test's own process does with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t broken_pipe;
+  sigemptyset(&broken_pipe);
+  sigaddset(&broken_pipe, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &broken_pipe);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const std::string executable = testing::program_path(c.program);
+  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(aside.read("errors"), "Run-time error: cannot write a record to the console: Broken pipe\n");
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".unfinished-"), std::string::npos) << entry.path();
+}
+
+// ZMT_EXP's first record is the first iteration's banner; ZMT_FDP's comes
+// right after its point table is read.
+INSTANTIATE_TEST_SUITE_P(Programs, ClosedPipe,
+                         ::testing::Values(ClosedPipeCase{"ZMT_EXP", "exponential"},
+                                           ClosedPipeCase{"ZMT_FDP", "points"}),
+                         [](const auto& case_info) { return std::string(case_info.param.program); });
 
 }  // namespace
 }  // namespace zmt::driver

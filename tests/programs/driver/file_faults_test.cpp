@@ -1,11 +1,15 @@
 // Files that are not what a run expects: a folder, a pipe or a device in
-// place of an input or an output file, a record that cannot be written, and
-// a scan file left by an earlier job.
+// place of an input or an output file, a record that cannot be written, a
+// name that is a symbolic link, and a scan file left by an earlier job.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -13,9 +17,11 @@
 #include <vector>
 
 #include "core/free_form_writer.h"
+#include "exchange/graph_format.h"
 #include "tests/programs/support/program_test_support.h"
 #include "driver/record_file.h"
 #include "driver/run_failure.h"
+#include "driver/temporary_file.h"
 
 namespace zmt::driver {
 namespace {
@@ -173,6 +179,229 @@ TEST(RecordFileOnFullDisk, CloseNamesTheLastRecord) {
     EXPECT_STREQ(failure.what(),
                  "Run-time error: cannot write a record: No space left on device (unit 6, file \"/dev/full\", "
                  "record 2)");
+  }
+}
+
+// The names in `dir` that mark a file written but never put in place.
+std::vector<std::string> unfinished_files(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(kUnfinishedMark) != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// While the records are written the name keeps its earlier content; the
+// close puts the whole new file in its place, with the permission bits of
+// an ordinary create, and leaves nothing else behind.
+TEST(RecordFileInPlace, NameTakesTheNewFileOnlyAtItsClose) {
+  testing::TempDir dir;
+  dir.write("Graph.dat", "earlier content\r\n");
+  {
+    const mode_t umask_before = umask(027);
+    RecordFile file(dir.path(), "Graph.dat", 2);
+    umask(umask_before);
+    file.write_line(" ZMT fit");
+    file.write({std::int32_t{3}, 2.5});
+    EXPECT_EQ(dir.read("Graph.dat"), "earlier content\r\n");
+    const std::vector<std::string> unfinished = unfinished_files(dir.path());
+    ASSERT_EQ(unfinished.size(), 1u);
+    EXPECT_EQ(unfinished[0].rfind("Graph.dat.unfinished-", 0), 0u) << unfinished[0];
+    file.close();
+  }
+  EXPECT_EQ(dir.read("Graph.dat"), " ZMT fit\r\n" + core::free_form_records({std::int32_t{3}, 2.5})[0] + "\r\n");
+  EXPECT_EQ(fs::status(dir.path() / "Graph.dat").permissions(), fs::perms(0640));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+// A run that fails while a file is open (a later record, the console) never
+// reaches its close: the name keeps what it held and nothing is left.
+TEST(RecordFileInPlace, FileNotClosedLeavesTheNameAsItWas) {
+  testing::TempDir dir;
+  dir.write("RESULTS", "final report of the earlier run\r\n");
+  {
+    RecordFile file(dir.path(), "RESULTS", 3);
+    for (int i = 0; i < 10000; ++i) file.write_line(std::string(79, 'x'));  // past the first buffer
+  }
+  {
+    RecordFile file(dir.path(), "GRAPHIC.TXT", 2);  // a name that did not exist
+    file.write_line("header");
+  }
+  EXPECT_EQ(dir.read("RESULTS"), "final report of the earlier run\r\n");
+  EXPECT_FALSE(dir.exists("GRAPHIC.TXT"));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+// A name that is a symbolic link becomes a file of its own: the file the
+// link pointed at is not written through it.
+TEST(RecordFileInPlace, SymbolicLinkIsReplacedNotWrittenThrough) {
+  testing::TempDir dir;
+  dir.write("Function.dat", "job file\r\n");
+  fs::create_symlink("Function.dat", dir.path() / "RESULTS");
+  RecordFile file(dir.path(), "RESULTS", 3);
+  file.write_line(" report");
+  file.close();
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "RESULTS"));
+  EXPECT_EQ(dir.read("RESULTS"), " report\r\n");
+  EXPECT_EQ(dir.read("Function.dat"), "job file\r\n");
+}
+
+// Writes past `limit` bytes of any file fail with "File too large" (the
+// process's file-size limit, its signal ignored), as on a full disk.
+void limit_file_size(rlim_t limit) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size_limit{limit, limit};
+  setrlimit(RLIMIT_FSIZE, &size_limit);
+}
+
+// A write that fails in the middle of "Graph.dat" leaves the earlier one
+// whole, and the failure names the file by its own name.
+TEST(RecordFileInPlace, FailedWriteKeepsTheEarlierFile) {
+  testing::TempDir dir;
+  const std::string earlier = " ZMT fit\r\n" + std::string(60000, 'g') + "\r\n";
+  dir.write("Graph.dat", earlier);
+  const fs::path message = dir.path() / "message";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    limit_file_size(28672);
+    std::string text = "no failure";
+    try {
+      RecordFile file(dir.path(), "Graph.dat", 2);
+      for (int i = 0; i < 1000; ++i) file.write_line(std::string(79, 'n'));
+      file.close();
+    } catch (const RunFailure& failure) {
+      text = failure.what();
+    }
+    const int fd = open(message.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    _exit(written ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string text = dir.read("message");
+  EXPECT_EQ(text.rfind("Run-time error: cannot write a record: File too large (unit 2, file \"Graph.dat\", record ", 0),
+            0u)
+      << text;
+  EXPECT_EQ(dir.read("Graph.dat"), earlier);
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+struct LimitedRun {
+  bool exited = false;  // false: ended by a signal
+  int status = -1;
+  std::string console;  // standard output and error
+};
+
+// Runs `program` in `dir` under the file-size limit. Its console goes
+// through a pipe, which the limit does not bound.
+LimitedRun run_with_file_size_limit(const std::string& program, const fs::path& dir, rlim_t limit) {
+  const std::string executable = testing::program_path(program);
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    limit_file_size(limit);
+    const int input = open("/dev/null", O_RDONLY);
+    if (input < 0 || dup2(input, 0) < 0 || dup2(fds[1], 1) < 0 || dup2(fds[1], 2) < 0 || chdir(dir.c_str()) != 0)
+      _exit(127);
+    close(fds[0]);
+    close(fds[1]);
+    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  LimitedRun run;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fds[0], buffer, sizeof buffer)) > 0) run.console.append(buffer, static_cast<std::size_t>(got));
+  close(fds[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return run;
+  run.exited = WIFEXITED(status);
+  run.status = run.exited ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct FullDiskCase {
+  const char* name;
+  const char* program;
+  const char* example;
+  rlim_t limit;      // bytes any one file may hold
+  const char* file;  // the first file that does not fit
+  int unit;
+  bool provisional;  // the file held the run's provisional text when its write began
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
+
+class FullDiskDuringRerun : public ::testing::TestWithParam<FullDiskCase> {};
+
+// A job run again when files no longer fit: the run ends with the message
+// naming the file, which keeps the whole content it had (the earlier run's,
+// or the provisional one this run wrote before), and no unfinished file is
+// left beside it.
+TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
+  const FullDiskCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example(c.example, dir);
+  dir.write_records("ZMT.dat", testing::short_search_parameters());
+  const testing::ProgramRun earlier = testing::run_program(c.program, dir);
+  ASSERT_EQ(earlier.status, 0) << earlier.console;
+  const std::string before =
+      c.provisional ? exchange::text_record(exchange::kUnwrittenGraphItem) + "\r\n" : dir.read(c.file);
+
+  const LimitedRun run = run_with_file_size_limit(c.program, dir.path(), c.limit);
+  ASSERT_TRUE(run.exited) << "ended by a signal";
+  EXPECT_EQ(run.status, 1) << run.console;
+  const std::string expected = std::string("Run-time error: cannot write a record: File too large (unit ") +
+                               std::to_string(c.unit) + ", file \"" + c.file + "\", record ";
+  EXPECT_NE(testing::unwrapped(run.console).find(expected), std::string::npos) << run.console;
+  EXPECT_EQ(dir.read(c.file), before);
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")) || std::string(c.file) == "RESULTS");
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FullDiskDuringRerun,
+    // The files' sizes: the provisional report 338 bytes, a scan file 434,
+    // "GRAPHIC.TXT" 74148; "Graph.dat" 60223, ZMT_HARM's 90297.
+    ::testing::Values(FullDiskCase{"ProvisionalReport", "ZMT_EXP", "exponential", 200, "RESULTS", 3, false},
+                      FullDiskCase{"ScanFile", "ZMT_EXP", "exponential", 400, "DATA_RES 1", 2, false},
+                      FullDiskCase{"GraphicTable", "ZMT_GAUSS", "gaussian", 70000, "GRAPHIC.TXT", 2, false},
+                      FullDiskCase{"GraphFile", "ZMT_HARM", "harmonic", 80000, "Graph.dat", 2, true}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// Names that are symbolic links to the job files and to a file outside the
+// folder: the run writes files of their own in their place, the same as a
+// run without the links, and what the links pointed at stays as it was.
+TEST(SymbolicLinkAsOutputName, RunReplacesTheLinksAndKeepsWhatTheyPointedAt) {
+  testing::TempDir plain;
+  testing::TempDir dir;
+  const testing::TempDir outside;
+  for (const testing::TempDir* job : {&plain, &dir}) {
+    copy_example("exponential", *job);
+    job->write_records("ZMT.dat", testing::short_search_parameters());
+  }
+  outside.write("notes", "kept\n");
+  const std::string job_file = dir.read("Function.dat");
+  const std::string expansion_file = dir.read("ZMT.dat");
+  const std::vector<std::pair<std::string, fs::path>> links = {
+      {"RESULTS", "Function.dat"}, {"Graph.dat", "ZMT.dat"}, {"DATA_RES 1", outside.path() / "notes"}};
+  for (const auto& [name, target] : links) fs::create_symlink(target, dir.path() / name);
+
+  const testing::ProgramRun expected = testing::run_program("ZMT_EXP", plain);
+  const testing::ProgramRun run = testing::run_program("ZMT_EXP", dir);
+  ASSERT_EQ(expected.status, 0) << expected.console;
+  EXPECT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(dir.read("Function.dat"), job_file);
+  EXPECT_EQ(dir.read("ZMT.dat"), expansion_file);
+  EXPECT_EQ(outside.read("notes"), "kept\n");
+  for (const auto& [name, target] : links) {
+    EXPECT_FALSE(fs::is_symlink(dir.path() / name)) << name;
+    EXPECT_EQ(dir.read(name), plain.read(name)) << name;
   }
 }
 

@@ -112,7 +112,6 @@ std::string TestRun::unread_answers() {
 
 std::vector<std::string> TempDir::lines(const std::string& name) const { return split_records(read(name)); }
 
-namespace {
 // Joins the records that a long console message was split into: a record
 // of the full 80 characters goes on in the next one after its leading blank.
 std::string unwrapped(const std::string& console) {
@@ -132,6 +131,7 @@ std::string unwrapped(const std::string& console) {
   return text;
 }
 
+namespace {
 std::string shell_quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -108,6 +108,10 @@ struct ProgramRun {
   std::string raw_console;  // standard output as written
 };
 
+// The console text with every long message, split into records of 80
+// characters, joined again.
+std::string unwrapped(const std::string& console);
+
 // The console text without its time line, which differs from run to run.
 std::string without_time_line(std::string console);
 
