@@ -116,7 +116,7 @@ FreeFormReader::FreeFormReader(RecordSource source, int unit, std::string file_n
 
 void FreeFormReader::fail(ReadErrorKind kind, std::string item) {
   const int record = current_record_ >= 0 && kind != ReadErrorKind::EndOfFile ? current_record_ + 1 : next_record_ + 1;
-  error_ = ReadError{kind, unit_, file_, record, std::move(item), label_};
+  error_ = ReadError{kind, unit_, file_, record, std::move(item), label_, lines_end_in_carriage_returns_};
 }
 
 void FreeFormReader::start_statement() {
@@ -130,6 +130,11 @@ bool FreeFormReader::open_next_record() {
   std::string next;  // at the end the record being scanned stays as it is
   if (!source_(next)) return false;
   record_ = std::move(next);
+  // A line end of a carriage return alone leaves it inside the record
+  // (only one before a line feed is dropped).
+  const std::size_t carriage_return = record_.find('\r');
+  if (carriage_return != std::string::npos && carriage_return + 1 < record_.size())
+    lines_end_in_carriage_returns_ = true;
   current_record_ = next_record_++;
   pos_ = 0;
   return true;

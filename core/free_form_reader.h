@@ -64,6 +64,9 @@ class FreeFormReader {
   const std::optional<ReadError>& error() const { return error_; }
   // Number of records consumed so far.
   int records_read() const { return next_record_; }
+  // A record read so far held a carriage return with text after it: the
+  // file's lines end in carriage returns without line feeds.
+  bool lines_end_in_carriage_returns() const { return lines_end_in_carriage_returns_; }
 
  private:
   enum class ValueKind { Value, Null, Slash, EndOfFile };
@@ -91,6 +94,7 @@ class FreeFormReader {
   int repeat_left_ = 0;
   bool slash_in_text_ = false;  // the value being read is a path
   Value repeat_value_{ValueKind::Null, {}};
+  bool lines_end_in_carriage_returns_ = false;
   std::optional<ReadError> error_;
 };
 

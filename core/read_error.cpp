@@ -1,27 +1,11 @@
 #include "core/read_error.h"
 
+#include "core/text_fields.h"
+
 namespace zmt::core {
 namespace {
 std::string with_reason(const std::string& what, const std::string& reason) {
   return reason.empty() ? what : what + ": " + reason;
-}
-
-// A NUL, a line end or another control character as \xHH: the console
-// and the windows that show the message would cut or break it there.
-std::string escaped(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string shown;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) {
-      shown += "\\x";
-      shown += kHex[code >> 4];
-      shown += kHex[code & 0x0F];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
 }
 
 std::string for_label(const std::string& label) { return label.empty() ? std::string() : " for " + label; }
@@ -57,7 +41,9 @@ std::string ReadError::message() const {
   }
   std::string text = "Run-time error: " + what + " (unit " + std::to_string(unit) + ", file \"" + file + "\"";
   if (record > 0) text += ", record " + std::to_string(record);
-  return text + ")";
+  text += ")";
+  if (kind == ReadErrorKind::EndOfFile && lines_end_in_carriage_returns) text += kCarriageReturnLinesNote;
+  return text;
 }
 
 }  // namespace zmt::core

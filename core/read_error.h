@@ -26,12 +26,24 @@ struct ReadError {
   // The value being read, as the file's layout labels it ("DATA NUMBER");
   // empty when the reader was not told.
   std::string label = {};
+  // A record read held a carriage return with more text after it: the
+  // file's lines end in carriage returns alone, so that the whole file
+  // reads as one record and ends before its values do.
+  bool lines_end_in_carriage_returns = false;
 
   // "Run-time error: end of file (unit 1, file "ZMT.dat", record 14)",
   // "Run-time error: bad integer "abc" for DATA NUMBER (unit 1, file
-  // "Function.dat", record 2)". Control characters of the offending text
-  // are shown escaped, so that nothing cuts the message short.
+  // "Function.dat", record 2)". Every byte of the offending text outside
+  // printable ASCII is shown as \xHH, so that nothing cuts the message
+  // short or hides in it. An end of file in a file whose lines end in
+  // carriage returns alone says so (kCarriageReturnLinesNote).
   std::string message() const;
 };
+
+// Said after a message about a file whose lines end in carriage returns
+// without line feeds: only a line feed, with or without a carriage return
+// before it, ends a record.
+inline constexpr const char* kCarriageReturnLinesNote =
+    "; the file's lines end in carriage returns without line feeds (save it with LF or CR LF line ends)";
 
 }  // namespace zmt::core

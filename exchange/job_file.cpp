@@ -95,7 +95,7 @@ AnalyticJob read_analytic_job(FreeFormReader& reader, JobLayout layout, std::int
 std::string read_table_path(FreeFormReader& reader) {
   std::string path(kTablePathLength, ' ');
   for (const JobEntry& entry : kPointTableJob) {
-    reader.set_item_label(item_label(entry.label));
+    reader.set_item_label(entry.field == JobField::TablePath ? kTablePathName : item_label(entry.label));
     reader.skip_record();  // the label
     if (entry.field == JobField::TablePath) reader.read_items({TextItem{&path, kTablePathLength, true}});
   }

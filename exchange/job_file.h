@@ -158,9 +158,13 @@ AnalyticJob read_analytic_job(core::FreeFormReader& reader, JobLayout layout, st
 // blank-padded.
 inline constexpr std::size_t kTablePathLength = 200;
 
+// The name a read error gives the table's path: its label record is blank,
+// and a message naming no value would leave the user to guess which is due.
+inline constexpr const char* kTablePathName = "POINT TABLE NAME";
+
 // Reads the point-table layout: the path, 200 characters blank-padded (blank
 // when the record holds a null value). An unquoted path ends at a blank or a
-// comma. An error stays in the reader.
+// comma. An error stays in the reader and names the path kTablePathName.
 std::string read_table_path(core::FreeFormReader& reader);
 
 }  // namespace zmt::exchange

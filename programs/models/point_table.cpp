@@ -7,16 +7,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/free_form_reader.h"
 #include "core/number_text.h"
 #include "driver/file_kind.h"
+#include "driver/model.h"
 #include "driver/run_failure.h"
 #include "core/text_fields.h"
 
 namespace zmt::models {
+using core::escaped;
 using core::FreeFormReader;
 using core::is_numeric;
+using core::kCarriageReturnLinesNote;
 using core::ModelGrid;
 using core::quoted;
 using core::ReadError;
@@ -95,8 +99,19 @@ bool beyond_single_range(const std::string& token) {
                                 : "a value that is not a number";
   throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " + std::to_string(table.ndata) +
                    " rows, of which only the first " + std::to_string(table.rows_read) + " can be read: row " +
-                   std::to_string(table.rows_read + 1) + " holds " + value +
-                   "; it and the rows after it were not read");
+                   std::to_string(table.rows_read + 1) + " holds " + quoted(escaped(table.stopping_token)) + ", " +
+                   value + "; it and the rows after it were not read" +
+                   (table.lines_end_in_carriage_returns ? kCarriageReturnLinesNote : ""));
+}
+
+// The first byte that no file name of a table may hold, or none.
+std::optional<char> control_character(const std::string& name) {
+  const auto found = std::find_if(name.begin(), name.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+  });
+  if (found == name.end()) return std::nullopt;
+  return *found;
 }
 
 }  // namespace
@@ -138,7 +153,8 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
   check_read(reader);
   if (!is_numeric(tokens[0]))
     throw RunFailure("Input refused: the point table " + quoted(file_name) +
-                     " does not start with a row count: " + quoted(trimmed(tokens[0])));
+                     " does not start with a row count: " + quoted(escaped(trimmed(tokens[0]))) +
+                     (reader.lines_end_in_carriage_returns() ? kCarriageReturnLinesNote : ""));
   FreeFormReader count_reader(tokens[0], kTableUnit, file_name);
   count_reader.read(table.ndata);
   if (!count_reader.ok())
@@ -160,6 +176,8 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
                                           [](const std::string& token) { return is_numeric(token); });
     if (failing != std::end(tokens)) {  // the rest of the rows stay zero
       table.stopped_beyond_single_range = beyond_single_range(*failing);
+      table.stopping_token = trimmed(*failing);
+      table.lines_end_in_carriage_returns = reader.lines_end_in_carriage_returns();
       break;
     }
     const int record = reader.records_read();
@@ -188,7 +206,15 @@ void extend_table_grid(ModelGrid& grid, std::int32_t ndata) {
   }
 }
 
+void check_table_name(const std::string& data_file) {
+  const std::string name = trimmed(data_file);
+  if (const std::optional<char> c = control_character(name))
+    throw RunFailure("Input refused: the point table name " + quoted(escaped(name)) + " holds the control character " +
+                     escaped(std::string(1, *c)) + " (" + driver::kJobFile + ")");
+}
+
 PointTable read_point_table(const std::string& data_file, RecordSink& console, const std::filesystem::path& folder) {
+  check_table_name(data_file);
   const std::string path = trimmed(data_file);
   // An empty name stays empty: it names no file, not the folder.
   std::ifstream stream = open_table_file(path.empty() ? std::filesystem::path() : folder / path, path);

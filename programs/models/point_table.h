@@ -25,15 +25,23 @@ struct PointTable {
   std::int32_t rows_read = 0;  // below ndata when a row that is not numbers ended the reading
   // The token that ended the reading is a number beyond single precision.
   bool stopped_beyond_single_range = false;
+  std::string stopping_token = {};  // the token that ended the reading, blanks cut
+  // The table's lines end in carriage returns without line feeds.
+  bool lines_end_in_carriage_returns = false;
 };
 
 // How far, as a share of the first step, a row's r may lie from the place
 // that equal steps give it.
 inline constexpr double kStepDeviation = 0.01;
 
+// Throws RunFailure when the table's name (trailing blanks ignored) holds a
+// control character: the system would open the name cut at a NUL, or a name
+// the user never meant (a carriage return of the job file's line end).
+void check_table_name(const std::string& data_file);
+
 // Reads the table named by `data_file` (trailing blanks ignored; a relative
 // path in `folder`) and extends it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
-// Throws RunFailure when the file does not exist, is not a regular file or
+// Throws RunFailure when the name holds a control character, the file does not exist, is not a regular file or
 // cannot be read, does not begin with a row count, gives fewer than 2 or more
 // than kMaxTableGrid rows, ends before its rows do, gives an r that is not
 // above the r of the row before, or r not in equal steps. A row holding a

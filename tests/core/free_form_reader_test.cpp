@@ -133,9 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Run-time error: bad integer \"abc\" for DATA NUMBER (unit 1, file \"Function.dat\", record 1)"},
         MessageCase{"EndOfFile", "", false, "LAST VALUE OF R",
                     "Run-time error: end of file before LAST VALUE OF R (unit 1, file \"Function.dat\", record 1)"},
-        // Text outside the control characters is shown as it is.
+        // Every byte outside printable ASCII is shown escaped: a terminal
+        // would show it as something else, or as nothing.
         MessageCase{"Latin1", "\xb7x\n", false, "",
-                    "Run-time error: bad real number \"\xb7x\" (unit 1, file \"Function.dat\", record 1)"}),
+                    "Run-time error: bad real number \"\\xB7x\" (unit 1, file \"Function.dat\", record 1)"},
+        MessageCase{"ByteOrderMark", "\xEF\xBB\xBF" "1001\r\n", true, "DATA NUMBER",
+                    "Run-time error: bad integer \"\\xEF\\xBB\\xBF1001\" for DATA NUMBER (unit 1, file \"Function.dat\", "
+                    "record 1)"}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 TEST(FreeFormReader, DoubleItemsTakeBackTheTextsOfValuesThatAreNotFinite) {
@@ -225,6 +229,45 @@ TEST(FreeFormReader, EndOfFileIsAnError) {
   reader.read(value);
   EXPECT_EQ(value, 1);
   EXPECT_EQ(reader.error()->kind, ReadErrorKind::EndOfFile);
+}
+
+// Only a line feed ends a record: a file whose lines end in carriage
+// returns alone reads as one record, and its end of file says why.
+TEST(FreeFormReader, EndOfFileTellsOfLinesEndingInCarriageReturnsAlone) {
+  const std::string message =
+      "Run-time error: end of file before DATA NUMBER (unit 1, file \"Function.dat\", record 2)";
+  struct Case {
+    const char* content;
+    bool note;
+  };
+  for (const Case& c : {Case{"DATA NUMBER:\r1001\r", true}, Case{"DATA NUMBER:\r1001\r\n", true},
+                        Case{"DATA NUMBER:\r\n", false}, Case{"DATA NUMBER:\n", false},
+                        Case{"DATA NUMBER:\r\r\n", false}}) {
+    for (const bool streamed : {false, true}) {
+      std::istringstream in(c.content);
+      FreeFormReader reader = streamed ? FreeFormReader(stream_records(in), 1, "Function.dat")
+                                       : FreeFormReader(c.content, 1, "Function.dat");
+      reader.set_item_label("DATA NUMBER");
+      reader.skip_record();
+      std::int32_t value = 0;
+      reader.read(value);
+      ASSERT_FALSE(reader.ok()) << c.content;
+      EXPECT_EQ(reader.lines_end_in_carriage_returns(), c.note) << c.content;
+      EXPECT_EQ(reader.error()->message(), c.note ? message + kCarriageReturnLinesNote : message) << c.content;
+    }
+  }
+  EXPECT_STREQ(kCarriageReturnLinesNote,
+               "; the file's lines end in carriage returns without line feeds (save it with LF or CR LF line ends)");
+  // The lines of a file that ends them in LF or CR LF read as before.
+  for (const char* content : {"DATA NUMBER:\n1001\n", "DATA NUMBER:\r\n1001\r\n"}) {
+    FreeFormReader reader(content, 1, "Function.dat");
+    reader.skip_record();
+    std::int32_t value = 0;
+    reader.read(value);
+    EXPECT_TRUE(reader.ok()) << content;
+    EXPECT_EQ(value, 1001) << content;
+    EXPECT_FALSE(reader.lines_end_in_carriage_returns()) << content;
+  }
 }
 
 TEST(FreeFormReader, TextItems) {

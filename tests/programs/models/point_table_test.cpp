@@ -73,9 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"CutTo200", {std::string(250, 'x')}, std::string(200, 'x')}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
+// The path's label record is blank: the read error names the value all the same.
 TEST(TablePath, EndOfFileBeforeAValue) {
-  EXPECT_THROW(read_path({"        "}), RunFailure);
-  EXPECT_THROW(read_path({"        ", "", "  "}), RunFailure);
+  struct Case {
+    std::vector<std::string> records;
+    int record;  // where the file ended
+  };
+  for (const Case& c : {Case{{"        "}, 2}, Case{{"        ", ""}, 3}, Case{{"        ", "", "  "}, 4}, Case{{}, 1}}) {
+    try {
+      read_path(c.records);
+      ADD_FAILURE() << "no failure at record " << c.record;
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.what(), "Run-time error: end of file before POINT TABLE NAME (unit 1, file \"Function.dat\", "
+                                "record " + std::to_string(c.record) + ")");
+    }
+  }
 }
 
 TEST(PointTableModel, ReadsThePathFromTheJobText) {
@@ -166,6 +178,35 @@ TEST(PointTableText, RefusedTables) {
       EXPECT_NE(std::string(failure.what()).find(c.message_part), std::string::npos)
           << c.text << " gave " << failure.what();
       EXPECT_NE(std::string(failure.what()).find("table.dat"), std::string::npos) << failure.what();
+    }
+  }
+}
+
+// The refusals quote what the table holds, every byte outside printable
+// ASCII escaped, and tell of lines that end in carriage returns alone.
+TEST(PointTableText, RefusalsShowTheOffendingText) {
+  const std::string lines_note =
+      "; the file's lines end in carriage returns without line feeds (save it with LF or CR LF line ends)";
+  const std::string no_count = "Input refused: the point table \"table.dat\" does not start with a row count: ";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Header", "r F dF d2F\n0 1 2 3\n", no_count + "\"r\""},
+      {"ByteOrderMark", "\xEF\xBB\xBF" "2\n0 1 2 3\n1 4 5 6\n", no_count + "\"\\xEF\\xBB\\xBF2\""},
+      {"CarriageReturnsAlone", "2\r0 1 2 3\r1 4 5 6\r", no_count + "\"2\\x0D0\"" + lines_note},
+      {"CarriageReturnsAloneAfterTheCount", "2 \r0 1 2 3\r1 4 5 6\r",
+       "Run-time error: end of file (unit 7, file \"table.dat\", record 2)" + lines_note},
+      {"LineFeedsEndOnTime", "2 \n0 1 2 3\n", "Run-time error: end of file (unit 7, file \"table.dat\", record 3)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      read_point_table_text(c.text, "table.dat");
+      ADD_FAILURE() << c.name << ": no failure";
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.what(), c.message) << c.name;
     }
   }
 }
@@ -303,6 +344,42 @@ TEST(PointTableFile, OnlyARegularFileIsRead) {
   EXPECT_EQ(console_text.str(), "");
 }
 
+// A name holding a control character is refused before anything is opened:
+// the system would open "table.dat" for "table.dat<NUL>x". Bytes of UTF-8
+// and blanks after the name are no control characters.
+TEST(PointTableFile, NameWithAControlCharacterIsRefused) {
+  TempDir dir;
+  dir.write("table.dat", uniform_table(3, 0.5, 0.25));
+  struct Case {
+    std::string name;
+    std::string message;  // empty: read
+  };
+  const std::string refused = "Input refused: the point table name ";
+  const Case cases[] = {
+      {std::string("table.dat\0x", 11), refused + "\"table.dat\\x00x\" holds the control character \\x00 (Function.dat)"},
+      {"table.dat\r", refused + "\"table.dat\\x0D\" holds the control character \\x0D (Function.dat)"},
+      {"tab\x01le.dat\x7f", refused + "\"tab\\x01le.dat\\x7F\" holds the control character \\x01 (Function.dat)"},
+      {"table.dat" + std::string(100, ' '), ""},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream console_text;
+    RecordSink console_sink(console_text, "\n");
+    PointTableModel model(console_sink, dir.path());
+    model.data_file = c.name;
+    try {
+      EXPECT_EQ(model.tabulate_model().ndata, 3u);
+      EXPECT_EQ(c.message, "") << "read " << c.name;
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.what(), c.message);
+      EXPECT_EQ(console_text.str(), "");
+    }
+  }
+  dir.write("donn\xC3\xA9" "es.dat", uniform_table(3, 0.5, 0.25));
+  std::ostringstream console_text;
+  RecordSink console_sink(console_text, "\n");
+  EXPECT_EQ(read_point_table("donn\xC3\xA9" "es.dat", console_sink, dir.path()).ndata, 3);
+}
+
 // The rows must give r increasing in equal steps: each within 1 % of the
 // first step from where r(1) + (i - 1) h puts it. A row that cannot be read
 // ends the reading; when the rows left at zero break the steps, the refusal
@@ -329,21 +406,39 @@ TEST(PointTableFile, RowsMustAdvanceInEqualSteps) {
        {"gives r = 0.500000000000000 in row 3, where equal steps of the first step h = 1.000000000000000E-012"}},
       {"WordEndsTheReading",
        "3\n1 1 0 0\nword 1 0 0\n3 1 0 0\n",
-       {"gives 3 rows, of which only the first 1 can be read: row 2 holds a value that is not a number; it and "
-        "the rows after it were not read"},
+       {"gives 3 rows, of which only the first 1 can be read: row 2 holds \"word\", a value that is not a number; "
+        "it and the rows after it were not read"},
        "r = 0.0"},
       // The zero row lies above -2, but not one step on from it.
       {"WordAfterNegativeRows",
        "3\n-3 1 0 0\n-2 1 0 0\nword 1 0 0\n",
-       {"only the first 2 can be read: row 3 holds a value that is not a number"},
+       {"only the first 2 can be read: row 3 holds \"word\", a value that is not a number"},
        "r = 0.0"},
       {"ValueBeyondSinglePrecision",
        "4\n0 1 0 0\n1 1 0 0\n2 1e39 0 0\n3 1 0 0\n",
        {"the point table \"",
-        "t.dat\" gives 4 rows, of which only the first 2 can be read: row 3 holds a value "
+        "t.dat\" gives 4 rows, of which only the first 2 can be read: row 3 holds \"1e39\", a value "
         "that cannot be read as a table number (beyond +/-3.4e38); it and the rows after it were not read"},
        "r = 0.0"},
-      {"RBeyondSinglePrecision", "3\n0 1 0 0\n-1e300 1 0 0\n2 1 0 0\n", {"row 2 holds a value that cannot be read"}},
+      {"RBeyondSinglePrecision",
+       "3\n0 1 0 0\n-1e300 1 0 0\n2 1 0 0\n",
+       {"row 2 holds \"-1e300\", a value that cannot be read"}},
+      // The text that ended the reading is shown, its bytes outside
+      // printable ASCII escaped: here the carriage return of rows that end
+      // in CR CR LF.
+      {"RowsEndingInTwoCarriageReturns",
+       "3\r\n0 1 0 0\r\r\n1 1 0 0\r\r\n2 1 0 0\r\r\n",
+       {"gives 3 rows, of which only the first 0 can be read: row 1 holds \"0\\x0D\", a value that is not a number; "
+        "it and the rows after it were not read"},
+       "carriage returns without"},
+      {"NoBreakSpaceInARow",
+       "3\n0 1 0 0\n1 1\xC2\xA0 0 0\n2 1 0 0\n",
+       {"row 2 holds \"1\\xC2\\xA0\", a value that is not a number"}},
+      // Rows whose lines end in carriage returns alone read as one record.
+      {"RowsEndingInCarriageReturnsAlone",
+       "3\n0 1 0 0\r1 1 0 0\r2 1 0 0\r",
+       {"row 1 holds \"0\\x0D1\", a value that is not a number; it and the rows after it were not read; the file's "
+        "lines end in carriage returns without line feeds (save it with LF or CR LF line ends)"}},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -293,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedTable{"ShortTable", "3\r\n0 1 -1 1\r\n1 2 -1 1\r\n", "end of file"},
                       // The word ends the reading; rows 3 and 4 stay at r = 0.
                       RefusedTable{"BadRow", "4\r\n0.5 1 -1 1\r\n1 2 -1 1\r\n1.5 x -1 1\r\n2 3 -1 1\r\n",
-                                   "gives 4 rows, of which only the first 2 can be read: row 3 holds a value that "
-                                   "is not a number; it and the rows after it were not read"}),
+                                   "gives 4 rows, of which only the first 2 can be read: row 3 holds \"x\", a value "
+                                   "that is not a number; it and the rows after it were not read"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // --- negative powers of r ---

@@ -73,7 +73,60 @@ INSTANTIATE_TEST_SUITE_P(
                   "record 3)"},
         // A NUL cuts nothing short: the unit, file and record follow it.
         LabelCase{"NulInTheMultiplier", "ZMT_HARM", "harmonic", "ZMT.dat", 7, std::string("3.0\0", 4), false,
-                  "bad real number \"3.0\\x00\" for MULTIPLIER N (unit 4, file \"ZMT.dat\", record 7)"}),
+                  "bad real number \"3.0\\x00\" for MULTIPLIER N (unit 4, file \"ZMT.dat\", record 7)"},
+        // An editor's byte-order mark, which a terminal shows as nothing.
+        LabelCase{"ByteOrderMarkBeforeDataNumber", "ZMT_EXP", "exponential", "Function.dat", 2,
+                  "\xEF\xBB\xBF" "1001", false,
+                  "bad integer \"\\xEF\\xBB\\xBF1001\" for DATA NUMBER (unit 1, file \"Function.dat\", record 2)"},
+        // The point table's name has a blank label record of its own.
+        LabelCase{"EmptyPointTableName", "ZMT_FDP", "points", "Function.dat", 2, "", false,
+                  "end of file before POINT TABLE NAME (unit 1, file \"Function.dat\", record 3)"}),
+    [](const auto& case_info) { return std::string(case_info.param.title); });
+
+// Files whose lines end in carriage returns alone read as one record each:
+// the end of file says so, for the job files and the point table alike.
+struct CarriageReturnCase {
+  const char* title;
+  const char* program;
+  const char* example;
+  const char* file;  // made to end its lines in carriage returns alone
+  std::string message;
+};
+void PrintTo(const CarriageReturnCase& c, std::ostream* out) { *out << c.title; }
+
+class CarriageReturnLines : public ::testing::TestWithParam<CarriageReturnCase> {};
+
+TEST_P(CarriageReturnLines, EndOfFileSaysSo) {
+  const CarriageReturnCase& c = GetParam();
+  testing::TempDir dir;
+  fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/" + c.example, dir.path(), fs::copy_options::recursive);
+  std::string content;
+  for (const std::string& record : dir.lines(c.file)) content += record + "\r";
+  dir.write(c.file, content);
+
+  const testing::ProgramRun run = testing::run_program(c.program, dir);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.console.find(c.message + "; the file's lines end in carriage returns without line feeds (save it with "
+                                         "LF or CR LF line ends)\n"),
+            std::string::npos)
+      << run.console;
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CarriageReturnLines,
+    ::testing::Values(
+        CarriageReturnCase{"ExponentialJob", "ZMT_EXP", "exponential", "Function.dat",
+                           " Run-time error: end of file before DATA NUMBER (unit 1, file \"Function.dat\", record 2)"},
+        CarriageReturnCase{"ExpansionParameters", "ZMT_GAUSS", "gaussian", "ZMT.dat",
+                           " Run-time error: end of file before INTERVAL FOR SEARCHING THE OPTIMAL R0 (unit 4, file "
+                           "\"ZMT.dat\", record 2)"},
+        CarriageReturnCase{"PointTableJob", "ZMT_FDP", "points", "Function.dat",
+                           " Run-time error: end of file before POINT TABLE NAME (unit 1, file \"Function.dat\", "
+                           "record 2)"},
+        // The count line's words take the rest of the file.
+        CarriageReturnCase{"PointTable", "ZMT_FDP", "points", "tables/smooth_function.dat",
+                           " Run-time error: end of file (unit 7, file \"tables/smooth_function.dat\", record 2)"}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 }  // namespace

@@ -56,7 +56,7 @@ enum class TableKind { None, Text, Fifo, DevZero };
 struct RefusedValue {
   const char* name;
   const char* program;
-  std::vector<std::string> job;  // ZMT_FDP: replaced by the table's path
+  std::vector<std::string> job;  // ZMT_FDP: when empty, the table's path
   std::vector<std::string> expansion;
   TableKind table_kind;
   std::string table;
@@ -76,7 +76,7 @@ TEST_P(RefusedValues, EndBeforeTheFitWithTheirMessage) {
       break;
     case TableKind::Text:
       dir.write("table.dat", c.table);
-      job = {"        ", "table.dat"};
+      if (job.empty()) job = {"        ", "table.dat"};
       break;
     case TableKind::Fifo:
       ASSERT_EQ(mkfifo((dir.path() / "table.dat").c_str(), 0600), 0);
@@ -461,7 +461,16 @@ INSTANTIATE_TEST_SUITE_P(
                      kSearch,
                      TableKind::DevZero,
                      "",
-                     {"the point table \"/dev/zero\" is not a regular file"}}),
+                     {"the point table \"/dev/zero\" is not a regular file"}},
+        // "table.dat" is there: the name must not be read cut at its NUL.
+        RefusedValue{"TableNameWithNul",
+                     "ZMT_FDP",
+                     {"        ", std::string("table.dat\0x", 11)},
+                     kSearch,
+                     TableKind::Text,
+                     table_with_r("1", "2", "3"),
+                     {"Input refused: the point table name \"table.dat\\x00x\" holds the control character \\x00 "
+                      "(Function.dat)"}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
