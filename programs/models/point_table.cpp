@@ -94,7 +94,7 @@ bool beyond_single_range(const std::string& token) {
 // refusal names the row that ended the reading, not values the table does
 // not hold.
 [[noreturn]] void refuse_unread_row(const PointTable& table, const std::string& file_name) {
-  const std::string value = table.stopped_beyond_single_range
+  const std::string value = beyond_single_range(table.stopping_token)
                                 ? "a value that cannot be read as a table number (beyond +/-3.4e38)"
                                 : "a value that is not a number";
   throw RunFailure("Input refused: the point table " + quoted(file_name) + " gives " + std::to_string(table.ndata) +
@@ -175,7 +175,6 @@ PointTable read_point_table_records(FreeFormReader& reader, const std::string& f
     const auto failing = std::find_if_not(std::begin(tokens), std::end(tokens),
                                           [](const std::string& token) { return is_numeric(token); });
     if (failing != std::end(tokens)) {  // the rest of the rows stay zero
-      table.stopped_beyond_single_range = beyond_single_range(*failing);
       table.stopping_token = trimmed(*failing);
       table.lines_end_in_carriage_returns = reader.lines_end_in_carriage_returns();
       break;

@@ -23,8 +23,6 @@ struct PointTable {
   core::ModelGrid grid;  // kMaxTableGrid points
   std::int32_t ndata = 0;
   std::int32_t rows_read = 0;  // below ndata when a row that is not numbers ended the reading
-  // The token that ended the reading is a number beyond single precision.
-  bool stopped_beyond_single_range = false;
   std::string stopping_token = {};  // the token that ended the reading, blanks cut
   // The table's lines end in carriage returns without line feeds.
   bool lines_end_in_carriage_returns = false;
