@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/message_records.h"
+
 namespace zmt::driver {
 
 void console_pause(std::string_view message, std::istream& in, std::ostream& out) {
@@ -14,6 +16,10 @@ void console_pause(std::string_view message, std::istream& in, std::ostream& out
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) return;
   }
+}
+
+void Console::write_message(std::string_view message) {
+  for (const std::string& record : core::message_records(message)) records_.write_line(record);
 }
 
 }  // namespace zmt::driver

@@ -24,6 +24,9 @@ class Console {
 
   RecordSink& records() { return records_; }
   void write(const std::vector<core::FreeFormItem>& items) { records_.write(items); }
+  // A message of one text item: a long one is broken after a blank
+  // (core::message_records), not wherever the record width falls.
+  void write_message(std::string_view message);
   // A numerical routine's pause (console_pause).
   void pause(std::string_view message) { console_pause(message, in_, out_); }
   std::ostream& out() { return out_; }

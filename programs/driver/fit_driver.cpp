@@ -37,7 +37,7 @@ void read_model(Model& model, const std::filesystem::path& folder) {
 void show_failure(Console& console, const std::string& message) {
   try {
     console.out() << std::flush;
-    console.write({message});
+    console.write_message(message);
   } catch (const std::exception&) {
     console.errors() << message << '\n' << std::flush;
   }

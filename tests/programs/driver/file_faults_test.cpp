@@ -59,6 +59,7 @@ TEST_P(FolderInPlaceOfFile, EndsTheRunNamingTheFile) {
   const testing::ProgramRun run = testing::run_program(c.program, dir);
   EXPECT_NE(run.status, 0);
   for (const std::string& part : c.message_parts) EXPECT_NE(run.console.find(part), std::string::npos) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_EQ(run.console.find("end of file"), std::string::npos) << run.console;
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
@@ -100,7 +101,7 @@ struct SpecialCase {
   const char* name;
   const char* file;
   bool pipe;  // else a link to /dev/zero
-  const char* message;
+  const char* console;  // the message as its console records, broken after a blank
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
@@ -123,26 +124,24 @@ TEST_P(SpecialFileAsJobFile, EndsAtOnceNamingTheFile) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1) << "124: the time limit ended the run";
-  std::string expected;  // the message as free-form records of 80 characters
-  for (const std::string& record : core::free_form_records({std::string(c.message)})) expected += record + "\n";
-  EXPECT_EQ(aside.read("console"), expected);
+  EXPECT_EQ(aside.read("console"), c.console);
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SpecialFileAsJobFile,
     ::testing::Values(SpecialCase{"JobFilePipe", "Function.dat", true,
-                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 1, "
-                                  "file \"Function.dat\")"},
+                                  " Run-time error: the name is a device, pipe or socket, not a regular file (unit \n"
+                                  " 1, file \"Function.dat\")\n"},
                       SpecialCase{"JobFileZeroDevice", "Function.dat", false,
-                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 1, "
-                                  "file \"Function.dat\")"},
+                                  " Run-time error: the name is a device, pipe or socket, not a regular file (unit \n"
+                                  " 1, file \"Function.dat\")\n"},
                       SpecialCase{"ExpansionFilePipe", "ZMT.dat", true,
-                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 4, "
-                                  "file \"ZMT.dat\")"},
+                                  " Run-time error: the name is a device, pipe or socket, not a regular file (unit \n"
+                                  " 4, file \"ZMT.dat\")\n"},
                       SpecialCase{"ExpansionFileZeroDevice", "ZMT.dat", false,
-                                  "Run-time error: the name is a device, pipe or socket, not a regular file (unit 4, "
-                                  "file \"ZMT.dat\")"}),
+                                  " Run-time error: the name is a device, pipe or socket, not a regular file (unit \n"
+                                  " 4, file \"ZMT.dat\")\n"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // "/dev/full" takes every record and fails each hand-over with "no space":
@@ -359,6 +358,7 @@ TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
   const std::string expected = std::string("Run-time error: cannot write a record: File too large (unit ") +
                                std::to_string(c.unit) + ", file \"" + c.file + "\", record ";
   EXPECT_NE(testing::unwrapped(run.console).find(expected), std::string::npos) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.console));
   EXPECT_EQ(dir.read(c.file), before);
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")) || std::string(c.file) == "RESULTS");
   EXPECT_TRUE(unfinished_files(dir.path()).empty());

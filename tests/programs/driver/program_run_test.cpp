@@ -128,6 +128,7 @@ TEST_P(ProgramFailure, StopsWithProvisionalReport) {
   const testing::ProgramRun run = run_exp(dir_);
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.console.find(c.message), std::string::npos) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_EQ(dir_.read("RESULTS"), provisional_report());
   EXPECT_EQ(dir_.read("Graph.dat"), " ERROR\r\n");
   if (c.job.empty()) {
@@ -273,6 +274,7 @@ TEST_P(FitWithoutNumber, WritesEveryFileAndFails) {
   const std::size_t message = run.console.find(" s\n \n" + failure, time_line);
   EXPECT_NE(message, std::string::npos) << run.console;
   EXPECT_NE(run.console.find(c.message, message), std::string::npos) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_EQ(run.console.substr(run.console.size() - 1), "\n");
 
   const std::string report = dir_.read("RESULTS");

@@ -277,6 +277,7 @@ TEST_P(RefusedTables, StopWithTheProvisionalReport) {
   EXPECT_NE(run.status, 0);
   EXPECT_TRUE(contains(run.console, c.message_part)) << run.console;
   EXPECT_TRUE(contains(run.console, "table.dat")) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_TRUE(is_provisional_report(dir.read("RESULTS")));
   EXPECT_FALSE(dir.exists("DATA_RES 1"));
   EXPECT_EQ(dir.exists("table.dat"), c.table != nullptr);  // a missing table is not created

@@ -43,6 +43,7 @@ TEST_P(ReadErrorLabel, MessageNamesTheValueUnitFileAndRecord) {
   const testing::ProgramRun run = testing::run_program(c.program, dir);
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.console, " Run-time error: " + c.message + "\n");
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
 
@@ -110,6 +111,7 @@ TEST_P(CarriageReturnLines, EndOfFileSaysSo) {
                                          "LF or CR LF line ends)\n"),
             std::string::npos)
       << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
 

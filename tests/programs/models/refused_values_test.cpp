@@ -91,6 +91,7 @@ TEST_P(RefusedValues, EndBeforeTheFitWithTheirMessage) {
   const ProgramRun run = run_program(c.program, dir);
   EXPECT_NE(run.status, 0);
   for (const std::string& part : c.message_parts) EXPECT_NE(run.console.find(part), std::string::npos) << run.console;
+  EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_TRUE(is_provisional_report(dir.read("RESULTS")));
   EXPECT_FALSE(dir.exists("DATA_RES 1"));
 }

@@ -112,23 +112,55 @@ std::string TestRun::unread_answers() {
 
 std::vector<std::string> TempDir::lines(const std::string& name) const { return split_records(read(name)); }
 
-// Joins the records that a long console message was split into: a record
-// of the full 80 characters goes on in the next one after its leading blank.
-std::string unwrapped(const std::string& console) {
-  std::string text;
-  bool continues = false;
+namespace {
+std::vector<std::string> console_lines(const std::string& console) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < console.size()) {
     std::size_t end = console.find('\n', start);
     if (end == std::string::npos) end = console.size();
-    std::string line = console.substr(start, end - start);
-    if (continues && !line.empty()) line.erase(0, 1);
-    text += line;
-    continues = end - start == kRecordWidth;
-    if (!continues) text += '\n';
+    lines.push_back(console.substr(start, end - start));
     start = end + 1;
   }
+  return lines;
+}
+
+bool holds_word(const std::string& line) { return line.find_first_not_of(' ') != std::string::npos; }
+
+// Whether `line` is a long message's record that `next` goes on from: it
+// ends with a blank after a word, or it is full but for the bytes of a
+// character that did not fit (a word too long for a record); and `next`
+// holds a word after its leading blank. A record of blanks alone, such as
+// the one after ERROR IN Ropt, continues nothing.
+bool continues_in(const std::string& line, const std::string& next) {
+  if (!holds_word(line) || next.size() < 2 || next[0] != ' ' || !holds_word(next)) return false;
+  return line.back() == ' ' || line.size() + 3 >= kRecordWidth;
+}
+}  // namespace
+
+std::string unwrapped(const std::string& console) {
+  const std::vector<std::string> lines = console_lines(console);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool continued = i > 0 && continues_in(lines[i - 1], lines[i]);
+    text += continued ? lines[i].substr(1) : lines[i];
+    if (i + 1 == lines.size() || !continues_in(lines[i], lines[i + 1])) text += '\n';
+  }
   return text;
+}
+
+::testing::AssertionResult messages_broken_after_blanks(const std::string& raw_console) {
+  const std::vector<std::string> lines = console_lines(raw_console);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > kRecordWidth)
+      return ::testing::AssertionFailure() << "record of " << lines[i].size() << " bytes: " << lines[i];
+    if (i + 1 == lines.size() || !continues_in(lines[i], lines[i + 1]) || lines[i].back() == ' ') continue;
+    // Cut inside a word: only one that began the record and fills it.
+    if (lines[i].find(' ', lines[i].find_first_not_of(' ')) != std::string::npos)
+      return ::testing::AssertionFailure() << "a word cut between \"" << lines[i] << "\" and \"" << lines[i + 1]
+                                           << "\"";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Helpers for the fitting-program tests: job texts with CR LF line ends,
 // readers over them, temporary directories and whole program runs.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -108,9 +110,15 @@ struct ProgramRun {
   std::string raw_console;  // standard output as written
 };
 
-// The console text with every long message, split into records of 80
-// characters, joined again.
+// The console text with every long message joined again: a record that
+// ends with a blank after a word, or that is full (a word too long for a
+// record cut), goes on in the next one after its leading blank. Compare
+// messages with this, never with the records as written.
 std::string unwrapped(const std::string& console);
+
+// Whether every console record holds at most 80 bytes and no long message
+// is broken inside a word, but for a word longer than a record.
+::testing::AssertionResult messages_broken_after_blanks(const std::string& raw_console);
 
 // The console text without its time line, which differs from run to run.
 std::string without_time_line(std::string console);
