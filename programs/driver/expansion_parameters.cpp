@@ -82,9 +82,14 @@ void check_expansion_limits(const ExpansionParameters& params) {
   if (std::fabs(r0) > 1.0) {
     const double exponent =
         2.0 * static_cast<double>(params.nterms) * params.multiplier + (2.0 * static_cast<double>(params.npower) + 3.0);
+    // The power comes from m, N and n: they are named first.
     if (!std::isfinite(std::pow(std::fabs(r0), exponent)))
-      throw RunFailure(centre + " is so large that the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" +
-                       real_to_string(exponent) + " is not finite");
+      throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) +
+                       " with ZMT TERMS NUMBER (N) = " + std::to_string(params.nterms) +
+                       " and ZMT POWER (n) = " + std::to_string(params.npower) + where +
+                       " makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" + real_to_string(exponent) +
+                       " not finite at the largest trial centre r0 = " + real_to_string(r0) +
+                       " (SEARCHING INTERVAL FOR r0)");
   }
 }
 

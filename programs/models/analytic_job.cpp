@@ -1,5 +1,6 @@
 #include "models/analytic_job.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driver/model.h"
@@ -40,6 +41,12 @@ std::vector<double> real_values(const AnalyticJob& job, JobField field) {
   }
 }
 
+// Value i of the entry's field by its label, with the function for a list.
+std::string value_name(const exchange::JobEntry& entry, std::size_t i) {
+  const std::string function = exchange::is_list(entry.field) ? " of function " + std::to_string(i + 1) : "";
+  return exchange::item_label(entry.label) + function;
+}
+
 }  // namespace
 
 void check_analytic_limits(std::int32_t ndata, std::int32_t nfun) {
@@ -59,9 +66,21 @@ void check_finite_reals(const AnalyticJob& job, exchange::JobLayout layout) {
     const std::vector<double> values = real_values(job, entry.field);
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (std::isfinite(values[i])) continue;
-      const std::string function = exchange::is_list(entry.field) ? " of function " + std::to_string(i + 1) : "";
-      throw RunFailure("Input refused: " + exchange::item_label(entry.label) + function + " = " + real_to_string(values[i]) +
+      throw RunFailure("Input refused: " + value_name(entry, i) + " = " + real_to_string(values[i]) +
                        " is not a finite number (" + kJobFile + ")");
+    }
+  }
+}
+
+void check_above_zero(const AnalyticJob& job, exchange::JobLayout layout, std::initializer_list<JobField> fields,
+                      const std::string& reason) {
+  for (const exchange::JobEntry& entry : layout) {
+    if (std::find(fields.begin(), fields.end(), entry.field) == fields.end()) continue;
+    const std::vector<double> values = real_values(job, entry.field);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (values[i] > 0.0) continue;
+      throw RunFailure("Input refused: " + value_name(entry, i) + " = " + real_to_string(values[i]) +
+                       " is not above 0; " + reason + " (" + kJobFile + ")");
     }
   }
 }
@@ -79,6 +98,14 @@ void check_quantum_numbers(const std::vector<std::int32_t>& numbers, std::int32_
       throw RunFailure("Input refused: n VALUE " + std::to_string(numbers[i]) + " of function " +
                        std::to_string(i + 1) + " is outside 0 to " + std::to_string(max_n) +
                        "; the program has no wave function for it (" + kJobFile + ")");
+}
+
+void check_grid_extent(double r_last) {
+  const std::string value = "Input refused: LAST VALUE OF R = " + real_to_string(r_last);
+  if (!std::isfinite(r_last)) throw RunFailure(value + " is not a finite number (" + kJobFile + ")");
+  if (!(r_last > -5.0))
+    throw RunFailure(value + " is not above -5; the grid runs from r = 0 to LAST VALUE OF R + 5 and would have no " +
+                     "length (" + kJobFile + ")");
 }
 
 void check_last_r(double r_last) {

@@ -2,6 +2,8 @@
 // Limits shared by the analytic models.
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "exchange/job_file.h"
@@ -18,8 +20,18 @@ void check_analytic_limits(std::int32_t ndata, std::int32_t nfun);
 void check_finite_reals(const exchange::AnalyticJob& job, exchange::JobLayout layout);
 
 // Throws RunFailure for a last r that is not a finite number above the
-// grid's first abscissa 0.
+// grid's first abscissa 0: a model cut to 0 from r_last on has nothing
+// beyond r = 0 to fit.
 void check_last_r(double r_last);
+
+// Throws RunFailure for a last r that is not a finite number above -5: the
+// grid runs from r = 0 to r_last + 5 and would have no length.
+void check_grid_extent(double r_last);
+
+// Throws RunFailure naming the field, and the function of a list, for the
+// first value of the given real fields that is not above 0.
+void check_above_zero(const exchange::AnalyticJob& job, exchange::JobLayout layout,
+                      std::initializer_list<exchange::JobField> fields, const std::string& reason);
 
 // Throws RunFailure for a negative power of r: F(0) would be infinite on a
 // grid that starts at r = 0.

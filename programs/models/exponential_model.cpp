@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/integer_power.h"
+#include "models/analytic_job.h"
 
 namespace zmt::models {
 using core::integer_power;
@@ -54,6 +55,8 @@ Tabulation ExponentialModel::tabulate_model() const {
   }
   return {std::move(grid), ndata, std::nullopt, std::nullopt};
 }
+
+void ExponentialModel::check_r_last() const { check_grid_extent(r_last); }
 
 void ExponentialModel::write_model_block(RecordSink& out) const {
   write_term_block(out, {"NUMBER OF EXPONENTIAL FUNCTIONS", "EXPONENTIALS COEFFICIENTS", "EXPONENTIALS EXPONENTS"});

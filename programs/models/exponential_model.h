@@ -15,6 +15,9 @@ class ExponentialModel : public RadialTermsModel {
 
  protected:
   exchange::JobLayout job_layout() const override { return exchange::kExponentialJob; }
+  // F is tabulated on the whole grid from 0 to r_last + 5, so any r_last
+  // that leaves the grid a length will do.
+  void check_r_last() const override;
   // Function i and its slope at r > 0; the slope takes real powers of r.
   double term_value(std::size_t i, double r) const;
   double term_slope(std::size_t i, double r) const;

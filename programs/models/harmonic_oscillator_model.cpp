@@ -56,6 +56,11 @@ void HarmonicOscillatorModel::check_limits() const {
   check_finite_reals(job_read, exchange::kHarmonicJob);
   check_last_r(r_last);
   check_quantum_numbers(model_nquant, kMaxHermiteDegree);
+  // alpha = sqrt(mu k / hbar^2): a 0 makes the wave function vanish or
+  // infinite, a negative value makes it no number or has no meaning.
+  check_above_zero(job_read, exchange::kHarmonicJob,
+                   {exchange::JobField::PlanckConstant, exchange::JobField::ForceConstants, exchange::JobField::Masses},
+                   "a wave function needs a mass, frequency and REDUCED PLANCK CONSTANT above 0");
 }
 
 Tabulation HarmonicOscillatorModel::tabulate_model() const {

@@ -24,9 +24,11 @@ void RadialTermsModel::take_job(const exchange::AnalyticJob& job) {
 void RadialTermsModel::check_limits() const {
   check_analytic_limits(ndata_, nfun);
   check_finite_reals(job_read, job_layout());
-  check_last_r(r_last);
+  check_r_last();
   check_powers_not_negative(model_rpow);
 }
+
+void RadialTermsModel::check_r_last() const { check_last_r(r_last); }
 
 void RadialTermsModel::write_term_block(RecordSink& out, const EchoLabels& labels) const {
   out.write({labels.number});

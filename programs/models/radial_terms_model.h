@@ -18,8 +18,8 @@ class RadialTermsModel : public driver::Model {
   // format's reader.
   void read_job_file(core::FreeFormReader& reader) override;
   // Grid size and number of functions within the limits, every real a
-  // finite number, a last r above 0 and no negative power, since every grid
-  // starts at r = 0.
+  // finite number, a last r the model can tabulate (check_r_last) and no
+  // negative power, since every grid starts at r = 0.
   void check_limits() const override;
 
   std::int32_t ndata_ = 0;
@@ -39,6 +39,9 @@ class RadialTermsModel : public driver::Model {
   };
 
   virtual exchange::JobLayout job_layout() const = 0;
+  // A model cut to 0 from r_last on needs r_last above 0, where its grid
+  // starts; a model tabulated on the whole grid needs less.
+  virtual void check_r_last() const;
   // Takes the values read; a model with more fields than the common ones
   // takes those too.
   virtual void take_job(const exchange::AnalyticJob& job);

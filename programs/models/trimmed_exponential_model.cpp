@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/integer_power.h"
+#include "models/analytic_job.h"
 
 namespace zmt::models {
 using core::integer_power;
@@ -36,6 +37,15 @@ void TrimmedExponentialModel::take_job(const exchange::AnalyticJob& job) {
   ExponentialModel::take_job(job);
   delta = job.delta;
   box_type = job.box_type;
+}
+
+void TrimmedExponentialModel::check_r_last() const {
+  // The unswitched sum runs on below r_last - delta, beyond r_last when
+  // delta is negative.
+  if (box_type != 0 && r_last - delta > 0.0)
+    check_grid_extent(r_last);
+  else
+    check_last_r(r_last);
 }
 
 Tabulation TrimmedExponentialModel::tabulate_model() const {

@@ -44,6 +44,9 @@ class TrimmedExponentialModel : public ExponentialModel {
   // The exponential layout with DELTA VALUE and BOX TYPE after r_last.
   exchange::JobLayout job_layout() const override { return exchange::kTrimmedExponentialJob; }
   void take_job(const exchange::AnalyticJob& job) override;
+  // F is cut at r_last, or, for a switching box with a negative delta, at
+  // r_last - delta: that end must lie above r = 0.
+  void check_r_last() const override;
 };
 
 }  // namespace zmt::models

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         // r0^63 at 1e6 overflows; at 1e4 it is 1e252.
         ParameterCase{"MatrixScaleOverflows",
                       {0.5, 1e6, 0, 3.0, 10, 200, 10},
-                      "normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 is not finite"},
+                      "Input refused: MULTIPLIER = 3.00000000000000 with ZMT TERMS NUMBER (N) = 10 and ZMT POWER "
+                      "(n) = 0 in ZMT.dat makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 "
+                      "not finite at the largest trial centre r0 = "},
         ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 3, 10}, ""},
         // n = -3 would make the scale's exponent negative; the power is
         // refused first.

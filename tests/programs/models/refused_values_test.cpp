@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/expansion_file.h"
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
@@ -34,9 +35,22 @@ std::vector<std::string> trimmed_job(const std::string& r_last, const std::strin
 }
 
 std::vector<std::string> harmonic_job(const std::string& r_last, const std::string& hbar = "1",
-                                      const std::string& n = "0") {
-  return {"DATA NUMBER:",     "101", "N:",      "1", "LAST VALUE OF R:", r_last, "PLANCK:", hbar, "COEFFICIENTS:", "1",
-          "FORCE CONSTANTS:", "1",   "MASSES:", "1", "n VALUES:",        n};
+                                      const std::string& n = "0", const std::string& force = "1",
+                                      const std::string& mass = "1") {
+  return {"DATA NUMBER:",     "101", "N:",      "1",  "LAST VALUE OF R:", r_last, "PLANCK:", hbar, "COEFFICIENTS:", "1",
+          "FORCE CONSTANTS:", force, "MASSES:", mass, "n VALUES:",        n};
+}
+
+// ZMT_HARM's job with two wave functions, the second one's mass given: each
+// list takes the second value after the first, from the last list back.
+std::vector<std::string> two_harmonic_waves(const std::string& second_mass) {
+  std::vector<std::string> job = harmonic_job("5.0");
+  job[3] = "2";
+  job.push_back("2");                         // n VALUES
+  job.insert(job.begin() + 14, second_mass);  // MASSES
+  job.insert(job.begin() + 12, "1");          // FORCE CONSTANTS
+  job.insert(job.begin() + 10, "1");          // COEFFICIENTS
+  return job;
 }
 
 // A point table of four rows from r = 0, F = 1, dF/dr = 0.
@@ -130,6 +144,54 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"Input refused: LAST VALUE OF R = -5.00000000000000 is not above the first abscissa"}},
+        // Cut to 0 from LAST VALUE OF R on, F is left nothing beyond r = 0.
+        RefusedValue{"GaussianLastR0",
+                     "ZMT_GAUSS",
+                     radial_job("0", "0", "1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = 0.000000000000000E+000 is not above the first abscissa r = 0; "
+                      "the function would have no range (Function.dat)"}},
+        // A negative delta runs the function on to LAST VALUE OF R - delta,
+        // here -0.5, still not above 0; box type 0 takes no delta.
+        RefusedValue{"TrimmedNegativeDeltaEndingBelowZero",
+                     "ZMT_TEXP",
+                     trimmed_job("-1", "-0.5"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = -1.00000000000000 is not above the first abscissa"}},
+        RefusedValue{"TrimmedHardCutNegativeDelta",
+                     "ZMT_TEXP",
+                     trimmed_job("-1", "-3", "0"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = -1.00000000000000 is not above the first abscissa"}},
+        // ZMT_EXP tabulates F on the whole grid from 0 to LAST VALUE OF R + 5.
+        RefusedValue{"ExponentialLastRMinus5",
+                     "ZMT_EXP",
+                     radial_job("-5", "0", "1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = -5.00000000000000 is not above -5; the grid runs from r = 0 "
+                      "to LAST VALUE OF R + 5 and would have no length (Function.dat)"}},
+        RefusedValue{"ExponentialLastRMinus6",
+                     "ZMT_EXP",
+                     radial_job("-6", "0", "1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = -6.00000000000000 is not above -5"}},
+        RefusedValue{"TrimmedNegativeDeltaLastRMinus5",
+                     "ZMT_TEXP",
+                     trimmed_job("-5", "-6"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: LAST VALUE OF R = -5.00000000000000 is not above -5"}},
         RefusedValue{"LastR1e308",
                      "ZMT_EXP",
                      radial_job("1e308", "0", "1"),
@@ -175,6 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"SEARCHING POINTS = 1000001 is above the limit of 1000000"}},
+        // The scale's power 2N*m + 2n + 3 = 90009 comes from m, N and n.
+        RefusedValue{"MultiplierTooLargeForTheCentres",
+                     "ZMT_EXP",
+                     radial_job("20.0", "0", "1"),
+                     exchange::expansion_records({"0.5", "10.0", "0", "15001", "3", "200", "10"}),
+                     TableKind::None,
+                     "",
+                     {"Input refused: MULTIPLIER = 15001.0000000000 with ZMT TERMS NUMBER (N) = 3 and ZMT POWER (n) = "
+                      "0 in ZMT.dat makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^90009.0000000000 not "
+                      "finite at the largest trial centre r0 = 10.0477386934673 (SEARCHING INTERVAL FOR r0)"}},
         RefusedValue{"FarTrialCentre",
                      "ZMT_EXP",
                      radial_job("20.0", "0", "1"),
@@ -291,6 +363,49 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"Input refused: n VALUE -1 of function 1 is outside 0 to 10"}},
+        // alpha = sqrt(mass * frequency) / REDUCED PLANCK CONSTANT: each must
+        // be above 0.
+        RefusedValue{"PlanckConstantZero",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "0"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: REDUCED PLANCK CONSTANT = 0.000000000000000E+000 is not above 0; a wave function "
+                      "needs a mass, frequency and REDUCED PLANCK CONSTANT above 0 (Function.dat)"}},
+        RefusedValue{"PlanckConstantMinus1",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "-1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: REDUCED PLANCK CONSTANT = -1.00000000000000 is not above 0"}},
+        RefusedValue{"FrequencyMinus1",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1", "0", "-1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: HARMONIC OSCILLATOR WAVE FUNCTIONS FREQUENCIES of function 1 = "
+                      "-1.00000000000000 is not above 0; a wave function needs a mass, frequency and REDUCED PLANCK "
+                      "CONSTANT above 0 (Function.dat)"}},
+        RefusedValue{"MassMinus1",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1", "0", "1", "-1"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES of function 1 = -1.00000000000000 is "
+                      "not above 0"}},
+        // The first function alone would be fitted.
+        RefusedValue{"SecondMassZero",
+                     "ZMT_HARM",
+                     two_harmonic_waves("0"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: HARMONIC OSCILLATOR WAVE FUNCTIONS MASSES of function 2 = "
+                      "0.000000000000000E+000 is not above 0"}},
         RefusedValue{"TableInUnequalSteps",
                      "ZMT_FDP",
                      {},
