@@ -124,6 +124,7 @@ void FreeFormReader::start_statement() {
   pos_ = 0;
   slash_seen_ = false;
   repeat_left_ = 0;
+  value_record_ = -1;
 }
 
 bool FreeFormReader::open_next_record() {
@@ -191,6 +192,9 @@ FreeFormReader::Value FreeFormReader::next_value() {
       while (pos_ < rec.size() && !is_blank(rec[pos_]) && rec[pos_] != ',' && (slash_in_text_ || rec[pos_] != '/'))
         value.text += rec[pos_++];
     }
+    value_record_ = current_record_;
+    value_end_ = pos_;
+    value_quoted_ = value.quoted;
     // The separator after a value: blanks, then at most one comma.
     while (pos_ < rec.size() && is_blank(rec[pos_])) ++pos_;
     if (pos_ < rec.size() && rec[pos_] == ',') ++pos_;
@@ -268,6 +272,11 @@ void FreeFormReader::read_items(const std::vector<ReadItem>& items) {
         break;
     }
   }
+}
+
+std::string_view FreeFormReader::text_after_last_value() const {
+  if (value_record_ < 0 || value_record_ != current_record_) return {};
+  return std::string_view(record_).substr(value_end_);
 }
 
 void FreeFormReader::read(std::int32_t& value) { read_items({&value}); }

@@ -64,6 +64,13 @@ class FreeFormReader {
   const std::optional<ReadError>& error() const { return error_; }
   // Number of records consumed so far.
   int records_read() const { return next_record_; }
+  // The rest of its record after the last value of the last read, from the
+  // character that ended the value on (a blank, a comma); empty when the
+  // read took no value or the value ended its record.
+  std::string_view text_after_last_value() const;
+  // The last value of the last read was in quotes: its blanks and commas
+  // were its own.
+  bool last_value_quoted() const { return value_record_ >= 0 && value_quoted_; }
   // A record read so far held a carriage return with text after it: the
   // file's lines end in carriage returns without line feeds.
   bool lines_end_in_carriage_returns() const { return lines_end_in_carriage_returns_; }
@@ -94,6 +101,9 @@ class FreeFormReader {
   int repeat_left_ = 0;
   bool slash_in_text_ = false;  // the value being read is a path
   Value repeat_value_{ValueKind::Null, {}};
+  int value_record_ = -1;      // the record of the last value of this read; -1 for none
+  std::size_t value_end_ = 0;  // where that value ended in its record
+  bool value_quoted_ = false;
   bool lines_end_in_carriage_returns_ = false;
   std::optional<ReadError> error_;
 };

@@ -39,7 +39,8 @@ std::string ReadError::message() const {
       what = with_reason("cannot write a record", item);
       break;
   }
-  std::string text = "Run-time error: " + what + " (unit " + std::to_string(unit) + ", file \"" + file + "\"";
+  std::string text =
+      "Run-time error: " + what + " (unit " + std::to_string(unit) + ", file " + quoted(escaped_path(file));
   if (record > 0) text += ", record " + std::to_string(record);
   text += ")";
   if (kind == ReadErrorKind::EndOfFile && lines_end_in_carriage_returns) text += kCarriageReturnLinesNote;

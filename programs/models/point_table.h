@@ -18,6 +18,8 @@ namespace zmt::models {
 inline constexpr std::int32_t kMaxTableGrid = 150000;
 inline constexpr int kTableUnit = 7;
 inline constexpr std::size_t kTokenLength = 100;
+// The name the read errors give the count line's value.
+inline constexpr const char* kRowCountName = "ROW COUNT";
 
 struct PointTable {
   core::ModelGrid grid;  // kMaxTableGrid points
@@ -39,6 +41,9 @@ void check_table_name(const std::string& data_file);
 
 // Reads the table named by `data_file` (trailing blanks ignored; a relative
 // path in `folder`) and extends it. Writes "DATA FILE CORRECTLY READ" on `console` once the file is open.
+// `text_after_name` is what followed an unquoted name on its record in the
+// job file: when the table does not exist and that text goes on after a
+// blank, the refusal says that a name with blanks must be in quotes.
 // Throws RunFailure when the name holds a control character, the file does not exist, is not a regular file or
 // cannot be read, does not begin with a row count, gives fewer than 2 or more
 // than kMaxTableGrid rows, ends before its rows do, gives an r that is not
@@ -47,10 +52,11 @@ void check_table_name(const std::string& data_file);
 // row and the later ones stay zero (and are refused when they break the
 // steps).
 PointTable read_point_table(const std::string& data_file, driver::RecordSink& console,
-                            const std::filesystem::path& folder);
+                            const std::filesystem::path& folder, const std::string& text_after_name = {});
 
 // Reads the count line and the rows from the reader's records, taking no
-// record beyond the last row.
+// record beyond the last row. A read error of the count names it
+// kRowCountName; an end of file among the rows names the row it cut short.
 PointTable read_point_table_records(core::FreeFormReader& reader, const std::string& file_name);
 // The same from the table's text.
 PointTable read_point_table_text(const std::string& content, const std::string& file_name);

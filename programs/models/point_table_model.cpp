@@ -14,7 +14,10 @@ using driver::RecordSink;
 using driver::Tabulation;
 using exchange::ExpansionParameters;
 
-void PointTableModel::read_job_file(FreeFormReader& reader) { data_file = exchange::read_table_path(reader); }
+void PointTableModel::read_job_file(FreeFormReader& reader) {
+  data_file = exchange::read_table_path(reader);
+  text_after_name = reader.last_value_quoted() ? std::string() : std::string(reader.text_after_last_value());
+}
 
 void PointTableModel::read_job_text(std::string_view job_text) {
   FreeFormReader reader(job_text, kJobUnit, kJobFile);
@@ -23,7 +26,7 @@ void PointTableModel::read_job_text(std::string_view job_text) {
 }
 
 Tabulation PointTableModel::tabulate_model() const {
-  PointTable table = read_point_table(data_file, *console_, folder_);
+  PointTable table = read_point_table(data_file, *console_, folder_, text_after_name);
   return {std::move(table.grid), static_cast<std::size_t>(table.ndata), std::nullopt, std::nullopt};
 }
 

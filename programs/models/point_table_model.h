@@ -25,7 +25,7 @@ class PointTableModel : public driver::Model {
   driver::Program program() const override { return driver::Program::Points; }
   // Record 1 is a label; record 2 the table's path. An unquoted path ends
   // at a blank or comma only (a slash belongs to it); a quoted one is taken
-  // whole.
+  // whole. The rest of the record is kept in text_after_name.
   void read_job_file(core::FreeFormReader& reader) override;
   // The same over a job file's text; throws RunFailure on a read error.
   void read_job_text(std::string_view job_text);
@@ -40,6 +40,9 @@ class PointTableModel : public driver::Model {
   std::vector<std::size_t> graph_points(std::size_t ndata) const override;
 
   std::string data_file;  // 200 characters, blank-padded
+  // What followed an unquoted name on its record, from the blank or comma
+  // that ended it; empty after a quoted name.
+  std::string text_after_name;
 
  private:
   driver::RecordSink* console_;

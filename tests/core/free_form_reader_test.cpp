@@ -139,7 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Run-time error: bad real number \"\\xB7x\" (unit 1, file \"Function.dat\", record 1)"},
         MessageCase{"ByteOrderMark", "\xEF\xBB\xBF" "1001\r\n", true, "DATA NUMBER",
                     "Run-time error: bad integer \"\\xEF\\xBB\\xBF1001\" for DATA NUMBER (unit 1, file \"Function.dat\", "
-                    "record 1)"}),
+                    "record 1)"},
+        // The text \xEF is not the byte: its backslash is doubled.
+        MessageCase{"BackslashText", "\\xEF1001\n", true, "DATA NUMBER",
+                    "Run-time error: bad integer \"\\\\xEF1001\" for DATA NUMBER (unit 1, file \"Function.dat\", "
+                    "record 1)"},
+        // A long value is cut at 60 characters and marked.
+        MessageCase{"LongValue", std::string(200, '9') + "x\n", false, "",
+                    "Run-time error: bad real number \"" + std::string(60, '9') +
+                        "\xE2\x80\xA6\" (unit 1, file \"Function.dat\", record 1)"}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 TEST(FreeFormReader, DoubleItemsTakeBackTheTextsOfValuesThatAreNotFinite) {
@@ -279,6 +287,31 @@ TEST(FreeFormReader, TextItems) {
   EXPECT_EQ(text, "a b, c/d");
   reader.read_items({TextItem{&text, 3}});
   EXPECT_EQ(text, "it\"");
+}
+
+// What followed the last value on its record: a name cut at a blank is told
+// from a quoted one and from one that ended its record.
+TEST(FreeFormReader, TextAfterTheLastValue) {
+  struct Case {
+    std::string content;
+    std::string after;
+    bool quoted;
+  };
+  for (const Case& c : {Case{"a/b c d \n", " c d ", false}, Case{"  a/b\n", "", false}, Case{"a/b,c\n", ",c", false},
+                        Case{"\"a b\" c\n", " c", true}, Case{"'a b'\n", "", true}, Case{"\n\n  x y\n", " y", false},
+                        Case{", x\n", "", false}, Case{"", "", false}}) {
+    FreeFormReader reader(c.content, 1, "f");
+    std::string text;
+    reader.read_items({TextItem{&text, 10, true}});
+    EXPECT_EQ(reader.text_after_last_value(), c.after) << c.content;
+    EXPECT_EQ(reader.last_value_quoted(), c.quoted) << c.content;
+  }
+  // A later read forgets the value of the one before.
+  FreeFormReader reader("a b\n\n", 1, "f");
+  std::string text;
+  reader.read_items({TextItem{&text, 10}});
+  reader.skip_record();
+  EXPECT_EQ(reader.text_after_last_value(), "");
 }
 
 TEST(FreeFormReader, AcceptsLineFeedAloneAndCarriageReturns) {

@@ -183,27 +183,64 @@ TEST(PointTableText, RefusedTables) {
 }
 
 // The refusals quote what the table holds, every byte outside printable
-// ASCII escaped, and tell of lines that end in carriage returns alone.
+// ASCII escaped and a long text cut, name the table as it is where it is
+// valid UTF-8, and tell of lines that end in carriage returns alone. The
+// count's read errors name it ROW COUNT; an end of file among the rows names
+// the row it cut short.
 TEST(PointTableText, RefusalsShowTheOffendingText) {
   const std::string lines_note =
       "; the file's lines end in carriage returns without line feeds (save it with LF or CR LF line ends)";
   const std::string no_count = "Input refused: the point table \"table.dat\" does not start with a row count: ";
+  const std::string short_row = "(a row with fewer than four numbers takes the missing ones from the next row)";
   struct Case {
     const char* name;
     std::string text;
     std::string message;
+    std::string file_name = "table.dat";
   };
   const Case cases[] = {
       {"Header", "r F dF d2F\n0 1 2 3\n", no_count + "\"r\""},
       {"ByteOrderMark", "\xEF\xBB\xBF" "2\n0 1 2 3\n1 4 5 6\n", no_count + "\"\\xEF\\xBB\\xBF2\""},
+      // The text \xEF and the byte differ.
+      {"BackslashText", "\\xEF2\n0 1 2 3\n1 4 5 6\n", no_count + "\"\\\\xEF2\""},
+      {"LongHeaderCut", std::string(80, 'r') + "\n0 1 2 3\n",
+       no_count + "\"" + std::string(60, 'r') + "\xE2\x80\xA6\""},
       {"CarriageReturnsAlone", "2\r0 1 2 3\r1 4 5 6\r", no_count + "\"2\\x0D0\"" + lines_note},
       {"CarriageReturnsAloneAfterTheCount", "2 \r0 1 2 3\r1 4 5 6\r",
        "Run-time error: end of file (unit 7, file \"table.dat\", record 2)" + lines_note},
-      {"LineFeedsEndOnTime", "2 \n0 1 2 3\n", "Run-time error: end of file (unit 7, file \"table.dat\", record 3)"},
+      {"LineFeedsEndOnTime", "2 \n0 1 2 3\n",
+       "Run-time error: end of file (unit 7, file \"table.dat\", record 3); the table ended before row 2 of the 2 rows "
+       "its ROW COUNT gives was complete " +
+           short_row},
+      // Rows of three numbers take the next row's: the file ends a row early.
+      {"RowsOfThreeNumbers", "2\n0 1 2\n1 4 5\n",
+       "Run-time error: end of file (unit 7, file \"table.dat\", record 4); the table ended before row 2 of the 2 rows "
+       "its ROW COUNT gives was complete " +
+           short_row},
+      {"LastRowShort", "3\n0 1 2 3\n1 4 5 6\n2 7 8\n",
+       "Run-time error: end of file (unit 7, file \"table.dat\", record 5); the table ended before row 3 of the 3 rows "
+       "its ROW COUNT gives was complete " +
+           short_row},
+      {"RealRowCount", "1501.0\n0 1 2 3\n",
+       "Run-time error: bad integer \"1501.0\" for ROW COUNT (unit 7, file \"table.dat\", record 1)"},
+      {"RowCountWithExponent", "\n 1e3 rows\n",
+       "Run-time error: bad integer \"1e3\" for ROW COUNT (unit 7, file \"table.dat\", record 2)"},
+      {"Empty", "", "Run-time error: end of file before ROW COUNT (unit 7, file \"table.dat\", record 1)"},
+      {"BlankLinesOnly", "\n  \n",
+       "Run-time error: end of file before ROW COUNT (unit 7, file \"table.dat\", record 3)"},
+      // The table's name: UTF-8 as it is, other bytes escaped, a backslash doubled.
+      {"NameInUtf8", "r\n",
+       "Input refused: the point table \"donn\xC3\xA9" "es.dat\" does not start with a row count: \"r\"",
+       "donn\xC3\xA9" "es.dat"},
+      {"NameInLatin1", "2\n0 1 2 3\n",
+       "Run-time error: end of file (unit 7, file \"donn\\xE9" "es\\\\t.dat\", record 3); the table ended before row 2 of the "
+       "2 rows its ROW COUNT gives was complete " +
+           short_row,
+       "donn\xE9" "es\\t.dat"},
   };
   for (const Case& c : cases) {
     try {
-      read_point_table_text(c.text, "table.dat");
+      read_point_table_text(c.text, c.file_name);
       ADD_FAILURE() << c.name << ": no failure";
     } catch (const RunFailure& failure) {
       EXPECT_EQ(failure.what(), c.message) << c.name;
@@ -517,6 +554,73 @@ TEST(PointTableText, ReadsNoRecordBeyondTheLastRow) {
   EXPECT_EQ(table.rows_read, 3);
   EXPECT_EQ(table.grid.r[2], 3.0);
   EXPECT_EQ(handed_out, 4);
+}
+
+// Every refusal of the opening names the table as the job gives it: valid
+// UTF-8 as it is, a byte of another encoding escaped, a backslash doubled.
+TEST(PointTableFile, OpeningRefusalsShowTheNameEscaped) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "fol\xE9" "der");
+  std::filesystem::create_directory(dir.path() / "r\xC3\xA9pertoire\\");
+  struct Case {
+    std::string name;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"abs\xE9nt.dat", "Input refused: the point table \"abs\\xE9nt.dat\" does not exist"},
+      {"\xE6\x97\xA5\\x.dat", "Input refused: the point table \"\xE6\x97\xA5\\\\x.dat\" does not exist"},
+      {"fol\xE9" "der", "Input refused: the point table \"fol\\xE9" "der\" is a folder, not a file"},
+      {"r\xC3\xA9pertoire\\", "Input refused: the point table \"r\xC3\xA9pertoire\\\\\" is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream console_text;
+    RecordSink console_sink(console_text, "\n");
+    try {
+      read_point_table(c.name, console_sink, dir.path());
+      ADD_FAILURE() << c.message << ": read";
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.what(), c.message);
+    }
+  }
+}
+
+// An unquoted name ends at a blank: when the table so named does not exist
+// and its record went on, the refusal says that a name with blanks must be
+// in quotes. A quoted name, a name that ends its record (blanks after it
+// aside) or at a comma, and a table that exists give no such hint.
+TEST(PointTableModel, NameCutAtABlankIsTold) {
+  TempDir dir;
+  dir.write("tables/t.dat", uniform_table(4, 0.5, 0.25));
+  const std::string missing = "Input refused: the point table \"tables/my\" does not exist";
+  const std::string hint = "; a name with blanks must be in quotes (";
+  struct Case {
+    std::string record;
+    std::string message;  // empty: read
+  };
+  const Case cases[] = {
+      {"tables/my table.dat", missing + hint + "\"tables/my table.dat\")"},
+      {"  tables/my  table.dat \t ", missing + hint + "\"tables/my  table.dat\")"},
+      {"tables/my\ttable.dat", missing + hint + "\"tables/my\\x09table.dat\")"},
+      {"tables/my d\xC3\xA9j\xC3\xA0 vu.dat", missing + hint + "\"tables/my d\xC3\xA9j\xC3\xA0 vu.dat\")"},
+      {"tables/my   ", missing},
+      {"tables/my", missing},
+      {"tables/my,table.dat", missing},
+      {"\"tables/my\" table.dat", missing},
+      {"'tables/my'", missing},
+      {"tables/t.dat other words", ""},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream console_text;
+    RecordSink console_sink(console_text, "\n");
+    PointTableModel model(console_sink, dir.path());
+    model.read_job_text(crlf_text({"        ", c.record}));
+    try {
+      EXPECT_EQ(model.tabulate_model().ndata, 4u);
+      EXPECT_EQ(c.message, "") << c.record << ": read";
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.what(), c.message) << c.record;
+    }
+  }
 }
 
 TEST(PointTableFile, DirectoryCannotBeRead) {

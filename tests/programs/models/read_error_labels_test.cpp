@@ -25,6 +25,7 @@ struct LabelCase {
   std::string text;    // with `cut_after`, the file ends after this record
   bool cut_after;
   std::string message;
+  const char* console_before = "";  // what the console holds before the message
 };
 void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.title; }
 
@@ -42,7 +43,7 @@ TEST_P(ReadErrorLabel, MessageNamesTheValueUnitFileAndRecord) {
 
   const testing::ProgramRun run = testing::run_program(c.program, dir);
   EXPECT_NE(run.status, 0);
-  EXPECT_EQ(run.console, " Run-time error: " + c.message + "\n");
+  EXPECT_EQ(run.console, std::string(c.console_before) + " Run-time error: " + c.message + "\n");
   EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
@@ -81,7 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "bad integer \"\\xEF\\xBB\\xBF1001\" for DATA NUMBER (unit 1, file \"Function.dat\", record 2)"},
         // The point table's name has a blank label record of its own.
         LabelCase{"EmptyPointTableName", "ZMT_FDP", "points", "Function.dat", 2, "", false,
-                  "end of file before POINT TABLE NAME (unit 1, file \"Function.dat\", record 3)"}),
+                  "end of file before POINT TABLE NAME (unit 1, file \"Function.dat\", record 3)"},
+        // The point table's count line has no label: it is the ROW COUNT.
+        LabelCase{"PointTableRowCount", "ZMT_FDP", "points", "tables/smooth_function.dat", 1, "1501.0", false,
+                  "bad integer \"1501.0\" for ROW COUNT (unit 7, file \"tables/smooth_function.dat\", record 1)",
+                  " DATA FILE CORRECTLY READ\n"},
+        // Row 2 of three numbers takes row 3's first: the file ends before
+        // the last row, not where the fault is.
+        LabelCase{"PointTableRowOfThreeNumbers", "ZMT_FDP", "points", "tables/smooth_function.dat", 3,
+                  "2.000000000000000E-02 9.998026467728903E-01 -1.960397346613511E-02", false,
+                  "end of file (unit 7, file \"tables/smooth_function.dat\", record 1503); the table ended before row "
+                  "1501 of the 1501 rows its ROW COUNT gives was complete (a row with fewer than four numbers takes "
+                  "the missing ones from the next row)",
+                  " DATA FILE CORRECTLY READ\n"}),
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // Files whose lines end in carriage returns alone read as one record each:
