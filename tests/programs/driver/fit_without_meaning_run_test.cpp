@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -94,6 +95,7 @@ TEST_P(FitWithoutMeaning, WritesEveryFileAndFails) {
   const MeaninglessJob& c = GetParam();
   fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/" + c.example, dir_.path(), fs::copy_options::recursive);
   for (const Change& change : c.changes) change_record(dir_, change);
+  // ZMT_FDP's job is the example's with its point table cut short.
   if (std::string(c.program) == "ZMT_FDP") dir_.write("tables/smooth_function.dat", narrow_point_table());
   dir_.write("Graph.dat", " ZMT fit\r\n");  // an earlier run's graph
 
