@@ -3,9 +3,12 @@
 #include <exception>
 #include <ostream>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/expansion_parameters.h"
+#include "driver/fit_without_meaning.h"
 #include "driver/fit_without_number.h"
 #include "driver/folder_lock.h"
 #include "driver/graph_file.h"
@@ -126,22 +129,26 @@ void run_fit(Model& model, const RunContext& run) {
   const std::vector<std::size_t> graph_points = model.graph_points(ndata);
   if (!profile.flush_in_graph_file) flush_tiny_values(grid, ndata);
   const PlotTableContent tables{profile, grid, ndata, sum_f, sum_s, r0_opt, params, final_fit.coef};
-  write_graphic_table(run.folder, tables);
+  std::vector<NonFiniteValue> non_finite;  // the first of each file, in the order written
+  const auto keep = [&non_finite](const std::optional<NonFiniteValue>& value) {
+    if (value) non_finite.push_back(*value);
+  };
+  keep(write_graphic_table(run.folder, tables));
   if (profile.flush_in_graph_file) flush_tiny_values(grid, graph_points);
 
   std::optional<double> plot_ymin = tabulation.plot_ymin;
   if (plot_ymin) *plot_ymin /= sum_f;
 
-  write_graph_file(run.folder, {profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
-                                model.original_as_segments(), tabulation.cut_step});
+  keep(write_graph_file(run.folder, {profile, grid, graph_points, sum_f, sum_s, r0_opt, params, final_fit.coef,
+                                     model.original_as_segments(), tabulation.cut_step}));
 
   // Without an iteration this run wrote no first scan file: one left by an
   // earlier job would report that job's extrema as this run's.
   const std::vector<Extremum> extrema =
       search.scans_written > 0 ? scan_extrema(run.folder, scan_file_name(1), params.nsearch) : std::vector<Extremum>{};
 
-  write_gnu_data(run.folder, tables);
-  write_plot_script(run.folder, tables, plot_ymin, console.errors());
+  keep(write_gnu_data(run.folder, tables));
+  keep(write_plot_script(run.folder, tables, plot_ymin, console.errors()));
 
   const Coefficients normalised = normalised_coefficients(final_fit.coef, params, r0_opt);
   RecordFile report(run.folder, kReportFile, kReportUnit);
@@ -150,9 +157,14 @@ void run_fit(Model& model, const RunContext& run) {
 
   console.write({std::string("Time = "), end_time - start_time, std::string(" s")});
   console.write({});
-  // A fit that gave no number is not a normal end: its files stay, whole,
-  // for the user to look at, and the failure takes the termination line's place.
-  if (const auto failure = fit_without_number({search.best_error, r0_opt, params.nterms, final_fit.coef, normalised})) {
+  // A fit that gave no number, or nothing to look at, is not a normal end:
+  // its files stay, whole, for the user to look at, and the failure takes
+  // the termination line's place.
+  std::optional<std::string> failure =
+      fit_without_number({search.best_error, r0_opt, params.nterms, final_fit.coef, normalised});
+  if (!failure)
+    failure = fit_without_meaning({search.best_error, r0_opt, params.nterms, final_fit.coef, sum_f, sum_s, non_finite});
+  if (failure) {
     report.close();
     throw RunFailure(*failure);
   }

@@ -55,8 +55,9 @@ void flush_tiny_values(ModelGrid& grid, std::size_t count) {
   for (std::size_t i = 1; i <= count; ++i) flush_point(grid, i);
 }
 
-void write_graph_file(const std::filesystem::path& folder, const GraphContent& content) {
+std::optional<NonFiniteValue> write_graph_file(const std::filesystem::path& folder, const GraphContent& content) {
   RecordFile file(folder, kGraphFile, kGraphUnit);
+  NonFiniteWatch watch(kGraphFile);
   const ProgramProfile& profile = content.profile;
   const ModelGrid& grid = content.grid;
   file.write_line(exchange::text_record(exchange::kGraphTitle));
@@ -74,7 +75,7 @@ void write_graph_file(const std::filesystem::path& folder, const GraphContent& c
       x = cut->r_last;
       y = i <= cut->cut_index + 1 ? cut->cut_value / content.sum_f : 0.0;
     }
-    file.write_line(pair_record(x, y));
+    file.write_line(pair_record(x, watch(y, Curve::Original, x)));
   }
 
   write_series_head(file, exchange::kFittedSeriesName, count, exchange::kStyleFitted);
@@ -82,7 +83,7 @@ void write_graph_file(const std::filesystem::path& folder, const GraphContent& c
     const double r = grid.r[i - 1];
     const double y =
         r < content.r0_opt ? expansion_value(r, content.params, content.r0_opt, content.coef) / content.sum_s : 0.0;
-    file.write_line(pair_record(r, y));
+    file.write_line(pair_record(r, watch(y, Curve::Fitted, r)));
   }
 
   if (profile.zero_line) {
@@ -91,6 +92,7 @@ void write_graph_file(const std::filesystem::path& folder, const GraphContent& c
   }
   file.write_line(exchange::end_record());
   file.close();
+  return watch.first();
 }
 
 }  // namespace zmt::driver

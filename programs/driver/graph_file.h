@@ -9,6 +9,7 @@
 #include "exchange/graph_format.h"
 #include "driver/expansion_parameters.h"
 #include "driver/model.h"
+#include "driver/non_finite_value.h"
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
 #include "driver/record_file.h"
@@ -52,8 +53,9 @@ struct GraphContent {
   std::optional<CutStep> cut_step;
 };
 
-// Writes "Graph.dat" in the folder.
-void write_graph_file(const std::filesystem::path& folder, const GraphContent& content);
+// Writes "Graph.dat" in the folder; gives the first divided value written
+// that is not a finite number.
+std::optional<NonFiniteValue> write_graph_file(const std::filesystem::path& folder, const GraphContent& content);
 
 // Sets |r| and |F| below 1.0E-30 (single precision) to zero at the grid
 // points with the given 1-based indices, or at the first `count` points.

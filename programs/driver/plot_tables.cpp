@@ -19,41 +19,48 @@ double fitted_column(const PlotTableContent& c, double r) {
 
 }  // namespace
 
-void write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& c) {
+std::optional<NonFiniteValue> write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& c) {
   RecordFile file(folder, "GRAPHIC.TXT", kGraphUnit);
+  NonFiniteWatch watch("GRAPHIC.TXT");
   file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
-    file.write({r, c.grid.f[i - 1] / c.sum_f, fitted_column(c, r)});
+    file.write({r, watch(c.grid.f[i - 1] / c.sum_f, Curve::Original, r), watch(fitted_column(c, r), Curve::Fitted, r)});
   }
   file.close();
+  return watch.first();
 }
 
-void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& c) {
+std::optional<NonFiniteValue> write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& c) {
   RecordFile file(folder, "Graph.GNU", 5);
+  NonFiniteWatch watch("Graph.GNU");
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
-    file.write_line(real_to_string(r) + "   " + real_to_string(c.grid.f[i - 1] / c.sum_f) + "   " +
-                    real_to_string(fitted_column(c, r)));
+    file.write_line(real_to_string(r) + "   " + real_to_string(watch(c.grid.f[i - 1] / c.sum_f, Curve::Original, r)) +
+                    "   " + real_to_string(watch(fitted_column(c, r), Curve::Fitted, r)));
   }
   file.close();
+  return watch.first();
 }
 
-void write_plot_script(const std::filesystem::path& folder, const PlotTableContent& c, std::optional<double> plot_ymin,
-                       std::ostream& errors) {
+std::optional<NonFiniteValue> write_plot_script(const std::filesystem::path& folder, const PlotTableContent& c,
+                                                std::optional<double> plot_ymin, std::ostream& errors) {
   RecordFile file(folder, "Graph.PLT", 6);
+  NonFiniteWatch watch("Graph.PLT");
   const ProgramProfile& p = c.profile;
   file.write_line("set title " + quoted(p.plot_title));
   file.write_line("set xlabel " + quoted("r"));
   file.write_line("set ylabel " + quoted(p.plot_y_label));
   file.write_line("set xrange [0:" + real_to_string(c.grid.r[c.ndata - 1]) + "]");
-  file.write_line(plot_ymin ? "set yrange [" + real_to_string(*plot_ymin) + ":]" : std::string("set yrange [0:]"));
+  file.write_line(plot_ymin ? "set yrange [" + real_to_string(watch(*plot_ymin, Curve::Original, std::nullopt)) + ":]"
+                            : std::string("set yrange [0:]"));
   file.write_line("plot " + quoted("Graph.GNU") + " using 1:2 title " + quoted(p.plot_first_curve) +
                   " linewidth 2 linecolor rgb " + quoted("red") + " with lines");
   file.write_line("replot " + quoted("Graph.GNU") + "  using 1:3 title " + quoted("FITTING ZMT FUNCTION S(r)") +
                   " linewidth 2 linecolor rgb " + quoted("blue") + " with lines");
   errors << "q\n" << std::flush;
   file.close();
+  return watch.first();
 }
 
 }  // namespace zmt::driver

@@ -9,6 +9,7 @@
 
 #include "driver/expansion_parameters.h"
 #include "core/model_grid.h"
+#include "driver/non_finite_value.h"
 #include "driver/program_profile.h"
 #include "driver/trial_fit.h"
 
@@ -25,12 +26,14 @@ struct PlotTableContent {
   const Coefficients& coef;
 };
 
-// Each writes its file in the folder.
-void write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& content);
-void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& content);
+// Each writes its file in the folder and gives the first divided value
+// written that is not a finite number.
+std::optional<NonFiniteValue> write_graphic_table(const std::filesystem::path& folder,
+                                                  const PlotTableContent& content);
+std::optional<NonFiniteValue> write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& content);
 // `plot_ymin` (already divided by sum_f) sets the lower y limit when present.
 // The word that ends the plotting program goes to `errors`.
-void write_plot_script(const std::filesystem::path& folder, const PlotTableContent& content,
-                       std::optional<double> plot_ymin, std::ostream& errors);
+std::optional<NonFiniteValue> write_plot_script(const std::filesystem::path& folder, const PlotTableContent& content,
+                                                std::optional<double> plot_ymin, std::ostream& errors);
 
 }  // namespace zmt::driver
