@@ -20,7 +20,7 @@ double fitted_column(const PlotTableContent& c, double r) {
 }  // namespace
 
 void write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& c) {
-  RecordFile file(folder, "GRAPHIC.TXT", kGraphUnit);
+  RecordFile file(folder, kGraphicTableFile, kGraphUnit);
   file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
@@ -30,7 +30,7 @@ void write_graphic_table(const std::filesystem::path& folder, const PlotTableCon
 }
 
 void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& c) {
-  RecordFile file(folder, "Graph.GNU", 5);
+  RecordFile file(folder, kGnuDataFile, kGnuDataUnit);
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
     file.write_line(real_to_string(r) + "   " + real_to_string(c.grid.f[i - 1] / c.sum_f) + "   " +
@@ -41,7 +41,7 @@ void write_gnu_data(const std::filesystem::path& folder, const PlotTableContent&
 
 void write_plot_script(const std::filesystem::path& folder, const PlotTableContent& c, std::optional<double> plot_ymin,
                        std::ostream& errors) {
-  RecordFile file(folder, "Graph.PLT", 6);
+  RecordFile file(folder, kPlotScriptFile, kPlotScriptUnit);
   const ProgramProfile& p = c.profile;
   file.write_line("set title " + quoted(p.plot_title));
   file.write_line("set xlabel " + quoted("r"));
