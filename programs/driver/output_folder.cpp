@@ -1,6 +1,7 @@
 #include "driver/output_folder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
