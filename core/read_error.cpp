@@ -38,6 +38,9 @@ std::string ReadError::message() const {
     case ReadErrorKind::CannotWrite:
       what = with_reason("cannot write a record", item);
       break;
+    case ReadErrorKind::CannotReplace:
+      what = with_reason("the finished file could not replace the file of this name", item);
+      break;
   }
   std::string text =
       "Run-time error: " + what + " (unit " + std::to_string(unit) + ", file " + quoted(escaped_path(file));

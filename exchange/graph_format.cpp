@@ -1,6 +1,7 @@
 #include "exchange/graph_format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,22 @@ std::string scan_file_name(std::int32_t iteration) {
   char name[24];
   std::snprintf(name, sizeof name, "DATA_RES%2d", iteration);
   return name;
+}
+
+bool is_scan_file_name(std::string_view name) {
+  constexpr std::string_view kStem = "DATA_RES";
+  if (name.size() <= kStem.size() || name.substr(0, kStem.size()) != kStem) return false;
+  std::string_view digits = name.substr(kStem.size());
+  if (digits.front() == ' ') digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 10) return false;
+  std::int64_t iteration = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    iteration = iteration * 10 + (c - '0');
+  }
+  // The number written back must give the name itself: no leading zero, a
+  // blank only before a single digit.
+  return iteration >= 1 && iteration <= INT32_MAX && scan_file_name(static_cast<std::int32_t>(iteration)) == name;
 }
 
 void skip_scan_head(FreeFormReader& reader) {

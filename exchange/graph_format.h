@@ -54,6 +54,11 @@ std::string pair_record(double x, double y);
 // "DATA_RES100").
 std::string scan_file_name(std::int32_t iteration);
 
+// Whether `name` is the scan file of some iteration: what scan_file_name
+// gives for a number from 1 on ("DATA_RES 1", "DATA_RES42"; not "DATA_RES01",
+// "DATA_RES 0" or "DATA_RES_notes").
+bool is_scan_file_name(std::string_view name);
+
 // A scan file holds one series: title, labels, the empty series name, the
 // legend and the count come before the pairs.
 inline constexpr int kScanHeadRecords = 6;

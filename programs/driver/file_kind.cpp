@@ -9,4 +9,20 @@ FileKind file_kind(const std::filesystem::file_status& status) {
   return FileKind::Special;
 }
 
+OutputKind output_kind(const std::filesystem::path& path) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+  switch (file_kind(status)) {
+    case FileKind::Folder:
+      return OutputKind::Folder;
+    case FileKind::Special:
+      if (std::filesystem::is_symlink(status)) return OutputKind::File;
+      return std::filesystem::is_character_file(status) ? OutputKind::Device : OutputKind::Unwritable;
+    case FileKind::Missing:
+    case FileKind::Regular:
+      break;
+  }
+  return OutputKind::File;
+}
+
 }  // namespace zmt::driver

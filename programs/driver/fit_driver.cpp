@@ -14,6 +14,7 @@
 #include "driver/graph_file.h"
 #include "driver/model_grid_check.h"
 #include "driver/numeric_prompts.h"
+#include "driver/output_folder.h"
 #include "driver/plot_tables.h"
 #include "driver/process_environment.h"
 #include "driver/r0_search.h"
@@ -78,7 +79,13 @@ void run_fit(Model& model, const RunContext& run) {
   const FlushToZeroScope flush_to_zero;
   const ProgramProfile& profile = profile_of(model.program());
 
-  write_provisional_report(run.folder);
+  // Once the folder is this run's: no scan file or unfinished file of an
+  // earlier run stays to be read as this run's.
+  remove_earlier_outputs(run.folder);
+  write_provisional_report(run.folder);  // refuses a pipe of its own name
+  // A pipe of any other output's name would hold the run when that file's
+  // turn comes; the provisional report tells the run failed.
+  check_output_names(run.folder);
   write_provisional_graph_file(run.folder);
 
   read_model(model, run.folder);

@@ -20,8 +20,8 @@ double fitted_column(const PlotTableContent& c, double r) {
 }  // namespace
 
 std::optional<NonFiniteValue> write_graphic_table(const std::filesystem::path& folder, const PlotTableContent& c) {
-  RecordFile file(folder, "GRAPHIC.TXT", kGraphUnit);
-  NonFiniteWatch watch("GRAPHIC.TXT");
+  RecordFile file(folder, kGraphicTableFile, kGraphUnit);
+  NonFiniteWatch watch(kGraphicTableFile);
   file.write({std::string("**********R************ **********F(R)********** ******FITTED(R)*******")});
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
@@ -32,8 +32,8 @@ std::optional<NonFiniteValue> write_graphic_table(const std::filesystem::path& f
 }
 
 std::optional<NonFiniteValue> write_gnu_data(const std::filesystem::path& folder, const PlotTableContent& c) {
-  RecordFile file(folder, "Graph.GNU", 5);
-  NonFiniteWatch watch("Graph.GNU");
+  RecordFile file(folder, kGnuDataFile, kGnuDataUnit);
+  NonFiniteWatch watch(kGnuDataFile);
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
     file.write_line(real_to_string(r) + "   " + real_to_string(watch(c.grid.f[i - 1] / c.sum_f, Curve::Original, r)) +
@@ -45,8 +45,8 @@ std::optional<NonFiniteValue> write_gnu_data(const std::filesystem::path& folder
 
 std::optional<NonFiniteValue> write_plot_script(const std::filesystem::path& folder, const PlotTableContent& c,
                                                 std::optional<double> plot_ymin, std::ostream& errors) {
-  RecordFile file(folder, "Graph.PLT", 6);
-  NonFiniteWatch watch("Graph.PLT");
+  RecordFile file(folder, kPlotScriptFile, kPlotScriptUnit);
+  NonFiniteWatch watch(kPlotScriptFile);
   const ProgramProfile& p = c.profile;
   file.write_line("set title " + quoted(p.plot_title));
   file.write_line("set xlabel " + quoted("r"));

@@ -15,6 +15,12 @@
 
 namespace zmt::driver {
 
+inline constexpr const char* kGraphicTableFile = "GRAPHIC.TXT";  // unit kGraphUnit
+inline constexpr const char* kGnuDataFile = "Graph.GNU";
+inline constexpr int kGnuDataUnit = 5;
+inline constexpr const char* kPlotScriptFile = "Graph.PLT";
+inline constexpr int kPlotScriptUnit = 6;
+
 struct PlotTableContent {
   const ProgramProfile& profile;
   const core::ModelGrid& grid;

@@ -20,6 +20,8 @@ FlushToZeroScope::~FlushToZeroScope() { _MM_SET_FLUSH_ZERO_MODE(saved_mode_); }
 
 void ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 
+void ignore_file_size_limit_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 double process_cpu_seconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -29,6 +29,11 @@ class FlushToZeroScope {
 // the run with its message and exit status 1, and no file is left cut short.
 void ignore_broken_pipe();
 
+// Likewise a write beyond the process's file-size limit (`ulimit -f`) fails
+// with EFBIG instead of the signal ending the process, without a message
+// and with the file's temporary left behind.
+void ignore_file_size_limit_signal();
+
 // Processor time of the process, user plus system, in seconds.
 double process_cpu_seconds();
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "driver/process_environment.h"
+#include "driver/temporary_cleanup.h"
 
 namespace zmt::driver {
 
@@ -15,6 +16,9 @@ ProcessRun::ProcessRun()
   // A console read through a pipe whose reader has gone (`| head -c 10`, a
   // closed console window) is a console that cannot be written.
   ignore_broken_pipe();
+  ignore_file_size_limit_signal();
+  // A closed console window, Ctrl+C: no temporary file is left behind.
+  remove_temporaries_on_termination();
 }
 
 }  // namespace zmt::driver

@@ -1,6 +1,7 @@
 #include "driver/record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "driver/file_kind.h"
 #include "driver/run_failure.h"
+#include "driver/temporary_cleanup.h"
 #include "driver/temporary_file.h"
 
 namespace zmt::driver {
@@ -49,38 +52,69 @@ void RecordSink::fail_to_write(int record, int error_number) const {
   throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
+void RecordSink::fail(ReadErrorKind kind, int error_number) const {
+  throw RunFailure(ReadError{kind, unit_, file_, 0, reason(error_number)});
+}
+
+namespace {
+// Opened without waiting, and only when it is still a character device: a
+// pipe put in its place meanwhile is refused, not waited on.
+int open_device(const std::filesystem::path& path, int& error_number) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    error_number = errno;
+    return -1;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISCHR(status.st_mode)) {
+    close(descriptor);
+    error_number = 0;
+    return -1;
+  }
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  return descriptor;
+}
+}  // namespace
+
 RecordFile::RecordFile(const std::filesystem::path& folder, const std::string& name, int unit)
     : RecordSink(stream_, "\r\n", name, unit), path_(folder / name) {
-  // The name itself, not what a link of that name points at: a link is
-  // replaced as a file is.
-  std::error_code ignored;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(path_, ignored);
-  const FileKind kind = std::filesystem::is_symlink(status) ? FileKind::Regular : file_kind(status);
-  if (kind == FileKind::Folder) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(EISDIR)});
-  if (kind != FileKind::Special) {
-    int error_number = 0;
-    temporary_ = create_temporary_beside(path_, error_number);
-    if (temporary_.empty()) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(error_number)});
+  int error_number = 0;
+  switch (output_kind(path_)) {
+    case OutputKind::Folder:
+      fail(ReadErrorKind::CannotOpen, EISDIR);
+    case OutputKind::Unwritable:
+      fail(ReadErrorKind::NotRegularFile, 0);
+    case OutputKind::Device:
+      descriptor_ = open_device(path_, error_number);
+      if (descriptor_ < 0) fail(error_number != 0 ? ReadErrorKind::CannotOpen : ReadErrorKind::NotRegularFile,
+                                error_number);
+      break;
+    case OutputKind::File: {
+      TemporaryFile temporary = create_temporary_beside(path_, error_number);
+      if (temporary.path.empty()) fail(ReadErrorKind::CannotOpen, error_number);
+      temporary_ = std::move(temporary.path);
+      descriptor_ = temporary.descriptor;
+      temporary_token_ = temporary.token;
+      break;
+    }
   }
-  errno = 0;
-  stream_.open(temporary_.empty() ? path_ : temporary_, std::ios::binary | std::ios::trunc);
-  if (!stream_) {
-    const int error_number = errno;
-    discard();
-    throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(error_number)});
-  }
+  buffer_.reset(descriptor_);
 }
 
 RecordFile::~RecordFile() { discard(); }
 
 void RecordFile::discard() {
-  if (temporary_.empty()) return;
-  // Removed before the stream lets go of its buffer, which then goes
+  // Removed before its descriptor is closed; what the buffer holds goes
   // nowhere.
-  std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
-  temporary_.clear();
-  stream_.close();
+  if (!temporary_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    forget_temporary(std::exchange(temporary_token_, -1));
+    temporary_.clear();
+  }
+  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  buffer_.reset(-1);
 }
 
 void RecordFile::discard_and_fail(int error_number) {
@@ -90,12 +124,24 @@ void RecordFile::discard_and_fail(int error_number) {
 
 void RecordFile::close() {
   errno = 0;
-  stream_.close();
+  stream_.flush();
   // The last records leave the buffer here; the last one written is named.
   if (!stream_) discard_and_fail(errno);
+  // Some file systems tell a failed write only at the close.
+  if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) discard_and_fail(errno);
   if (temporary_.empty()) return;
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) discard_and_fail(errno);
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    const int error_number = errno;
+    discard();
+    fail(ReadErrorKind::CannotReplace, error_number);
+  }
+  forget_temporary(std::exchange(temporary_token_, -1));
   temporary_.clear();
+}
+
+void check_output_name(const std::filesystem::path& folder, const std::string& name, int unit) {
+  if (output_kind(folder / name) == OutputKind::Unwritable)
+    throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, unit, name, 0, {}});
 }
 
 void check_console_open() {

@@ -3,14 +3,15 @@
 // files, LF for the console.
 
 #include <filesystem>
-#include <fstream>
-#include <iosfwd>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/free_form_reader.h"
 #include "core/free_form_writer.h"
+#include "core/read_error.h"
+#include "driver/descriptor_buffer.h"
 
 namespace zmt::driver {
 
@@ -32,6 +33,9 @@ class RecordSink {
  protected:
   // The failure of the record `record` (0: none written yet).
   [[noreturn]] void fail_to_write(int record, int error_number) const;
+  // A failure of the file that is no record's: the system's reason from
+  // `error_number`.
+  [[noreturn]] void fail(core::ReadErrorKind kind, int error_number) const;
   int records_written() const { return records_; }
 
  private:
@@ -44,16 +48,18 @@ class RecordSink {
 };
 
 // A file `name` of the folder, written anew. The records go to a temporary
-// file beside the name, which close() renames over the name once it is
-// whole: a failed write, or a run that fails before close(), removes the
-// temporary file and leaves the file of that name as it was, and a name
-// that is a symbolic link is replaced, not written through. A device, pipe
-// or socket of that name cannot be replaced by a file: it is written
-// directly, as it stands. Failures name the file by `name`.
+// file beside the name, written through the descriptor that created it,
+// which close() renames over the name once it is whole: a failed write, or
+// a run that fails before close(), removes the temporary file and leaves
+// the file of that name as it was, and a name that is a symbolic link is
+// replaced, not written through. A character device of that name (such as
+// /dev/null) cannot be replaced by a file: it is written directly, as it
+// stands. Failures name the file by `name`.
 class RecordFile : public RecordSink {
  public:
   // Throws RunFailure when the file cannot be created (a folder of that
-  // name, a folder that may not be written).
+  // name, a folder that may not be written) or the name is a pipe, a socket
+  // or a block device (check_output_name).
   RecordFile(const std::filesystem::path& folder, const std::string& name, int unit);
   ~RecordFile();
   RecordFile(RecordFile&&) = delete;  // the sink points at its own stream
@@ -67,8 +73,17 @@ class RecordFile : public RecordSink {
 
   std::filesystem::path path_;
   std::filesystem::path temporary_;  // empty when written directly or put in place
-  std::ofstream stream_;
+  int temporary_token_ = -1;         // while a termination signal would remove it
+  int descriptor_ = -1;
+  DescriptorBuffer buffer_;
+  std::ostream stream_{&buffer_};
 };
+
+// Throws RunFailure naming the file and its unit when the folder's `name`
+// is a pipe, a socket or a block device, which a run would wait on or
+// write a disk through: "Run-time error: the name is a device, pipe or
+// socket, not a regular file (unit 5, file "Graph.GNU")".
+void check_output_name(const std::filesystem::path& folder, const std::string& name, int unit);
 
 // Throws RunFailure, as a failed console write does, when the standard
 // output is a closed descriptor.

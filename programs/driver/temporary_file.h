@@ -4,6 +4,7 @@
 // one step.
 
 #include <filesystem>
+#include <string_view>
 
 namespace zmt::driver {
 
@@ -12,11 +13,25 @@ namespace zmt::driver {
 // console window does that): "Graph.dat.unfinished-4711-2".
 inline constexpr const char* kUnfinishedMark = ".unfinished-";
 
+struct TemporaryFile {
+  std::filesystem::path path;  // empty when none was created
+  int descriptor = -1;         // open for writing; the caller closes it
+  // remember_temporary's token, kept from before the file existed: a
+  // termination signal at any moment after its creation removes it. The
+  // caller forgets it once the file is renamed or removed.
+  int token = -1;
+};
+
 // Creates an empty file beside `path`, named by `path`'s file name, the mark,
-// the process id and a count; never one that exists already. It gets the
-// permission bits an ordinary create gives (0666 less the umask). Returns
-// its path, or an empty path with the system's error number in
-// `error_number` when it cannot be created.
-std::filesystem::path create_temporary_beside(const std::filesystem::path& path, int& error_number);
+// the process id and a count; never one that exists already, never through
+// a link. It gets the permission bits an ordinary create gives (0666 less
+// the umask). Returns its path, the descriptor that created it and its
+// token, or an empty path with the system's error number in `error_number`
+// when it cannot be created.
+TemporaryFile create_temporary_beside(const std::filesystem::path& path, int& error_number);
+
+// Whether `name` is a temporary file that create_temporary_beside makes for
+// a file named `file_name`: "Graph.dat.unfinished-4711-2" for "Graph.dat".
+bool is_temporary_of(std::string_view name, std::string_view file_name);
 
 }  // namespace zmt::driver

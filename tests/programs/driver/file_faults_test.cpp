@@ -21,6 +21,7 @@
 #include "tests/programs/support/program_test_support.h"
 #include "driver/record_file.h"
 #include "driver/run_failure.h"
+#include "driver/temporary_cleanup.h"
 #include "driver/temporary_file.h"
 
 namespace zmt::driver {
@@ -246,6 +247,62 @@ TEST(RecordFileInPlace, SymbolicLinkIsReplacedNotWrittenThrough) {
   EXPECT_EQ(dir.read("Function.dat"), "job file\r\n");
 }
 
+// The records go through the descriptor that created the temporary file: a
+// link put in its name's place meanwhile is not written through.
+TEST(RecordFileInPlace, WritesThroughTheDescriptorThatCreatedTheFile) {
+  testing::TempDir dir;
+  dir.write("Function.dat", "job file\r\n");
+  RecordFile file(dir.path(), "RESULTS", 3);
+  const std::vector<std::string> unfinished = unfinished_files(dir.path());
+  ASSERT_EQ(unfinished.size(), 1u);
+  fs::remove(dir.path() / unfinished[0]);
+  fs::create_symlink("Function.dat", dir.path() / unfinished[0]);
+  file.write_line(" report");
+  file.close();
+  EXPECT_EQ(dir.read("Function.dat"), "job file\r\n");
+}
+
+// A name that cannot take the finished file (here a folder put in its place
+// while the file was written) gives a message of its own, with the reason,
+// and the finished file goes.
+TEST(RecordFileInPlace, RenameThatFailsSaysTheFileCouldNotReplaceTheName) {
+  testing::TempDir dir;
+  RecordFile file(dir.path(), "RESULTS", 3);
+  file.write_line(" report");
+  fs::create_directories(dir.path() / "RESULTS" / "inside");
+  try {
+    file.close();
+    FAIL() << "the close did not fail";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "Run-time error: the finished file could not replace the file of this name: Is a directory (unit 3, "
+                 "file \"RESULTS\")");
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / "RESULTS" / "inside"));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+// The names of the temporary files of a name, and what only looks like one.
+TEST(TemporaryFileName, ProcessIdAndCountAfterTheMark) {
+  struct Case {
+    const char* name;
+    bool temporary;
+  };
+  for (const Case& c : {Case{"Graph.dat.unfinished-4711-2", true}, Case{"Graph.dat.unfinished-1-0", true},
+                        Case{"Graph.dat.unfinished-4711", false}, Case{"Graph.dat.unfinished--2", false},
+                        Case{"Graph.dat.unfinished-4711-", false}, Case{"Graph.dat.unfinished-4711-2x", false},
+                        Case{"Graph.dat.unfinished-a-2", false}, Case{"Graph.dat", false},
+                        Case{"Graph.data.unfinished-4711-2", false}, Case{"xGraph.dat.unfinished-4711-2", false}})
+    EXPECT_EQ(is_temporary_of(c.name, "Graph.dat"), c.temporary) << c.name;
+  int error_number = 0;
+  testing::TempDir dir;
+  const TemporaryFile created = create_temporary_beside(dir.path() / "Graph.dat", error_number);
+  ASSERT_GE(created.descriptor, 0) << error_number;
+  close(created.descriptor);
+  forget_temporary(created.token);
+  EXPECT_TRUE(is_temporary_of(created.path.filename().string(), "Graph.dat")) << created.path;
+}
+
 // Writes past `limit` bytes of any file fail with "File too large" (the
 // process's file-size limit, its signal ignored), as on a full disk.
 void limit_file_size(rlim_t limit) {
@@ -294,8 +351,9 @@ struct LimitedRun {
   std::string console;  // standard output and error
 };
 
-// Runs `program` in `dir` under the file-size limit. Its console goes
-// through a pipe, which the limit does not bound.
+// Runs `program` in `dir` under the file-size limit, with the limit's signal
+// at its default action, which ends a process: the program itself must
+// ignore it. Its console goes through a pipe, which the limit does not bound.
 LimitedRun run_with_file_size_limit(const std::string& program, const fs::path& dir, rlim_t limit) {
   const std::string executable = testing::program_path(program);
   int fds[2];
@@ -303,6 +361,7 @@ LimitedRun run_with_file_size_limit(const std::string& program, const fs::path& 
   const pid_t child = fork();
   if (child == 0) {
     limit_file_size(limit);
+    std::signal(SIGXFSZ, SIG_DFL);
     const int input = open("/dev/null", O_RDONLY);
     if (input < 0 || dup2(input, 0) < 0 || dup2(fds[1], 1) < 0 || dup2(fds[1], 2) < 0 || chdir(dir.c_str()) != 0)
       _exit(127);
@@ -331,7 +390,10 @@ struct FullDiskCase {
   rlim_t limit;      // bytes any one file may hold
   const char* file;  // the first file that does not fit
   int unit;
-  bool provisional;  // the file held the run's provisional text when its write began
+  // What the file holds after the run: the earlier run's content, the
+  // provisional text this run wrote before, or nothing (an earlier scan file
+  // is removed when the run starts).
+  enum { Earlier, Provisional, Removed } kept;
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
@@ -340,8 +402,8 @@ class FullDiskDuringRerun : public ::testing::TestWithParam<FullDiskCase> {};
 
 // A job run again when files no longer fit: the run ends with the message
 // naming the file, which keeps the whole content it had (the earlier run's,
-// or the provisional one this run wrote before), and no unfinished file is
-// left beside it.
+// or the provisional one this run wrote before; a scan file stays removed),
+// and no unfinished file is left beside it.
 TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
   const FullDiskCase& c = GetParam();
   testing::TempDir dir;
@@ -349,8 +411,9 @@ TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
   dir.write_records("ZMT.dat", testing::short_search_parameters());
   const testing::ProgramRun earlier = testing::run_program(c.program, dir);
   ASSERT_EQ(earlier.status, 0) << earlier.console;
-  const std::string before =
-      c.provisional ? exchange::text_record(exchange::kUnwrittenGraphItem) + "\r\n" : dir.read(c.file);
+  const std::string before = c.kept == FullDiskCase::Provisional
+                                 ? exchange::text_record(exchange::kUnwrittenGraphItem) + "\r\n"
+                                 : dir.read(c.file);
 
   const LimitedRun run = run_with_file_size_limit(c.program, dir.path(), c.limit);
   ASSERT_TRUE(run.exited) << "ended by a signal";
@@ -359,7 +422,10 @@ TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
                                std::to_string(c.unit) + ", file \"" + c.file + "\", record ";
   EXPECT_NE(testing::unwrapped(run.console).find(expected), std::string::npos) << run.console;
   EXPECT_TRUE(testing::messages_broken_after_blanks(run.console));
-  EXPECT_EQ(dir.read(c.file), before);
+  if (c.kept == FullDiskCase::Removed)
+    EXPECT_FALSE(dir.exists(c.file));
+  else
+    EXPECT_EQ(dir.read(c.file), before);
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")) || std::string(c.file) == "RESULTS");
   EXPECT_TRUE(unfinished_files(dir.path()).empty());
 }
@@ -368,10 +434,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FullDiskDuringRerun,
     // The files' sizes: the provisional report 338 bytes, a scan file 434,
     // "GRAPHIC.TXT" 74148; "Graph.dat" 60223, ZMT_HARM's 90297.
-    ::testing::Values(FullDiskCase{"ProvisionalReport", "ZMT_EXP", "exponential", 200, "RESULTS", 3, false},
-                      FullDiskCase{"ScanFile", "ZMT_EXP", "exponential", 400, "DATA_RES 1", 2, false},
-                      FullDiskCase{"GraphicTable", "ZMT_GAUSS", "gaussian", 70000, "GRAPHIC.TXT", 2, false},
-                      FullDiskCase{"GraphFile", "ZMT_HARM", "harmonic", 80000, "Graph.dat", 2, true}),
+    ::testing::Values(
+        FullDiskCase{"ProvisionalReport", "ZMT_EXP", "exponential", 200, "RESULTS", 3, FullDiskCase::Earlier},
+        FullDiskCase{"ScanFile", "ZMT_EXP", "exponential", 400, "DATA_RES 1", 2, FullDiskCase::Removed},
+        FullDiskCase{"GraphicTable", "ZMT_GAUSS", "gaussian", 70000, "GRAPHIC.TXT", 2, FullDiskCase::Earlier},
+        FullDiskCase{"GraphFile", "ZMT_HARM", "harmonic", 80000, "Graph.dat", 2, FullDiskCase::Provisional}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Names that are symbolic links to the job files and to a file outside the
@@ -444,7 +511,7 @@ const char* const kStaleScanFile =
     "   0.40000E+01   0.30000E+00\r\n   0.50000E+01   0.50000E+00\r\n fiN\r\n";
 
 // With no iteration the run writes no scan file and lists no extrema, with
-// or without a scan file of an earlier job beside it; that file stays as it was.
+// or without a scan file of an earlier job beside it, which the run removes.
 class NoIterations : public ::testing::TestWithParam<bool> {};
 
 TEST_P(NoIterations, ReportNoExtrema) {
@@ -462,10 +529,7 @@ TEST_P(NoIterations, ReportNoExtrema) {
   const std::string report = dir.read("RESULTS");
   EXPECT_NE(report.find(" MAXIMUN AND MINIMUM VALUES=            0\r\n"), std::string::npos) << report;
   EXPECT_EQ(report.find("THERE ARE A"), std::string::npos) << report;
-  if (stale_scan_file)
-    EXPECT_EQ(dir.read("DATA_RES 1"), kStaleScanFile);
-  else
-    EXPECT_FALSE(dir.exists("DATA_RES 1"));
+  EXPECT_FALSE(dir.exists("DATA_RES 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierScanFile, NoIterations, ::testing::Bool(),

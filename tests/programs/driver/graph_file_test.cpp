@@ -25,7 +25,8 @@ TEST(PairField, FourteenColumnsWithFiveSignificantDigits) {
 }
 
 // Two characters at least, as many as the number needs: every iteration of a
-// long search has a file of its own.
+// long search has a file of its own, and each such name is known as a scan
+// file's.
 TEST(ScanFileName, IterationInTwoCharactersOrAsManyAsItNeeds) {
   struct Case {
     std::int32_t iteration;
@@ -33,8 +34,16 @@ TEST(ScanFileName, IterationInTwoCharactersOrAsManyAsItNeeds) {
   };
   for (const Case& c : {Case{1, "DATA_RES 1"}, Case{9, "DATA_RES 9"}, Case{10, "DATA_RES10"}, Case{99, "DATA_RES99"},
                         Case{100, "DATA_RES100"}, Case{101, "DATA_RES101"}, Case{158, "DATA_RES158"},
-                        Case{1000, "DATA_RES1000"}, Case{2147483647, "DATA_RES2147483647"}})
+                        Case{1000, "DATA_RES1000"}, Case{2147483647, "DATA_RES2147483647"}}) {
     EXPECT_EQ(scan_file_name(c.iteration), c.name) << c.iteration;
+    EXPECT_TRUE(exchange::is_scan_file_name(c.name)) << c.name;
+  }
+  // What only looks like a scan file's name is none: a run that removes the
+  // earlier scan files leaves these.
+  for (const char* name : {"DATA_RES", "DATA_RES ", "DATA_RES 0", "DATA_RES00", "DATA_RES01", "DATA_RES 10",
+                           "DATA_RES  1", "DATA_RES1", "DATA_RES_notes", "DATA_RES 1.txt", "DATA_RES-1", "data_res 1",
+                           "DATA_RES2147483648", "DATA_RES99999999999", "XDATA_RES 1"})
+    EXPECT_FALSE(exchange::is_scan_file_name(name)) << name;
 }
 
 TEST(ScanFile, HeadPairsAndEndRecord) {

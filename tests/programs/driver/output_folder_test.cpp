@@ -1,0 +1,279 @@
+// The output files of a run as a whole: every run starts from a folder that
+// holds none of an earlier run's scan files or unfinished files, a name that
+// no file can be written to ends the run at its start, and a run ended by a
+// termination signal leaves no unfinished file.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/free_form_writer.h"
+#include "exchange/expansion_file.h"
+#include "exchange/graph_format.h"
+#include "driver/temporary_file.h"
+#include "tests/programs/support/program_test_support.h"
+
+extern char** environ;
+
+namespace zmt::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+void copy_example(const std::string& example, const testing::TempDir& dir) {
+  fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/" + example, dir.path(), fs::copy_options::recursive);
+}
+
+// The search of testing::short_search_parameters, with `niter` iterations
+// (the step stays above the tolerance for eight).
+std::vector<std::string> search_with_iterations(const std::string& niter) {
+  return exchange::expansion_records({"0.5", "10.0", "0", "3.0", "3", "12", niter});
+}
+
+// The names of the folder's entries that are scan files, or that hold `part`.
+std::vector<std::string> names_in(const fs::path& dir, const std::string& part) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (part.empty() ? exchange::is_scan_file_name(name) : name.find(part) != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+std::vector<std::string> scan_files(const fs::path& dir) { return names_in(dir, ""); }
+std::vector<std::string> unfinished_files(const fs::path& dir) { return names_in(dir, kUnfinishedMark); }
+
+struct RerunCase {
+  const char* name;
+  const char* niter;  // of the second run
+  bool refused;       // the second job is refused before its search
+  std::vector<std::string> scan_files;
+};
+
+void PrintTo(const RerunCase& c, std::ostream* out) { *out << c.name; }
+
+class RunAfterEightIterations : public ::testing::TestWithParam<RerunCase> {};
+
+// A run after an eight-iteration run: the folder holds the scan files of
+// this run alone, so that no viewer shows the earlier run's scan beside this
+// run's report.
+TEST_P(RunAfterEightIterations, LeavesOnlyItsOwnScanFiles) {
+  const RerunCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", search_with_iterations("8"));
+  const testing::ProgramRun earlier = testing::run_program("ZMT_EXP", dir);
+  ASSERT_EQ(earlier.status, 0) << earlier.console;
+  ASSERT_EQ(scan_files(dir.path()).size(), 8u);
+
+  dir.write_records("ZMT.dat", search_with_iterations(c.niter));
+  if (c.refused) {
+    std::vector<std::string> job = dir.lines("Function.dat");
+    job[1] = "20000";  // DATA NUMBER above the grid
+    dir.write_records("Function.dat", job);
+  }
+  const testing::ProgramRun run = testing::run_program("ZMT_EXP", dir);
+  EXPECT_EQ(run.status != 0, c.refused) << run.console;
+  EXPECT_EQ(testing::is_provisional_report(dir.read("RESULTS")), c.refused);
+  EXPECT_EQ(scan_files(dir.path()), c.scan_files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EarlierOutputs, RunAfterEightIterations,
+    ::testing::Values(RerunCase{"TwoIterations", "2", false, {"DATA_RES 1", "DATA_RES 2"}},
+                      RerunCase{"NoIteration", "0", false, {}},
+                      RerunCase{"RefusedJob", "2", true, {}}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// Files a killed run left unfinished go with the scan files; what only looks
+// like them stays, and so does a folder of a scan file's name.
+TEST(EarlierOutputs, UnfinishedFilesGoAndUnrelatedFilesStay) {
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", search_with_iterations("2"));
+  const std::vector<std::string> removed = {"RESULTS.unfinished-1-1", "Graph.GNU.unfinished-4711-12",
+                                            "DATA_RES 7.unfinished-9-0", "DATA_RES 9", "DATA_RES120"};
+  const std::vector<std::string> kept = {"DATA_RES_notes",       "RESULTS.bak",
+                                         "DATA_RES01",           "DATA_RES 0",
+                                         "RESULTS.unfinished-1", "RESULTS.unfinished-1-1.txt",
+                                         "notes.unfinished-1-1", "Function.dat.unfinished-1-1"};
+  for (const std::string& name : removed) dir.write(name, "earlier\r\n");
+  for (const std::string& name : kept) dir.write(name, "kept\r\n");
+  fs::create_symlink("/dev/null", dir.path() / "DATA_RES 8");
+  fs::create_directory(dir.path() / "DATA_RES 5");
+
+  const testing::ProgramRun run = testing::run_program("ZMT_EXP", dir);
+  ASSERT_EQ(run.status, 0) << run.console;
+  for (const std::string& name : removed) EXPECT_FALSE(dir.exists(name)) << name;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "DATA_RES 8")));
+  for (const std::string& name : kept) EXPECT_EQ(dir.read(name), "kept\r\n") << name;
+  EXPECT_TRUE(fs::is_directory(dir.path() / "DATA_RES 5"));
+  EXPECT_EQ(scan_files(dir.path()), (std::vector<std::string>{"DATA_RES 1", "DATA_RES 2", "DATA_RES 5"}));
+  EXPECT_EQ(unfinished_files(dir.path()), (std::vector<std::string>{
+                                              "Function.dat.unfinished-1-1", "RESULTS.unfinished-1",
+                                              "RESULTS.unfinished-1-1.txt", "notes.unfinished-1-1"}));
+}
+
+enum class NodeKind { Pipe, Socket };
+
+struct SpecialOutputCase {
+  const char* name;
+  const char* file;
+  NodeKind kind;
+  int unit;
+};
+
+void PrintTo(const SpecialOutputCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialFileAsOutputName : public ::testing::TestWithParam<SpecialOutputCase> {};
+
+// A named pipe or a socket of an output's name: the run would wait for a
+// reader when that file's turn comes, after the whole fit. It ends at its
+// start instead, naming the file, with the provisional report in place
+// (unless the report's own name is the pipe) and nothing else written.
+TEST_P(SpecialFileAsOutputName, EndsAtTheStartNamingTheFile) {
+  const SpecialOutputCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", testing::short_search_parameters());
+  const fs::path node = dir.path() / c.file;
+  if (c.kind == NodeKind::Pipe) {
+    ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+  } else {
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(node.native().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, node.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(sock);
+  }
+  const testing::TempDir aside;
+  const std::string command = "cd '" + dir.path().string() + "' && timeout 60 '" + testing::program_path("ZMT_EXP") +
+                              "' </dev/null >'" + (aside.path() / "console").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "124: the time limit ended the run";
+  std::string expected;  // the message as free-form records of 80 characters
+  for (const std::string& record :
+       core::free_form_records({"Run-time error: the name is a device, pipe or socket, not a regular file (unit " +
+                                std::to_string(c.unit) + ", file \"" + c.file + "\")"}))
+    expected += record + "\n";
+  EXPECT_EQ(aside.read("console"), expected);
+  if (std::string(c.file) != "RESULTS") {
+    EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+  }
+  EXPECT_FALSE(dir.exists("Graph.dat"));
+  EXPECT_TRUE(c.kind == NodeKind::Pipe ? fs::is_fifo(node) : fs::is_socket(node));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpecialFileAsOutputName,
+                         ::testing::Values(SpecialOutputCase{"GnuDataPipe", "Graph.GNU", NodeKind::Pipe, 5},
+                                           SpecialOutputCase{"ScanFilePipe", "DATA_RES 1", NodeKind::Pipe, 2},
+                                           SpecialOutputCase{"ReportPipe", "RESULTS", NodeKind::Pipe, 3},
+                                           SpecialOutputCase{"PlotScriptSocket", "Graph.PLT", NodeKind::Socket, 6}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// A pipe whose buffer is full: the first write to it waits until the test
+// ends the writer.
+struct FullPipe {
+  int read_end = -1;
+  int write_end = -1;
+  bool fill() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    read_end = fds[0];
+    write_end = fds[1];
+    const int flags = fcntl(write_end, F_GETFL);
+    if (fcntl(write_end, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+    const std::string block(4096, 'x');
+    while (write(write_end, block.data(), block.size()) > 0) {
+    }
+    // A byte at a time to the last free one.
+    while (write(write_end, "x", 1) == 1) {
+    }
+    return fcntl(write_end, F_SETFL, flags) == 0;
+  }
+  ~FullPipe() {
+    for (int fd : {read_end, write_end})
+      if (fd >= 0) close(fd);
+  }
+};
+
+class TerminationSignal : public ::testing::TestWithParam<int> {};
+
+// The "q" that a run writes on its standard error while "Graph.PLT" is
+// being written meets a full pipe and waits: the signal comes while the
+// file's temporary is open. The run removes it and ends by that signal;
+// "Graph.PLT" was never put in place.
+TEST_P(TerminationSignal, RemovesTheUnfinishedFileAndEndsByTheSignal) {
+  const int signal_number = GetParam();
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", testing::short_search_parameters());
+  FullPipe errors;
+  ASSERT_TRUE(errors.fill());
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, errors.write_end, 2);
+  posix_spawn_file_actions_addclose(&actions, errors.read_end);
+  posix_spawn_file_actions_addclose(&actions, errors.write_end);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  // The signals' default actions, whatever the test's own process does with them.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, s);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const std::string executable = testing::program_path("ZMT_EXP");
+  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(spawned, 0);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  bool writing = false;
+  while (!writing && std::chrono::steady_clock::now() < deadline) {
+    for (const std::string& name : unfinished_files(dir.path())) writing |= name.rfind("Graph.PLT", 0) == 0;
+    if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(pid, writing ? signal_number : SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(writing) << "\"Graph.PLT\" was never being written";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), signal_number);
+  EXPECT_EQ(unfinished_files(dir.path()), std::vector<std::string>{});
+  EXPECT_FALSE(dir.exists("Graph.PLT"));
+  EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& case_info) { return std::string(sigabbrev_np(case_info.param)); });
+
+}  // namespace
+}  // namespace zmt::driver
