@@ -29,6 +29,9 @@ frmPrincipal::frmPrincipal()
   buildMenu();
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
+  // It shows where every job is written; nothing reads it back, so a folder
+  // typed there would change nothing.
+  Text1->setReadOnly(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

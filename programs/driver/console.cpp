@@ -1,16 +1,15 @@
 #include "driver/console.h"
 
 #include <istream>
-#include <ostream>
 #include <string>
 
 #include "core/message_records.h"
 
 namespace zmt::driver {
 
-void console_pause(std::string_view message, std::istream& in, std::ostream& out) {
+void console_pause(std::string_view message, std::istream& in, RecordSink& out) {
   // The message and a line end, not a free-form record: no leading blank.
-  out << message << '\n' << std::flush;
+  out.write_line(message);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -10,8 +10,11 @@
 namespace zmt::driver {
 
 // Writes the message and waits for an empty line on the input. The end of the
-// input also ends the wait, so that a run nobody can answer goes on.
-void console_pause(std::string_view message, std::istream& in, std::ostream& out);
+// input also ends the wait, so that a run nobody can answer goes on. A
+// message that cannot be written ends the run as a record would, with its
+// reason: left unseen, it would leave the stream failed, and the next
+// record would fail without one.
+void console_pause(std::string_view message, std::istream& in, RecordSink& out);
 
 class Console {
  public:
@@ -28,7 +31,7 @@ class Console {
   // (core::message_records), not wherever the record width falls.
   void write_message(std::string_view message);
   // A numerical routine's pause (console_pause).
-  void pause(std::string_view message) { console_pause(message, in_, out_); }
+  void pause(std::string_view message) { console_pause(message, in_, records_); }
   std::ostream& out() { return out_; }
   std::ostream& errors() { return errors_; }
 

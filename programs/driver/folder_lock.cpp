@@ -5,19 +5,42 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
 
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
+namespace {
+
+// The folder by its full name: a run's folder is often ".".
+std::string folder_name(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path name = std::filesystem::absolute(folder, error).lexically_normal();
+  if (error) return folder.string();
+  if (!name.has_filename() && name.has_relative_path()) name = name.parent_path();
+  return name.string();
+}
+
+[[noreturn]] void fail_to_lock(const std::filesystem::path& folder, int error_number) {
+  throw RunFailure("Run-time error: cannot lock the folder \"" + folder_name(folder) +
+                   "\": " + std::strerror(error_number));
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
+  // flock needs a descriptor opened for reading or writing, and a folder
+  // opens for reading only (O_PATH descriptors take no lock).
   descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor_ < 0) return;
+  if (descriptor_ < 0) fail_to_lock(folder, errno);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-  const bool taken = errno == EWOULDBLOCK;
+  const int error_number = errno;
   close(descriptor_);
   descriptor_ = -1;
-  if (taken) throw RunFailure(kFolderTaken);
+  if (error_number == EWOULDBLOCK) throw RunFailure(kFolderTaken);
+  fail_to_lock(folder, error_number);
 }
 
 FolderLock::~FolderLock() {

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zmt::driver {
@@ -39,6 +41,20 @@ bool write_without_broken_pipe(int fd, const std::string& record) {
   return !reader_gone;
 }
 
+// A descriptor of its own, non-blocking, onto what `fd` writes to: the
+// system's link to `fd` opened anew is a new open file, whose file status
+// nobody else sees. -1 when it cannot be had (a pipe whose reader has gone;
+// a system without /proc), and the channel then writes nothing rather than
+// risk waiting.
+int private_nonblocking_descriptor(int fd) {
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  int own;
+  do {
+    own = open(link.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  } while (own < 0 && errno == EINTR);
+  return own;
+}
+
 }  // namespace
 
 int progress_descriptor(const char* value) {
@@ -54,9 +70,25 @@ int progress_descriptor(const char* value) {
   return fd;
 }
 
-ProgressChannel::ProgressChannel(int fd, std::chrono::milliseconds interval)
-    : enabled_(fd >= 0), interval_(interval), fd_(fd) {
-  if (enabled_) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+ProgressChannel::ProgressChannel(int fd, std::chrono::milliseconds interval) : enabled_(fd >= 0), interval_(interval) {
+  struct stat status {};
+  if (!enabled_ || fstat(fd, &status) != 0) return;
+  if (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode)) {
+    fd_ = fd;  // a write to a file waits for no reader
+  } else if (S_ISSOCK(status.st_mode)) {
+    fd_ = fd;  // each send is told not to wait
+    socket_ = true;
+  } else {
+    // A pipe, or a device such as a terminal: making `fd` non-blocking would
+    // make every descriptor of its open file non-blocking, in this process
+    // and in the others that share it, also after the run.
+    fd_ = private_nonblocking_descriptor(fd);
+    own_descriptor_ = fd_ >= 0;
+  }
+}
+
+ProgressChannel::~ProgressChannel() {
+  if (own_descriptor_) close(fd_);
 }
 
 void ProgressChannel::begin_iteration(std::int32_t iteration, std::int32_t iterations, std::int32_t trials) {
@@ -78,7 +110,20 @@ void ProgressChannel::write_record() {
   if (fd_ < 0) return;
   last_write_ = std::chrono::steady_clock::now();
   // A full pipe drops the record; a reader that has gone ends the channel.
-  if (!write_without_broken_pipe(fd_, exchange::progress_record(progress_))) fd_ = -1;
+  if (!write_without_waiting(exchange::progress_record(progress_))) {
+    if (own_descriptor_) close(fd_);
+    own_descriptor_ = false;
+    fd_ = -1;
+  }
+}
+
+bool ProgressChannel::write_without_waiting(const std::string& record) {
+  if (!socket_) return write_without_broken_pipe(fd_, record);
+  ssize_t sent;
+  do {
+    sent = send(fd_, record.data(), record.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  return !(sent < 0 && errno == EPIPE);
 }
 
 }  // namespace zmt::driver

@@ -4,14 +4,17 @@
 // (exchange/search_progress.h). Without that variable, or when it names no
 // descriptor open for writing, nothing is written and nothing changes.
 //
-// Writes never wait and never end the run: the descriptor is made
-// non-blocking, a record that does not fit is dropped (a later one carries a
-// later count), and a reader that has gone closes the channel without the
-// broken-pipe signal.
+// Writes never wait and never end the run: a record that does not fit is
+// dropped (a later one carries a later count), and a reader that has gone
+// closes the channel without the broken-pipe signal. The named descriptor's
+// open file may be shared with other descriptors and processes (`3>&1`
+// shares it with the standard output), so its file status is left as it is:
+// a pipe or terminal is written through a descriptor of the channel's own.
 
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "exchange/search_progress.h"
 
@@ -25,6 +28,7 @@ class ProgressChannel {
  public:
   // Writes to `fd`; a negative one makes a channel that writes nothing.
   explicit ProgressChannel(int fd, std::chrono::milliseconds interval = kProgressInterval);
+  ~ProgressChannel();
   ProgressChannel(const ProgressChannel&) = delete;
   ProgressChannel& operator=(const ProgressChannel&) = delete;
 
@@ -36,11 +40,14 @@ class ProgressChannel {
   void trial_done();
 
  private:
-  void write_record();  // with the lock held
+  void write_record();                                    // with the lock held
+  bool write_without_waiting(const std::string& record);  // false when the reader has gone
 
   const bool enabled_;
   const std::chrono::milliseconds interval_;
-  int fd_;
+  int fd_ = -1;
+  bool own_descriptor_ = false;  // fd_ is the channel's, closed with it
+  bool socket_ = false;
   std::mutex mutex_;
   exchange::SearchProgress progress_;
   std::chrono::steady_clock::time_point last_write_;

@@ -40,10 +40,12 @@ void RecordSink::write_line(std::string_view text) {
 namespace {
 std::string reason(int error_number) { return error_number != 0 ? std::strerror(error_number) : std::string(); }
 
-// The console's failure: its message can only go to the standard error.
+// The console's failure: its message can only go to the standard error. A
+// stream that failed earlier, where nobody looked, fails again without
+// writing and so without the system's reason.
 [[noreturn]] void fail_to_write_console(int error_number) {
-  const std::string why = reason(error_number);
-  throw RunFailure("Run-time error: cannot write a record to the console" + (why.empty() ? why : ": " + why));
+  const std::string why = error_number != 0 ? reason(error_number) : "the system gave no reason";
+  throw RunFailure("Run-time error: cannot write a record to the console: " + why);
 }
 }  // namespace
 

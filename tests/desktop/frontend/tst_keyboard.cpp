@@ -270,9 +270,11 @@ void TestKeyboard::leavingTheBarGivesTheKeyboardBack() {
   QVERIFY(!bar->activeAction());
   QVERIFY(main_->Text1->hasFocus());
   QVERIFY(!loadedForm<Parameters>());
-  // Typing goes to the box again.
-  QTest::keyClicks(QApplication::focusWidget(), "x");
-  QVERIFY(main_->Text1->text().endsWith('x'));
+  // Keys go to the box again: the read-only box selects its text.
+  QVERIFY(!main_->Text1->text().isEmpty());
+  main_->Text1->deselect();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(main_->Text1->selectedText(), main_->Text1->text());
 }
 
 }  // namespace zmt::frontend

@@ -107,6 +107,16 @@ void TestShell::mainWindowShowsTheProgramDirectory() {
   QCOMPARE(session::directorio, expected);
   QCOMPARE(main->Text1->text(), expected);
   QVERIFY(session::directorio.endsWith('/'));
+  // Only shown: nothing reads the box back, so typing into it changes nothing.
+  QVERIFY(main->Text1->isReadOnly());
+  main->Text1->setFocus();
+  QTest::keyClick(main->Text1, Qt::Key_End);
+  QTest::keyClicks(main->Text1, "other/");
+  QTest::keyClick(main->Text1, Qt::Key_Backspace);
+  QTest::keyClick(main->Text1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(main->Text1, Qt::Key_Delete);
+  QCOMPARE(main->Text1->text(), expected);
+  QCOMPARE(session::directorio, expected);
 }
 
 void TestShell::menuBarHasTheItemsInOrder() {

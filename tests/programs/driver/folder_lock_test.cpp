@@ -1,12 +1,15 @@
 // One fitting program at a time in a folder: a second one started while the
 // first runs ends at once with exit status 1 and touches nothing, and the
-// first one's files come out as those of a run alone.
+// first one's files come out as those of a run alone. A folder that cannot
+// be locked ends the run in the same way, naming the folder and the reason.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +17,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
+#include "core/free_form_writer.h"
 #include "driver/folder_lock.h"
 #include "driver/run_failure.h"
 #include "tests/programs/support/program_test_support.h"
@@ -170,6 +175,101 @@ TEST(FolderLock, IsTheRunsUntilItEnds) {
   }
   EXPECT_NO_THROW(FolderLock{dir.path()});
   EXPECT_TRUE(fs::is_empty(dir.path()));  // no lock file left behind
+}
+
+std::string cannot_lock(const fs::path& folder, const std::string& reason) {
+  return "Run-time error: cannot lock the folder \"" + folder.string() + "\": " + reason;
+}
+
+struct UnlockableCase {
+  const char* title;
+  const char* name;  // in the test's folder
+  const char* reason;
+};
+void PrintTo(const UnlockableCase& c, std::ostream* out) { *out << c.title; }
+
+class UnlockableFolder : public ::testing::TestWithParam<UnlockableCase> {};
+
+TEST_P(UnlockableFolder, IsRefusedWithItsNameAndTheReason) {
+  const UnlockableCase& c = GetParam();
+  const testing::TempDir dir;
+  dir.write("file", "");
+  const fs::path folder = dir.path() / c.name;
+  try {
+    const FolderLock lock(folder);
+    FAIL() << "locked";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.what(), cannot_lock(folder, c.reason));
+    EXPECT_EQ(failure.exit_status(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnlockableFolder,
+                         ::testing::Values(UnlockableCase{"Missing", "missing", "No such file or directory"},
+                                           UnlockableCase{"AFile", "file", "Not a directory"}),
+                         [](const auto& case_info) { return std::string(case_info.param.title); });
+
+// The user the test runs the program as: an unprivileged one when the test
+// runs as root, whom permissions do not stop.
+constexpr uid_t kUnprivileged = 65534;
+
+// Exit statuses of the child before it becomes the program.
+constexpr int kFolderReadable = 125;  // the permissions do not stop this user
+constexpr int kCannotRun = 126;       // the user may not run the program
+
+// Runs `program` in `folder` as the unprivileged user (as itself when not
+// root), its console into `console`; the exit status.
+int run_as_user(const std::string& program, const fs::path& folder, const fs::path& console) {
+  const std::string executable = testing::program_path(program);
+  const bool root = geteuid() == 0;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (out < 0 || in < 0) _exit(kCannotRun);
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0))
+      _exit(kCannotRun);
+    if (chdir(folder.c_str()) != 0 || access(executable.c_str(), X_OK) != 0) _exit(kCannotRun);
+    const int probe = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (probe >= 0) _exit(kFolderReadable);
+    if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(kCannotRun);
+    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+    execv(executable.c_str(), argv);
+    _exit(kCannotRun);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder the user may write and search but not read (mode 0300): the lock
+// cannot be taken there, and a run without it could meet a second program.
+TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
+  const testing::TempDir dir;
+  const fs::path job = dir.path() / "job";
+  fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/exponential", job, fs::copy_options::recursive);
+  dir.write_records("job/ZMT.dat", testing::short_search_parameters());
+  const auto before = folder_state(job);
+  if (geteuid() == 0) {
+    // The unprivileged user reaches the job through the test's folder and
+    // owns it, with its files.
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(chown(job.c_str(), kUnprivileged, kUnprivileged), 0);
+    for (const auto& entry : fs::directory_iterator(job))
+      ASSERT_EQ(chown(entry.path().c_str(), kUnprivileged, kUnprivileged), 0);
+  }
+  fs::permissions(job, fs::perms::owner_write | fs::perms::owner_exec);
+  const testing::TempDir aside;
+  const int status = run_as_user("ZMT_EXP", job, aside.path() / "console");
+  fs::permissions(job, fs::perms::owner_all);  // readable again, for the test and its clean-up
+  if (status == kFolderReadable) GTEST_SKIP() << "the permissions of a folder do not stop this user";
+  if (status == kCannotRun) GTEST_SKIP() << "cannot run the program as a user whom the permissions stop";
+  EXPECT_EQ(status, 1);
+  std::string message;  // a console record, as long as the folder's name makes it
+  for (const std::string& record : core::free_form_records({cannot_lock(fs::canonical(job), "Permission denied")}))
+    message += record + "\n";
+  EXPECT_EQ(aside.read("console"), message);
+  EXPECT_TRUE(folder_state(job) == before) << "the program changed the folder";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <ostream>
+#include <streambuf>
 #include <sstream>
 #include <string>
 
@@ -81,15 +84,48 @@ TEST_F(NumericPrompts, AStopEndsTheRunWithStatusTwoAfterThePausesBeforeIt) {
 TEST(ConsolePause, WaitsForAnEmptyLineOrTheEndOfInput) {
   std::istringstream answered("something\n\nafter\n");
   std::ostringstream out;
-  console_pause("singular matrix in gaussj", answered, out);
+  RecordSink console(out, "\n", true);
+  console_pause("singular matrix in gaussj", answered, console);
   EXPECT_EQ(out.str(), "singular matrix in gaussj\n");  // the message and a line end
   std::string rest;
   std::getline(answered, rest);
   EXPECT_EQ(rest, "after");  // the wait ended at the empty line
 
   std::istringstream nobody("");
-  console_pause("Too many steps in qromb", nobody, out);  // returns instead of waiting forever
+  console_pause("Too many steps in qromb", nobody, console);  // returns instead of waiting forever
   SUCCEED();
+}
+
+// An output whose every write fails as a full disk does.
+class FullOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+};
+
+// A pause whose message cannot be written ends the run with the system's
+// reason and waits for nothing; a console that failed before, unseen, fails
+// with a reason too.
+TEST(ConsolePause, AMessageThatCannotBeWrittenEndsTheRunWithItsReason) {
+  FullOutput full;
+  std::ostream out(&full);
+  RecordSink console(out, "\n", true);
+  std::istringstream answered("\nafter\n");
+  try {
+    console_pause("singular matrix in gaussj", answered, console);
+    FAIL() << "the pause went on";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(), "Run-time error: cannot write a record to the console: No space left on device");
+  }
+  EXPECT_EQ(answered.tellg(), 0) << "the pause waited for an answer";
+  try {
+    console.write({std::string("ERROR IN Ropt: "), 0.5});
+    FAIL() << "a failed console was written";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(), "Run-time error: cannot write a record to the console: the system gave no reason");
+  }
 }
 
 // A model whose tabulation meets a stop, as a fit's integral would.

@@ -40,16 +40,20 @@ ShellRun run_exp_with(const testing::TempDir& dir, const std::string& setup, con
   return run;
 }
 
-void copy_exponential_example(const testing::TempDir& dir) {
+// A search from r0 = 0 pauses at the initial fit's singular matrix before
+// its first record.
+void copy_exponential_example(const testing::TempDir& dir, bool pausing = false) {
   fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/exponential", dir.path(), fs::copy_options::recursive);
-  dir.write_records("ZMT.dat", testing::short_search_parameters());
+  dir.write_records("ZMT.dat",
+                    pausing ? testing::short_search_parameters("0.0", "10.0") : testing::short_search_parameters());
 }
 
 struct OutputCase {
   const char* title;
   const char* redirection;
   const char* reason;
-  bool written_before;  // the console failed at its first record; else before anything was written
+  bool written_before;   // the console failed at its first record; else before anything was written
+  bool pausing = false;  // its first console write is a pause's message
 };
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.title; }
 
@@ -58,7 +62,7 @@ class UnwritableStandardOutput : public ::testing::TestWithParam<OutputCase> {};
 TEST_P(UnwritableStandardOutput, EndsWithStatusOneAndTheMessageOnStandardError) {
   const OutputCase& c = GetParam();
   testing::TempDir dir;
-  copy_exponential_example(dir);
+  copy_exponential_example(dir, c.pausing);
   const ShellRun run = run_exp_with(dir, "", c.redirection);
   ASSERT_TRUE(run.exited) << "ended by a signal";
   EXPECT_EQ(run.status, 1) << run.errors;
@@ -71,6 +75,8 @@ TEST_P(UnwritableStandardOutput, EndsWithStatusOneAndTheMessageOnStandardError) 
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableStandardOutput,
                          ::testing::Values(OutputCase{"FullDisk", ">/dev/full", "No space left on device", true},
+                                           OutputCase{"FullDiskAtAPause", ">/dev/full", "No space left on device", true,
+                                                      true},
                                            // Seen before the run opens a file that would take its place.
                                            OutputCase{"ClosedDescriptor", ">&-", "Bad file descriptor", false}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });

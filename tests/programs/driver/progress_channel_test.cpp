@@ -11,7 +11,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 #include <unistd.h>
 
@@ -20,6 +23,8 @@
 #include "exchange/expansion_file.h"
 #include "exchange/search_progress.h"
 #include "tests/programs/support/program_test_support.h"
+
+extern char** environ;
 
 namespace zmt::driver {
 namespace {
@@ -100,20 +105,28 @@ TEST(ProgressChannel, TrialsOnManyThreadsAreCountedInOrder) {
 
 TEST(ProgressChannel, RecordsBetweenTheFirstAndLastAreSpacedInTime) {
   Pipe pipe;
-  ProgressChannel channel(pipe.writer(), std::chrono::hours(1));
-  channel.begin_iteration(1, 2, 100);
-  for (int j = 0; j < 100; ++j) channel.trial_done();
-  channel.begin_iteration(2, 2, 100);
+  {
+    ProgressChannel channel(pipe.writer(), std::chrono::hours(1));
+    channel.begin_iteration(1, 2, 100);
+    for (int j = 0; j < 100; ++j) channel.trial_done();
+    channel.begin_iteration(2, 2, 100);
+  }
   EXPECT_EQ(records_of(drained(pipe)), (std::vector<SearchProgress>{{1, 2, 0, 100}, {1, 2, 100, 100}, {2, 2, 0, 100}}));
 }
 
+// The pipe's own descriptor stays blocking: another descriptor or process
+// may share its open file.
 TEST(ProgressChannel, AFullPipeDropsRecordsWithoutWaiting) {
   Pipe pipe;
   ASSERT_GT(fcntl(pipe.writer(), F_SETPIPE_SZ, 4096), 0);
+  const int flags = fcntl(pipe.writer(), F_GETFL);
   constexpr int kTrials = 20000;  // far more records than the pipe holds
-  ProgressChannel channel(pipe.writer(), std::chrono::milliseconds(0));
-  channel.begin_iteration(1, 1, kTrials);
-  for (int j = 0; j < kTrials; ++j) channel.trial_done();  // would hang on a blocking write
+  {
+    ProgressChannel channel(pipe.writer(), std::chrono::milliseconds(0));
+    channel.begin_iteration(1, 1, kTrials);
+    for (int j = 0; j < kTrials; ++j) channel.trial_done();  // would hang on a blocking write
+    EXPECT_EQ(fcntl(pipe.writer(), F_GETFL), flags);
+  }
   const std::vector<SearchProgress> records = records_of(drained(pipe));
   ASSERT_FALSE(records.empty());
   EXPECT_LT(records.size(), static_cast<std::size_t>(kTrials));
@@ -123,10 +136,10 @@ TEST(ProgressChannel, AFullPipeDropsRecordsWithoutWaiting) {
 
 TEST(ProgressChannel, AReaderThatHasGoneNeitherEndsTheRunNorLeavesTheSignal) {
   Pipe pipe;
-  pipe.closeReader();
   ProgressChannel channel(pipe.writer(), std::chrono::milliseconds(0));
-  channel.begin_iteration(1, 1, 10);  // the default action of the signal would end this test program
-  for (int j = 0; j < 10; ++j) channel.trial_done();
+  channel.begin_iteration(1, 1, 10);
+  pipe.closeReader();
+  for (int j = 0; j < 10; ++j) channel.trial_done();  // the default action of the signal would end this test program
   sigset_t pending;
   sigpending(&pending);
   EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
@@ -243,6 +256,98 @@ TEST(ProgressChannelRecords, EveryIterationFromItsFirstTrialToItsLastInOrder) {
         records.end());
   }
   EXPECT_EQ(records.back(), (SearchProgress{kIterations, kIterations, kSearchPoints, kSearchPoints}));
+}
+
+// What ZMT_EXP on four threads in `dir` writes to a pipe that is both its
+// standard output and, through a second descriptor, its progress channel
+// (`ZMT_PROGRESS_FD=3 3>&1`), read while it runs; the file status of the
+// pipe's writing end, which the test shares with the program, when it has
+// ended.
+struct SharedRun {
+  int status = -1;
+  std::string output, errors;
+  int flags_before = -1, flags_after = -1;
+};
+SharedRun run_sharing_standard_output(const fs::path& dir) {
+  SharedRun run;
+  Pipe pipe;
+  run.flags_before = fcntl(pipe.writer(), F_GETFL);
+  const std::string errors = (dir / "../errors").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe.writer(), 1);
+  posix_spawn_file_actions_adddup2(&actions, pipe.writer(), 3);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  std::vector<std::string> settings = {std::string(exchange::kProgressVariable) + "=3", "OMP_NUM_THREADS=4"};
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text(*entry);
+    if (text.rfind(exchange::kProgressVariable + std::string("="), 0) != 0 && text.rfind("OMP_NUM_THREADS=", 0) != 0)
+      environment.push_back(*entry);
+  }
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  const std::string executable = testing::program_path("ZMT_EXP");
+  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(spawned, 0);
+  if (spawned != 0) return run;
+  // The test keeps the writing end open: the output is read while the
+  // program runs, and what is left once it has ended.
+  bool ended = false;
+  for (;;) {
+    pollfd ready{pipe.reader(), POLLIN, 0};
+    if (poll(&ready, 1, ended ? 0 : 100) > 0) {
+      char buffer[4096];
+      const ssize_t n = read(pipe.reader(), buffer, sizeof buffer);
+      if (n > 0) run.output.append(buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (ended) break;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ended = true;
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+  }
+  run.flags_after = fcntl(pipe.writer(), F_GETFL);
+  run.errors = testing::read_file(errors);
+  return run;
+}
+
+TEST(ProgressChannelSharedWithStandardOutput, ChangesNothing) {
+  testing::TempDir dir;
+  const fs::path plain = dir.path() / "plain" / "job";
+  const fs::path shared = dir.path() / "shared" / "job";
+  prepare(plain);
+  prepare(shared);
+  const RunOutput expected = run_in(plain, "", false);
+  ASSERT_EQ(expected.status, 0) << expected.console;
+  const SharedRun run = run_sharing_standard_output(shared);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.flags_after, run.flags_before) << "the shared open file's status was changed";
+  EXPECT_EQ(run.flags_after & O_NONBLOCK, 0);
+  EXPECT_EQ(run.errors, expected.errors);
+  // Each record and each console line is written whole at once: the lines
+  // of the two come one after the other.
+  std::string console;
+  int progress_records = 0;
+  std::size_t start = 0;
+  while (start < run.output.size()) {
+    const std::size_t end = std::min(run.output.find('\n', start), run.output.size());
+    const std::string_view line = std::string_view(run.output).substr(start, end - start);
+    if (exchange::parse_progress_record(line))
+      ++progress_records;
+    else
+      console.append(line).append(end < run.output.size() ? "\n" : "");
+    start = end + 1;
+  }
+  EXPECT_GT(progress_records, 0);
+  EXPECT_EQ(without_time_line(console), without_time_line(expected.console));
 }
 
 }  // namespace
