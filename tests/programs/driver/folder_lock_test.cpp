@@ -20,7 +20,6 @@
 #include <ostream>
 #include <string>
 
-#include "core/free_form_writer.h"
 #include "driver/folder_lock.h"
 #include "driver/run_failure.h"
 #include "tests/programs/support/program_test_support.h"
@@ -265,10 +264,10 @@ TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
   if (status == kFolderReadable) GTEST_SKIP() << "the permissions of a folder do not stop this user";
   if (status == kCannotRun) GTEST_SKIP() << "cannot run the program as a user whom the permissions stop";
   EXPECT_EQ(status, 1);
-  std::string message;  // a console record, as long as the folder's name makes it
-  for (const std::string& record : core::free_form_records({cannot_lock(fs::canonical(job), "Permission denied")}))
-    message += record + "\n";
-  EXPECT_EQ(aside.read("console"), message);
+  // As many console lines as the folder's name makes it.
+  const std::string console = aside.read("console");
+  EXPECT_EQ(testing::unwrapped(console), " " + cannot_lock(fs::canonical(job), "Permission denied") + "\n");
+  EXPECT_TRUE(testing::messages_broken_after_blanks(console));
   EXPECT_TRUE(folder_state(job) == before) << "the program changed the folder";
 }
 
