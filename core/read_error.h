@@ -34,9 +34,9 @@ struct ReadError {
 
   // "Run-time error: end of file (unit 1, file "ZMT.dat", record 14)",
   // "Run-time error: bad integer "abc" for DATA NUMBER (unit 1, file
-  // "Function.dat", record 2)". The offending text is shown as escaped
-  // shows a value, the file's name as escaped_path shows a name, so that
-  // nothing cuts the message short or hides in it. An end of file in a file
+  // "Function.dat", record 2)". The offending text is shown by escaped(),
+  // the file's name by escaped_path(), so that nothing cuts the message
+  // short or hides in it. An end of file in a file
   // whose lines end in carriage returns alone says so
   // (kCarriageReturnLinesNote).
   std::string message() const;

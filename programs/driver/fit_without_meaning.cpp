@@ -4,9 +4,11 @@
 #include <cstddef>
 
 #include "core/number_text.h"
+#include "core/text_fields.h"
 #include "exchange/report_file.h"
 
 namespace zmt::driver {
+using core::quoted;
 using core::real_to_string;
 
 namespace {
@@ -14,8 +16,6 @@ namespace {
 // What makes the integrals see the function only where it is 0.
 const char* const kUnseenFunctionCauses =
     "(a function much narrower than its grid, or tabulated only below the searched r0)";
-
-std::string quoted(const char* file) { return std::string("\"") + file + "\""; }
 
 // "file "A"", "file "A", also "B"", "file "A", also "B" and "C"", ...
 std::string files_holding(const std::vector<NonFiniteValue>& values) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/text_fields.h"
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
@@ -24,15 +25,16 @@ std::string folder_name(const std::filesystem::path& folder) {
 }
 
 [[noreturn]] void fail_to_lock(const std::filesystem::path& folder, int error_number) {
-  throw RunFailure("Run-time error: cannot lock the folder \"" + folder_name(folder) +
-                   "\": " + std::strerror(error_number));
+  throw RunFailure("Run-time error: cannot lock the folder " + core::quoted(core::escaped_path(folder_name(folder))) +
+                   ": " + std::strerror(error_number));
 }
 
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   // flock needs a descriptor opened for reading or writing, and a folder
-  // opens for reading only (O_PATH descriptors take no lock).
+  // opens for reading only (O_PATH descriptors take no lock): a folder that
+  // may not be read could hold two runs at once.
   descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) fail_to_lock(folder, errno);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
@@ -40,7 +42,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   close(descriptor_);
   descriptor_ = -1;
   if (error_number == EWOULDBLOCK) throw RunFailure(kFolderTaken);
-  fail_to_lock(folder, error_number);
+  // A file system without such locks (NFS takes an exclusive lock only on a
+  // descriptor open for writing) runs without one, as it always has.
 }
 
 FolderLock::~FolderLock() {

@@ -11,14 +11,14 @@ inline constexpr const char* kFolderTaken = "another fitting program is running 
 // An advisory lock on the folder itself, held while the object
 // lives. It leaves no file behind, and the system releases it when the
 // program ends in any way. The lock needs the folder opened for reading: a
-// folder that the program may write and search but not read, like one that
-// cannot be locked for any other reason, ends the run, since two programs
-// could then run in it at once.
+// folder that the program may write and search but not read ends the run,
+// since two programs could then run in it at once. A file system that takes
+// no such lock (NFS, for a folder) runs without it.
 class FolderLock {
  public:
   // Throws RunFailure with kFolderTaken when another program holds the lock,
   // and with a message naming the folder and the system's reason when the
-  // folder cannot be opened or locked.
+  // folder cannot be opened.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -15,7 +15,8 @@ namespace zmt::driver {
 void remove_earlier_outputs(const std::filesystem::path& folder);
 
 // Throws RunFailure naming the first output name of the folder, scan files
-// included, that is a pipe, a socket or a block device (check_output_name).
+// included, that is a pipe, a socket or a block device (check_output_name),
+// or, of the names every run writes, a folder.
 void check_output_names(const std::filesystem::path& folder);
 
 }  // namespace zmt::driver

@@ -36,8 +36,10 @@ std::optional<NonFiniteValue> write_gnu_data(const std::filesystem::path& folder
   NonFiniteWatch watch(kGnuDataFile);
   for (std::size_t i = 1; i <= c.ndata; ++i) {
     const double r = c.grid.r[i - 1];
-    file.write_line(real_to_string(r) + "   " + real_to_string(watch(c.grid.f[i - 1] / c.sum_f, Curve::Original, r)) +
-                    "   " + real_to_string(watch(fitted_column(c, r), Curve::Fitted, r)));
+    // In the order of the columns: the watch keeps the first it sees.
+    const double original = watch(c.grid.f[i - 1] / c.sum_f, Curve::Original, r);
+    const double fitted = watch(fitted_column(c, r), Curve::Fitted, r);
+    file.write_line(real_to_string(r) + "   " + real_to_string(original) + "   " + real_to_string(fitted));
   }
   file.close();
   return watch.first();

@@ -45,14 +45,18 @@ bool write_without_broken_pipe(int fd, const std::string& record) {
 // system's link to `fd` opened anew is a new open file, whose file status
 // nobody else sees. -1 when it cannot be had (a pipe whose reader has gone;
 // a system without /proc), and the channel then writes nothing rather than
-// risk waiting.
+// risk waiting. Never 0, 1 or 2: with the console closed, the open would
+// take its number, and the console's records would go to the channel.
 int private_nonblocking_descriptor(int fd) {
   const std::string link = "/proc/self/fd/" + std::to_string(fd);
   int own;
   do {
     own = open(link.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (own < 0 && errno == EINTR);
-  return own;
+  if (own < 0 || own > STDERR_FILENO) return own;
+  const int above_console = fcntl(own, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  close(own);
+  return above_console;
 }
 
 }  // namespace

@@ -63,7 +63,11 @@ void remove_temporaries_on_termination() {
     if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = remove_temporaries_and_end;
+    // Another of these signals waits until the files are gone; this one
+    // stays open, for the handler's own raise.
     sigemptyset(&action.sa_mask);
+    for (const int other : {SIGTERM, SIGINT, SIGHUP})
+      if (other != signal_number) sigaddset(&action.sa_mask, other);
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
     sigaction(signal_number, &action, nullptr);
   }

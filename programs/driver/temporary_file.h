@@ -9,8 +9,9 @@
 namespace zmt::driver {
 
 // Marks the name of a file that a run began and never put in place. Such a
-// file is left only when the program is killed while writing (closing its
-// console window does that): "Graph.dat.unfinished-4711-2".
+// file is left only when the program ends while writing by a signal it
+// cannot catch (SIGKILL, a crash): "Graph.dat.unfinished-4711-2". The next
+// run in the folder removes it.
 inline constexpr const char* kUnfinishedMark = ".unfinished-";
 
 struct TemporaryFile {

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/integer_power.h"
+#include "core/number_text.h"
+#include "driver/model.h"
+#include "driver/run_failure.h"
 #include "models/analytic_job.h"
 
 namespace zmt::models {
@@ -42,10 +45,17 @@ void TrimmedExponentialModel::take_job(const exchange::AnalyticJob& job) {
 void TrimmedExponentialModel::check_r_last() const {
   // The unswitched sum runs on below r_last - delta, beyond r_last when
   // delta is negative.
-  if (box_type != 0 && r_last - delta > 0.0)
-    check_grid_extent(r_last);
-  else
+  if (box_type == 0 || !(delta < 0.0)) {
     check_last_r(r_last);
+  } else if (r_last - delta > 0.0) {
+    check_grid_extent(r_last);
+  } else {
+    using core::real_to_string;
+    throw driver::RunFailure("Input refused: LAST VALUE OF R - DELTA VALUE = " + real_to_string(r_last) + " - (" +
+                             real_to_string(delta) +
+                             ") is not above the first abscissa r = 0; the function would have no range (" +
+                             driver::kJobFile + ")");
+  }
 }
 
 Tabulation TrimmedExponentialModel::tabulate_model() const {

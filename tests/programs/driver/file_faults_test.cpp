@@ -49,7 +49,7 @@ void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
 class FolderInPlaceOfFile : public ::testing::TestWithParam<FolderCase> {};
 
 // The run stops with a message naming the file and what is wrong with it,
-// and the report keeps its provisional text.
+// before its search, and the report keeps its provisional text.
 TEST_P(FolderInPlaceOfFile, EndsTheRunNamingTheFile) {
   const FolderCase& c = GetParam();
   testing::TempDir dir;
@@ -63,6 +63,7 @@ TEST_P(FolderInPlaceOfFile, EndsTheRunNamingTheFile) {
   EXPECT_TRUE(testing::messages_broken_after_blanks(run.raw_console));
   EXPECT_EQ(run.console.find("end of file"), std::string::npos) << run.console;
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+  EXPECT_FALSE(dir.exists("DATA_RES 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

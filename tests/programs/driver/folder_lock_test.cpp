@@ -184,6 +184,7 @@ struct UnlockableCase {
   const char* title;
   const char* name;  // in the test's folder
   const char* reason;
+  const char* shown_name = nullptr;  // as the message shows it, when not as it is
 };
 void PrintTo(const UnlockableCase& c, std::ostream* out) { *out << c.title; }
 
@@ -198,14 +199,17 @@ TEST_P(UnlockableFolder, IsRefusedWithItsNameAndTheReason) {
     const FolderLock lock(folder);
     FAIL() << "locked";
   } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.what(), cannot_lock(folder, c.reason));
+    const fs::path shown = c.shown_name != nullptr ? dir.path() / c.shown_name : folder;
+    EXPECT_EQ(failure.what(), cannot_lock(shown, c.reason));
     EXPECT_EQ(failure.exit_status(), 1);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnlockableFolder,
                          ::testing::Values(UnlockableCase{"Missing", "missing", "No such file or directory"},
-                                           UnlockableCase{"AFile", "file", "Not a directory"}),
+                                           UnlockableCase{"AFile", "file", "Not a directory"},
+                                           UnlockableCase{"ControlCharacterInItsName", "new\nline",
+                                                          "No such file or directory", "new\\x0Aline"}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // The user the test runs the program as: an unprivileged one when the test

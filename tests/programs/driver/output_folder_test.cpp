@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/free_form_writer.h"
+#include "core/message_records.h"
 #include "exchange/expansion_file.h"
 #include "exchange/graph_format.h"
 #include "driver/temporary_file.h"
@@ -170,10 +170,10 @@ TEST_P(SpecialFileAsOutputName, EndsAtTheStartNamingTheFile) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1) << "124: the time limit ended the run";
-  std::string expected;  // the message as free-form records of 80 characters
+  std::string expected;  // the message as console lines
   for (const std::string& record :
-       core::free_form_records({"Run-time error: the name is a device, pipe or socket, not a regular file (unit " +
-                                std::to_string(c.unit) + ", file \"" + c.file + "\")"}))
+       core::message_records("Run-time error: the name is a device, pipe or socket, not a regular file (unit " +
+                             std::to_string(c.unit) + ", file \"" + c.file + "\")"))
     expected += record + "\n";
   EXPECT_EQ(aside.read("console"), expected);
   if (std::string(c.file) != "RESULTS") {

@@ -54,6 +54,7 @@ struct OutputCase {
   const char* reason;
   bool written_before;   // the console failed at its first record; else before anything was written
   bool pausing = false;  // its first console write is a pause's message
+  const char* setup = "";
 };
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.title; }
 
@@ -63,7 +64,7 @@ TEST_P(UnwritableStandardOutput, EndsWithStatusOneAndTheMessageOnStandardError) 
   const OutputCase& c = GetParam();
   testing::TempDir dir;
   copy_exponential_example(dir, c.pausing);
-  const ShellRun run = run_exp_with(dir, "", c.redirection);
+  const ShellRun run = run_exp_with(dir, c.setup, c.redirection);
   ASSERT_TRUE(run.exited) << "ended by a signal";
   EXPECT_EQ(run.status, 1) << run.errors;
   EXPECT_EQ(run.errors, std::string("Run-time error: cannot write a record to the console: ") + c.reason + "\n");
@@ -78,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableStandardOutput,
                                            OutputCase{"FullDiskAtAPause", ">/dev/full", "No space left on device", true,
                                                       true},
                                            // Seen before the run opens a file that would take its place.
-                                           OutputCase{"ClosedDescriptor", ">&-", "Bad file descriptor", false}),
+                                           OutputCase{"ClosedDescriptor", ">&-", "Bad file descriptor", false},
+                                           // The progress channel's own descriptor must not take its number.
+                                           OutputCase{"ClosedDescriptorBesideAProgressChannel", "3>/dev/null >&-",
+                                                      "Bad file descriptor", false, false, "ZMT_PROGRESS_FD=3"}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
 // A stack limit of some terabytes: every new thread's stack is refused, so

@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                      kSearch,
                      TableKind::None,
                      "",
-                     {"Input refused: LAST VALUE OF R = -1.00000000000000 is not above the first abscissa"}},
+                     {"Input refused: LAST VALUE OF R - DELTA VALUE = -1.00000000000000 - (-0.500000000000000) is "
+                      "not above the first abscissa r = 0; the function would have no range (Function.dat)"}},
         RefusedValue{"TrimmedHardCutNegativeDelta",
                      "ZMT_TEXP",
                      trimmed_job("-1", "-3", "0"),
