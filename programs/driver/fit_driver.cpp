@@ -167,10 +167,9 @@ void run_fit(Model& model, const RunContext& run) {
   // A fit that gave no number, or nothing to look at, is not a normal end:
   // its files stay, whole, for the user to look at, and the failure takes
   // the termination line's place.
-  std::optional<std::string> failure =
-      fit_without_number({search.best_error, r0_opt, params.nterms, final_fit.coef, normalised});
-  if (!failure)
-    failure = fit_without_meaning({search.best_error, r0_opt, params.nterms, final_fit.coef, sum_f, sum_s, non_finite});
+  const ReportedFit reported{search.best_error, r0_opt, params.nterms, final_fit.coef, normalised};
+  std::optional<std::string> failure = fit_without_number(reported);
+  if (!failure) failure = fit_without_meaning({reported, sum_f, sum_s, non_finite});
   if (failure) {
     report.close();
     throw RunFailure(*failure);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/number_text.h"
 #include "core/text_fields.h"
@@ -30,7 +31,7 @@ std::string value_name(const NonFiniteValue& value) {
   return value.curve == Curve::Original ? "F(r) / sum of F(r)" : "S(r) / sum of S(r)";
 }
 
-bool all_coefficients_zero(const WrittenFit& fit) {
+bool all_coefficients_zero(const ReportedFit& fit) {
   for (std::int32_t k = 1; k <= fit.nterms; ++k)
     if (fit.raw[static_cast<std::size_t>(k - 1)] != 0.0) return false;
   return true;
@@ -38,8 +39,8 @@ bool all_coefficients_zero(const WrittenFit& fit) {
 
 // Why the divisor of the curve made the value what it is.
 std::string divisor_cause(const WrittenFit& fit, Curve curve, double divisor) {
-  if (divisor == 0.0 && curve == Curve::Fitted && all_coefficients_zero(fit))
-    return "every coefficient is 0 at r0 (optimal) = " + real_to_string(fit.r0_opt) +
+  if (divisor == 0.0 && curve == Curve::Fitted && all_coefficients_zero(fit.reported))
+    return "every coefficient is 0 at r0 (optimal) = " + real_to_string(fit.reported.r0_opt) +
            ", the integrals having seen F(r) only where it is 0 " + kUnseenFunctionCauses;
   if (divisor == 0.0) return "its terms cancel, or are too small for double numbers";
   if (!std::isfinite(divisor)) return "its terms leave the range of double numbers";
@@ -61,9 +62,10 @@ std::string non_finite_message(const WrittenFit& fit) {
 
 std::optional<std::string> fit_without_meaning(const WrittenFit& fit) {
   if (!fit.non_finite.empty()) return non_finite_message(fit);
-  if (fit.best_error == 0.0)
-    return "Run-time error: the fit error is exactly 0: FIT ERROR = " + real_to_string(fit.best_error) +
-           " at r0 (optimal) = " + real_to_string(fit.r0_opt) + " (file \"" + exchange::kReportFileName +
+  const ReportedFit& reported = fit.reported;
+  if (reported.best_error == 0.0)
+    return "Run-time error: the fit error is exactly 0: FIT ERROR = " + real_to_string(reported.best_error) +
+           " at r0 (optimal) = " + real_to_string(reported.r0_opt) + " (file \"" + exchange::kReportFileName +
            "\"); the integrals sampled F(r) only where it and the expansion are 0 " + kUnseenFunctionCauses;
   return std::nullopt;
 }

@@ -5,22 +5,18 @@
 // a fit that gave no number, the run writes its files and then ends as a
 // failure, not with the termination line.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "driver/fit_without_number.h"
 #include "driver/non_finite_value.h"
-#include "driver/trial_fit.h"
 
 namespace zmt::driver {
 
 // What a finished run wrote and knows of its fit.
 struct WrittenFit {
-  double best_error;  // FIT ERROR
-  double r0_opt;
-  std::int32_t nterms;
-  const Coefficients& raw;
+  const ReportedFit& reported;
   double sum_f;  // the divisors of the curves
   double sum_s;
   // The first value of each file that holds one not finite, in the order the files were written.

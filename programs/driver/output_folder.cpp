@@ -1,8 +1,6 @@
 #include "driver/output_folder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,7 +10,6 @@
 #include "driver/plot_tables.h"
 #include "driver/record_file.h"
 #include "driver/report.h"
-#include "driver/run_failure.h"
 #include "driver/temporary_file.h"
 
 namespace zmt::driver {
@@ -64,16 +61,12 @@ void remove_earlier_outputs(const fs::path& folder) {
 }
 
 void check_output_names(const fs::path& folder) {
-  for (const OutputName& output : kFixedOutputs) {
-    check_output_name(folder, output.name, output.unit);
-    // Every run writes these, so a folder of such a name would end it too,
-    // only later. A scan file's turn may never come.
-    if (output_kind(folder / output.name) == OutputKind::Folder)
-      throw RunFailure(
-          core::ReadError{core::ReadErrorKind::CannotOpen, output.unit, output.name, 0, std::strerror(EISDIR)});
-  }
+  for (const OutputName& output : kFixedOutputs) check_output_name(folder, output.name, output.unit);
+  // A scan file's turn may never come: only a name that would hold the run
+  // waiting ends it before its search, not a folder.
   for (const std::string& name : entry_names(folder))
-    if (exchange::is_scan_file_name(name)) check_output_name(folder, name, kGraphUnit);
+    if (exchange::is_scan_file_name(name) && output_kind(folder / name) == OutputKind::Unwritable)
+      check_output_name(folder, name, kGraphUnit);
 }
 
 }  // namespace zmt::driver

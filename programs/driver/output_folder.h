@@ -14,9 +14,10 @@ namespace zmt::driver {
 // nothing else. A file that cannot be removed is left.
 void remove_earlier_outputs(const std::filesystem::path& folder);
 
-// Throws RunFailure naming the first output name of the folder, scan files
-// included, that is a pipe, a socket or a block device (check_output_name),
-// or, of the names every run writes, a folder.
+// Throws RunFailure naming the first output name that no file can be
+// written to (check_output_name): of the names every run writes, a folder,
+// a pipe, a socket or a block device; of the scan files present, one of the
+// last three.
 void check_output_names(const std::filesystem::path& folder);
 
 }  // namespace zmt::driver

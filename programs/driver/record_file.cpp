@@ -77,29 +77,30 @@ int open_device(const std::filesystem::path& path, int& error_number) {
   if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
   return descriptor;
 }
+
+// A name that no file can be written to: a folder, or a pipe, a socket or a
+// block device, which a run would wait on or write a disk through.
+void refuse_unwritable_output(OutputKind kind, int unit, const std::string& name) {
+  if (kind == OutputKind::Folder) throw RunFailure(ReadError{ReadErrorKind::CannotOpen, unit, name, 0, reason(EISDIR)});
+  if (kind == OutputKind::Unwritable) throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, unit, name, 0, {}});
+}
 }  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& folder, const std::string& name, int unit)
     : RecordSink(stream_, "\r\n", name, unit), path_(folder / name) {
+  const OutputKind kind = output_kind(path_);
+  refuse_unwritable_output(kind, unit, name);
   int error_number = 0;
-  switch (output_kind(path_)) {
-    case OutputKind::Folder:
-      fail(ReadErrorKind::CannotOpen, EISDIR);
-    case OutputKind::Unwritable:
-      fail(ReadErrorKind::NotRegularFile, 0);
-    case OutputKind::Device:
-      descriptor_ = open_device(path_, error_number);
-      if (descriptor_ < 0) fail(error_number != 0 ? ReadErrorKind::CannotOpen : ReadErrorKind::NotRegularFile,
-                                error_number);
-      break;
-    case OutputKind::File: {
-      TemporaryFile temporary = create_temporary_beside(path_, error_number);
-      if (temporary.path.empty()) fail(ReadErrorKind::CannotOpen, error_number);
-      temporary_ = std::move(temporary.path);
-      descriptor_ = temporary.descriptor;
-      temporary_token_ = temporary.token;
-      break;
-    }
+  if (kind == OutputKind::Device) {
+    descriptor_ = open_device(path_, error_number);
+    if (descriptor_ < 0)
+      fail(error_number != 0 ? ReadErrorKind::CannotOpen : ReadErrorKind::NotRegularFile, error_number);
+  } else {
+    TemporaryFile temporary = create_temporary_beside(path_, error_number);
+    if (temporary.path.empty()) fail(ReadErrorKind::CannotOpen, error_number);
+    temporary_ = std::move(temporary.path);
+    descriptor_ = temporary.descriptor;
+    temporary_token_ = temporary.token;
   }
   buffer_.reset(descriptor_);
 }
@@ -142,8 +143,7 @@ void RecordFile::close() {
 }
 
 void check_output_name(const std::filesystem::path& folder, const std::string& name, int unit) {
-  if (output_kind(folder / name) == OutputKind::Unwritable)
-    throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, unit, name, 0, {}});
+  refuse_unwritable_output(output_kind(folder / name), unit, name);
 }
 
 void check_console_open() {

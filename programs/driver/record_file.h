@@ -57,9 +57,9 @@ class RecordSink {
 // stands. Failures name the file by `name`.
 class RecordFile : public RecordSink {
  public:
-  // Throws RunFailure when the file cannot be created (a folder of that
-  // name, a folder that may not be written) or the name is a pipe, a socket
-  // or a block device (check_output_name).
+  // Throws RunFailure when the file cannot be created (a folder that may not
+  // be written) or the name is one no file can be written to
+  // (check_output_name).
   RecordFile(const std::filesystem::path& folder, const std::string& name, int unit);
   ~RecordFile();
   RecordFile(RecordFile&&) = delete;  // the sink points at its own stream
@@ -79,10 +79,11 @@ class RecordFile : public RecordSink {
   std::ostream stream_{&buffer_};
 };
 
-// Throws RunFailure naming the file and its unit when the folder's `name`
-// is a pipe, a socket or a block device, which a run would wait on or
-// write a disk through: "Run-time error: the name is a device, pipe or
-// socket, not a regular file (unit 5, file "Graph.GNU")".
+// Throws RunFailure naming the file and its unit, as RecordFile would at
+// that file's turn, when the folder's `name` is a folder ("cannot open
+// file: Is a directory") or a pipe, a socket or a block device, which a run
+// would wait on or write a disk through: "Run-time error: the name is a
+// device, pipe or socket, not a regular file (unit 5, file "Graph.GNU")".
 void check_output_name(const std::filesystem::path& folder, const std::string& name, int unit);
 
 // Throws RunFailure, as a failed console write does, when the standard

@@ -100,20 +100,22 @@ void check_quantum_numbers(const std::vector<std::int32_t>& numbers, std::int32_
                        "; the program has no wave function for it (" + kJobFile + ")");
 }
 
-void check_grid_extent(double r_last) {
+namespace {
+// `why` follows the value when r_last is not above `lowest`.
+void check_last_r_above(double r_last, double lowest, const char* why) {
   const std::string value = "Input refused: LAST VALUE OF R = " + real_to_string(r_last);
   if (!std::isfinite(r_last)) throw RunFailure(value + " is not a finite number (" + kJobFile + ")");
-  if (!(r_last > -5.0))
-    throw RunFailure(value + " is not above -5; the grid runs from r = 0 to LAST VALUE OF R + 5 and would have no " +
-                     "length (" + kJobFile + ")");
+  if (!(r_last > lowest)) throw RunFailure(value + why + " (" + kJobFile + ")");
+}
+}  // namespace
+
+void check_grid_extent(double r_last) {
+  check_last_r_above(r_last, -5.0,
+                     " is not above -5; the grid runs from r = 0 to LAST VALUE OF R + 5 and would have no length");
 }
 
 void check_last_r(double r_last) {
-  const std::string value = "Input refused: LAST VALUE OF R = " + real_to_string(r_last);
-  if (!std::isfinite(r_last)) throw RunFailure(value + " is not a finite number (" + kJobFile + ")");
-  if (!(r_last > 0.0))
-    throw RunFailure(value + " is not above the first abscissa r = 0; the function would have no range (" + kJobFile +
-                     ")");
+  check_last_r_above(r_last, 0.0, " is not above the first abscissa r = 0; the function would have no range");
 }
 
 }  // namespace zmt::models

@@ -124,8 +124,9 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "S(r) / sum of S(r) = NaN at r = 3.00000000000000 (file \"Graph.dat\"); its divisor, the sum "
                        "of S(r) over the grid points, is Infinity: its terms leave the range of double numbers"},
        }) {
-    const std::optional<std::string> message =
-        fit_without_meaning({c.best_error, 0.5, c.nterms, c.raw, c.sum_f, c.sum_s, c.non_finite});
+    const Coefficients normalised{};  // not looked at
+    const ReportedFit reported{c.best_error, 0.5, c.nterms, c.raw, normalised};
+    const std::optional<std::string> message = fit_without_meaning({reported, c.sum_f, c.sum_s, c.non_finite});
     if (std::string(c.message).empty()) {
       EXPECT_FALSE(message) << c.title << ": " << *message;
     } else {
