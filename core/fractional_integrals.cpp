@@ -48,9 +48,10 @@ Integral substituted_projection_integral(const ComputeContext& context, double a
       0.0, 1.0, kMatrixTolerance, RombergExit::ConfirmedPass);
 }
 
+template <class SampleWatch>
 Integral substituted_fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid,
                                double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
-                               const double* coef) {
+                               const double* coef, SampleWatch watch) {
   const double top = std::min(r0, b);
   const double length = top - a;
   const double jacobian = 4.0 * length;
@@ -64,16 +65,23 @@ Integral substituted_fit_error(const ComputeContext& context, double a, double b
         double sum = 0.0;
         for (std::int32_t k = 1; k <= nterms; ++k)
           sum += coef[k - 1] * r_power * std::pow(t, static_cast<double>(k) * multiplier);
-        const double difference = hermite_value(grid, r) - sum;
+        const double f = hermite_value(grid, r);
+        watch(r, f);
+        const double difference = f - sum;
         return (r * r) * (difference * difference) * (jacobian * integer_power(u, 3));
       },
       0.0, 1.0, kFitErrorTolerance, RombergExit::ConfirmedPass);
   if (!(b > r0) || below_r0.status.stopped()) return below_r0;
   const Integral above_r0 = qromb(
-      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, r0, b,
-      kFitErrorTolerance, RombergExit::ConfirmedPass);
+      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef, watch); }, r0,
+      b, kFitErrorTolerance, RombergExit::ConfirmedPass);
   below_r0.status.append(above_r0.status);
   return {below_r0.value + above_r0.value, below_r0.status};
 }
+
+template Integral substituted_fit_error(const ComputeContext&, double, double, const ModelGrid&, double, double,
+                                        std::int32_t, std::int32_t, const double*, IgnoreFunctionSamples);
+template Integral substituted_fit_error(const ComputeContext&, double, double, const ModelGrid&, double, double,
+                                        std::int32_t, std::int32_t, const double*, NoteNonZeroFunctionSample);
 
 }  // namespace zmt::core

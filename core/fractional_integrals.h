@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/compute_context.h"
+#include "core/integrands.h"
 #include "core/model_grid.h"
 #include "core/numeric_status.h"
 
@@ -30,9 +31,11 @@ Integral substituted_projection_integral(const ComputeContext& context, double a
 
 // Integral of r^2 (F - S)^2 from a to b, for r0 > a and b > a: the part
 // below min(r0, b) substituted, the part above r0 (where S = 0) as it is.
-// A stop in the first part leaves the second undone.
+// A stop in the first part leaves the second undone. `watch` sees every
+// sample of F (integrands.h: IgnoreFunctionSamples, NoteNonZeroFunctionSample).
+template <class SampleWatch>
 Integral substituted_fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid,
                                double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
-                               const double* coef);
+                               const double* coef, SampleWatch watch);
 
 }  // namespace zmt::core

@@ -3,6 +3,7 @@
 // error, the overlap of two terms and the projection of F on a term. Defined
 // here so that they inline into the Romberg loops that call them.
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -22,9 +23,25 @@ inline double expansion_sum(double r, double multiplier, double r0, std::int32_t
   return sum;
 }
 
+// What the fit error's integrand does with each sample of F at r: nothing,
+// or note whether one weighed by r^2 was not 0.
+struct IgnoreFunctionSamples {
+  void operator()(double, double) const {}
+};
+struct NoteNonZeroFunctionSample {
+  std::atomic<bool>* seen;  // shared by the threads of a refinement
+  void operator()(double r, double f) const {
+    if ((r * r) * (f * f) != 0.0 && !seen->load(std::memory_order_relaxed))
+      seen->store(true, std::memory_order_relaxed);
+  }
+};
+
+template <class SampleWatch = IgnoreFunctionSamples>
 inline double error_integrand(const ModelGrid& grid, double r, double multiplier, double r0, std::int32_t npower,
-                              std::int32_t nterms, const double* coef) {
-  const double difference = hermite_value(grid, r) - expansion_sum(r, multiplier, r0, npower, nterms, coef);
+                              std::int32_t nterms, const double* coef, SampleWatch watch = {}) {
+  const double f = hermite_value(grid, r);
+  watch(r, f);
+  const double difference = f - expansion_sum(r, multiplier, r0, npower, nterms, coef);
   return (r * r) * (difference * difference);
 }
 

@@ -1,5 +1,7 @@
 #include "core/least_squares.h"
 
+#include <atomic>
+
 #include "core/fractional_integrals.h"
 #include "core/integrands.h"
 #include "core/romberg.h"
@@ -10,13 +12,34 @@ namespace zmt::core {
 // singular at r0; such integrals go to their substituted or closed forms, the
 // others refine the integrand as it stands.
 
+namespace {
+
+template <class SampleWatch>
+Integral watched_fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                           double multiplier, double r0, std::int32_t npower, std::int32_t nterms, const double* coef,
+                           SampleWatch watch) {
+  if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
+    return substituted_fit_error(context, a, b, grid, multiplier, r0, npower, nterms, coef, watch);
+  return qromb(
+      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef, watch); }, a,
+      b, kFitErrorTolerance);
+}
+
+}  // namespace
+
 Integral fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid, double multiplier,
                    double r0, std::int32_t npower, std::int32_t nterms, const double* coef) {
-  if (r0 > a && b > a && has_fractional_term(multiplier, nterms))
-    return substituted_fit_error(context, a, b, grid, multiplier, r0, npower, nterms, coef);
-  return qromb(
-      context, [&](double r) { return error_integrand(grid, r, multiplier, r0, npower, nterms, coef); }, a, b,
-      kFitErrorTolerance);
+  return watched_fit_error(context, a, b, grid, multiplier, r0, npower, nterms, coef, IgnoreFunctionSamples{});
+}
+
+Integral fit_error_watching_function(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                                     double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                                     const double* coef, bool& saw_function) {
+  std::atomic<bool> seen{false};
+  Integral error = watched_fit_error(context, a, b, grid, multiplier, r0, npower, nterms, coef,
+                                     NoteNonZeroFunctionSample{&seen});
+  saw_function = seen.load();
+  return error;
 }
 
 Integral overlap_integral(const ComputeContext& context, double a, double b, double multiplier, std::int32_t npower,

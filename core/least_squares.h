@@ -26,6 +26,12 @@ constexpr int kMaxTerms = 10;
 // E = integral of r^2 (F - S)^2 from a to b.
 Integral fit_error(const ComputeContext& context, double a, double b, const ModelGrid& grid, double multiplier,
                    double r0, std::int32_t npower, std::int32_t nterms, const double* coef);
+// The same integral, telling in `saw_function` whether any of its samples
+// of r^2 F^2 was not 0: an error of exactly 0 says the fit is exact only
+// then.
+Integral fit_error_watching_function(const ComputeContext& context, double a, double b, const ModelGrid& grid,
+                                     double multiplier, double r0, std::int32_t npower, std::int32_t nterms,
+                                     const double* coef, bool& saw_function);
 // I(i,j) = integral of x^(2n+2) (1 - x)^((i+j) m) from a to b.
 Integral overlap_integral(const ComputeContext& context, double a, double b, double multiplier, std::int32_t npower,
                           std::int32_t i, std::int32_t j);

@@ -26,19 +26,6 @@ void read_search_interval(ExpansionParameters& params, const std::filesystem::pa
   check_read(reader);
 }
 
-namespace {
-
-// The trial centre farthest from 0 that the search reaches at once:
-// iteration 1 scans from r0_min up to r0_max plus one step, and the later
-// windows close in on the best centre found.
-double largest_trial_centre(const ExpansionParameters& params) {
-  const double step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
-  const double last = params.r0_max + step;
-  return std::fabs(last) > std::fabs(params.r0_min) ? last : params.r0_min;
-}
-
-}  // namespace
-
 void check_expansion_limits(const ExpansionParameters& params) {
   const std::string where = std::string(" in ") + kExpansionFile;
   if (params.nterms > kMaxTerms)
@@ -73,24 +60,17 @@ void check_expansion_limits(const ExpansionParameters& params) {
       throw RunFailure("Input refused: SEARCHING INTERVAL FOR r0 ends at " + real_to_string(end) +
                        ", not a finite number" + where);
 
-  // Every trial integrates r^2-weighted terms up to its centre and scales
-  // the normal matrix by r0^((k+l) m + 2n + 3): both must stay finite.
-  const double r0 = largest_trial_centre(params);
-  const std::string centre = "Input refused: the largest trial centre r0 = " + real_to_string(r0) + " (" +
-                             "SEARCHING INTERVAL FOR r0" + where + ")";
-  if (!std::isfinite(r0 * r0)) throw RunFailure(centre + " is so large that r0^2 is not finite");
-  if (std::fabs(r0) > 1.0) {
-    const double exponent =
-        2.0 * static_cast<double>(params.nterms) * params.multiplier + (2.0 * static_cast<double>(params.npower) + 3.0);
-    // The power comes from m, N and n: they are named first.
-    if (!std::isfinite(std::pow(std::fabs(r0), exponent)))
-      throw RunFailure("Input refused: MULTIPLIER = " + real_to_string(params.multiplier) +
-                       " with ZMT TERMS NUMBER (N) = " + std::to_string(params.nterms) +
-                       " and ZMT POWER (n) = " + std::to_string(params.npower) + where +
-                       " makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^" + real_to_string(exponent) +
-                       " not finite at the largest trial centre r0 = " + real_to_string(r0) +
-                       " (SEARCHING INTERVAL FOR r0)");
-  }
+  // The step as the search forms it. Once it is infinite, every trial
+  // centre after the first is infinite or not a number, and a tenth of it
+  // is infinite again: the search would run every iteration it is given
+  // without ever coming near a centre.
+  const double step = (params.r0_max - params.r0_min) / static_cast<double>(params.nsearch - 1);
+  if (!std::isfinite(step))
+    throw RunFailure("Input refused: the SEARCHING INTERVAL FOR r0 from " + real_to_string(params.r0_min) + " to " +
+                     real_to_string(params.r0_max) + where + " is so wide that its step (r0 max - r0 min) / " +
+                     "(SEARCHING POINTS - 1) = " + real_to_string(step) +
+                     " is not a finite number: every trial centre after the first would be infinite or not a "
+                     "number, and the search would never narrow");
 }
 
 void check_power_on_grid(const ExpansionParameters& params, double first_r) {

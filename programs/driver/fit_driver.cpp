@@ -119,6 +119,10 @@ void run_fit(Model& model, const RunContext& run) {
   const TrialFit final_fit = fit_at_r0(run.compute, grid, params, overlaps, range, r0_opt, false);
   show_numeric_status(final_fit.status, console);
   const double end_time = process_cpu_seconds();
+  // A FIT ERROR of exactly 0 is an exact fit only if its integral saw r^2 F^2
+  // other than 0 somewhere; its samples tell, on the grid not yet flushed.
+  const bool error_saw_function =
+      search.best_error == 0.0 && fit_error_sees_function(run.compute, grid, params, overlaps, range, search.r0_opt);
 
   // The outputs use the values of "ZMT.dat" as it stands now.
   params = read_checked_parameters(run.folder, grid);
@@ -169,7 +173,7 @@ void run_fit(Model& model, const RunContext& run) {
   // the termination line's place.
   const ReportedFit reported{search.best_error, r0_opt, params.nterms, final_fit.coef, normalised};
   std::optional<std::string> failure = fit_without_number(reported);
-  if (!failure) failure = fit_without_meaning({reported, sum_f, sum_s, non_finite});
+  if (!failure) failure = fit_without_meaning({reported, sum_f, sum_s, non_finite, error_saw_function});
   if (failure) {
     report.close();
     throw RunFailure(*failure);

@@ -63,7 +63,7 @@ std::string non_finite_message(const WrittenFit& fit) {
 std::optional<std::string> fit_without_meaning(const WrittenFit& fit) {
   if (!fit.non_finite.empty()) return non_finite_message(fit);
   const ReportedFit& reported = fit.reported;
-  if (reported.best_error == 0.0)
+  if (reported.best_error == 0.0 && !fit.error_saw_function)
     return "Run-time error: the fit error is exactly 0: FIT ERROR = " + real_to_string(reported.best_error) +
            " at r0 (optimal) = " + real_to_string(reported.r0_opt) + " (file \"" + exchange::kReportFileName +
            "\"); the integrals sampled F(r) only where it and the expansion are 0 " + kUnseenFunctionCauses;

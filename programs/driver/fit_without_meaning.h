@@ -1,7 +1,8 @@
 #pragma once
 // A fit that gave numbers but nothing to look at: curves in the graph and
-// plot files that are not finite numbers, or a fit error of exactly 0. Both
-// come from integrals that sampled the function only where it is 0. As with
+// plot files that are not finite numbers, or a fit error of exactly 0 whose
+// integral never met F other than 0. Both come from integrals that sampled
+// the function only where it is 0. As with
 // a fit that gave no number, the run writes its files and then ends as a
 // failure, not with the termination line.
 
@@ -21,12 +22,15 @@ struct WrittenFit {
   double sum_s;
   // The first value of each file that holds one not finite, in the order the files were written.
   const std::vector<NonFiniteValue>& non_finite;
+  // Whether the fit error's integral at r0 (optimal) took a sample of
+  // r^2 F^2 that was not 0: a FIT ERROR of exactly 0 is then an exact fit.
+  bool error_saw_function;
 };
 
 // The "Run-time error: …" message for the first of: a value in the graph or
 // plot files that is not a finite number (naming it, the files that hold
-// one, its divisor and why that is 0), and a FIT ERROR of exactly 0; nothing
-// when neither holds.
+// one, its divisor and why that is 0), and a FIT ERROR of exactly 0 whose
+// integral saw F only where it is 0; nothing when neither holds.
 std::optional<std::string> fit_without_meaning(const WrittenFit& fit);
 
 }  // namespace zmt::driver

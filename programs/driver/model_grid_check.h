@@ -8,13 +8,16 @@
 
 namespace zmt::driver {
 
+// The smallest largest r^2 F^2 a fit takes (see check_model_grid.cpp).
+inline constexpr double kSmallestWeightedSquare = 1e-250;
+
+
 // Throws RunFailure naming the value when the spacing r(2) - r(1) is not a
 // finite number above 0, when F or dF/dr is not finite at a grid point (the
 // first one is named), when the last of the `ndata` points the fit uses is
 // so large that r^2 is not finite there, when the fit error's weighted
-// square r^2 F^2 is 0 at each of those points (nothing to fit), or when F
-// or dF/dr is so large at a grid point that F^2, r^2 F^2 or the fit error's
-// sums overflow (the first one is named).
+// square r^2 F^2 is 0 at each of those points (nothing to fit), or when its
+// largest one is below kSmallestWeightedSquare.
 void check_model_grid(const core::ModelGrid& grid, std::size_t ndata);
 
 }  // namespace zmt::driver

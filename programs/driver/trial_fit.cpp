@@ -76,6 +76,16 @@ TrialFit fit_at_r0(const ComputeContext& context, const ModelGrid& grid, const E
   return fit;
 }
 
+bool fit_error_sees_function(const ComputeContext& context, const ModelGrid& grid, const ExpansionParameters& params,
+                             const OverlapTable& overlaps, const FitRange& range, double r0) {
+  const TrialFit fit = fit_at_r0(context, grid, params, overlaps, range, r0, false);
+  if (fit.status.stopped()) return false;  // the search's own fit stopped there too
+  bool saw_function = false;
+  static_cast<void>(core::fit_error_watching_function(context, range.a, range.b, grid, params.multiplier, r0,
+                                                      params.npower, params.nterms, fit.coef.data(), saw_function));
+  return saw_function;
+}
+
 double expansion_value(double r, const ExpansionParameters& params, double r0, const Coefficients& coef) {
   if (!(r0 > r)) return 0.0;
   double sum = 0.0;

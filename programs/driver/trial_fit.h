@@ -50,6 +50,13 @@ TrialFit fit_at_r0(const core::ComputeContext& context, const core::ModelGrid& g
 TrialFit fit_at_r0(const core::ComputeContext& context, const core::ModelGrid& grid, const ExpansionParameters& params,
                    const FitRange& range, double r0, bool with_error);
 
+// Whether the fit error of the fit at r0, made again as the search made it,
+// took any sample of F that its weight r^2 leaves other than 0. What its
+// integrals meet is not shown again.
+bool fit_error_sees_function(const core::ComputeContext& context, const core::ModelGrid& grid,
+                             const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,
+                             double r0);
+
 // The fitted expansion with the given coefficients; 0 from r0 on.
 double expansion_value(double r, const ExpansionParameters& params, double r0, const Coefficients& coef);
 

@@ -1,6 +1,8 @@
 #include "models/harmonic_oscillator_model.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "models/analytic_job.h"
@@ -8,24 +10,32 @@
 #include "core/factorial.h"
 #include "models/hermite.h"
 #include "core/integer_power.h"
+#include "core/number_text.h"
+#include "driver/run_failure.h"
 
 namespace zmt::models {
 using core::factorial;
 using core::FreeFormReader;
 using core::integer_power;
+using core::real_to_string;
 using core::ModelGrid;
+using driver::kJobFile;
 using driver::kMaxModelFunctions;
 using driver::RecordSink;
+using driver::RunFailure;
 using driver::Tabulation;
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// The wave function's alpha = sqrt(mu k / hbar^2), as the tabulation forms it.
+double wave_alpha(double mu, double k, double hbar) { return std::sqrt((mu * k) / (hbar * hbar)); }
+
 // F and dF/dr of one wave function at r, added to the running sums.
 void add_wave_function(double c, double k, double mu, std::int32_t n, double hbar, double r, double& f, double& df) {
   if (n < 0 || n > kMaxHermiteDegree) return;  // no such function: nothing added
-  const double alpha = std::sqrt((mu * k) / (hbar * hbar));
+  const double alpha = wave_alpha(mu, k, hbar);
   const double norm = std::sqrt(1.0 / (integer_power(2.0, n) * factorial(n))) * std::pow(alpha / kPi, 0.25);
   const double e = std::exp(-(0.5 * r * r) * alpha);
   const double e_slope = -(alpha * r) * e;
@@ -57,10 +67,35 @@ void HarmonicOscillatorModel::check_limits() const {
   check_last_r(r_last);
   check_quantum_numbers(model_nquant, kMaxHermiteDegree);
   // alpha = sqrt(mu k / hbar^2): a 0 makes the wave function vanish or
-  // infinite, a negative value makes it no number or has no meaning.
+  // infinite. A negative mass or frequency alone makes alpha no number;
+  // with both negative, or with a negative REDUCED PLANCK CONSTANT (alpha
+  // takes its square), the arithmetic goes through, but a negative mass,
+  // frequency or constant is no physical oscillator.
   check_above_zero(job_read, exchange::kHarmonicJob,
                    {exchange::JobField::PlanckConstant, exchange::JobField::ForceConstants, exchange::JobField::Masses},
                    "a wave function needs a mass, frequency and REDUCED PLANCK CONSTANT above 0");
+  check_alpha_finite();
+}
+
+// An alpha that is infinite makes F(0) = c N e^(-0 alpha) H no number: the
+// constant's square below the smallest normal double is 0 in the run, which
+// flushes such values to zero, and mu k / hbar^2 may overflow.
+void HarmonicOscillatorModel::check_alpha_finite() const {
+  const bool square_flushes = hbar * hbar < std::numeric_limits<double>::min();
+  for (std::size_t i = 0; i < model_coef.size(); ++i) {
+    if (std::isfinite(wave_alpha(model_mass[i], model_force[i], hbar))) continue;
+    const std::string alpha = "alpha = sqrt(mass * frequency / REDUCED PLANCK CONSTANT^2) of function " +
+                              std::to_string(i + 1);
+    if (square_flushes)
+      throw RunFailure("Input refused: REDUCED PLANCK CONSTANT = " + real_to_string(hbar) +
+                       " is so small that its square is below the smallest normal double " +
+                       real_to_string(std::numeric_limits<double>::min()) + " and counts as 0: " + alpha +
+                       " is infinite, and the wave function is no number at r = 0 (" + kJobFile + ")");
+    throw RunFailure("Input refused: " + alpha + " is not finite (mass " + real_to_string(model_mass[i]) +
+                     ", frequency " + real_to_string(model_force[i]) + ", REDUCED PLANCK CONSTANT " +
+                     real_to_string(hbar) + "), and the wave function is no number at r = 0 (" + kJobFile +
+                     ")");
+  }
 }
 
 Tabulation HarmonicOscillatorModel::tabulate_model() const {

@@ -1,7 +1,7 @@
 #pragma once
 // ZMT_HARM's model: a combination of one-dimensional harmonic-oscillator
 // wave functions c_i N_n H_n(xi) exp(-xi^2 / 2), xi = r sqrt(alpha), each with
-// its own force constant, mass and quantum number, cut to 0 from r_last on.
+// its own frequency, mass and quantum number, cut to 0 from r_last on.
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +31,10 @@ class HarmonicOscillatorModel : public driver::Model {
   std::vector<std::int32_t> model_nquant;
   // Every value as read, for the checks of check_limits.
   exchange::AnalyticJob job_read;
+
+ private:
+  // Throws RunFailure for a wave function whose alpha is not finite.
+  void check_alpha_finite() const;
 };
 
 }  // namespace zmt::models

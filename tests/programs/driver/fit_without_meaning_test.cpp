@@ -16,10 +16,12 @@ const double kInfinity = std::numeric_limits<double>::infinity();
 
 // The first file that holds a value not finite is named with the others
 // that hold one, the divisor of that value and why it is what it is; a fit
-// error of exactly 0 is told only when every file holds numbers.
+// error of exactly 0 is told only when every file holds numbers and its
+// integral never saw F other than 0.
 struct MeaningCase {
   const char* title;
   double best_error;
+  bool error_saw_function;
   std::int32_t nterms;
   Coefficients raw;
   double sum_f;
@@ -34,9 +36,10 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
   const NonFiniteValue fitted_gnu{"Graph.GNU", Curve::Fitted, 0.0, kNaN};
   const Coefficients zeros{};
   for (const MeaningCase& c : {
-           MeaningCase{"a fit with meaning", 1e-300, 3, {1.0, 0.0, -2.0}, 2.0, 0.5, {}, ""},
+           MeaningCase{"a fit with meaning", 1e-300, true, 3, {1.0, 0.0, -2.0}, 2.0, 0.5, {}, ""},
            MeaningCase{"fit error 0",
                        0.0,
+                       false,
                        3,
                        {-0.13, 7.87, -89.3},
                        2.0,
@@ -46,9 +49,12 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "(optimal) = 0.500000000000000 (file \"RESULTS\"); the integrals sampled F(r) only where it "
                        "and the expansion are 0 (a function much narrower than its grid, or tabulated only below "
                        "the searched r0)"},
-           MeaningCase{"fit error -0", -0.0, 3, zeros, 2.0, 0.5, {}, "the fit error is exactly 0: FIT ERROR = "},
+           MeaningCase{"fit error -0", -0.0, false, 3, zeros, 2.0, 0.5, {}, "the fit error is exactly 0: FIT ERROR = "},
+           // An exact fit of a function its integral saw.
+           MeaningCase{"exact fit", 0.0, true, 1, {1.0}, 2.0, 0.5, {}, ""},
            MeaningCase{"every coefficient 0",
                        3e-16,
+                       true,
                        3,
                        zeros,
                        11.0,
@@ -62,6 +68,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
            // The curves come before the fit error.
            MeaningCase{"every coefficient 0 and fit error 0",
                        0.0,
+                       false,
                        3,
                        zeros,
                        11.0,
@@ -72,6 +79,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
            // A coefficient past N is never printed and never looked at.
            MeaningCase{"coefficients 0 up to N",
                        0.5,
+                       true,
                        2,
                        {0.0, 0.0, 5.0},
                        11.0,
@@ -81,6 +89,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "points, is 0.000000000000000E+000: every coefficient is 0 at r0"},
            MeaningCase{"expansion summing to 0",
                        0.5,
+                       true,
                        3,
                        {0.0, 1e-300, 0.0},
                        11.0,
@@ -91,6 +100,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "too small for double numbers"},
            MeaningCase{"function summing to 0 in every file",
                        0.5,
+                       true,
                        3,
                        {1.0, 2.0, 3.0},
                        0.0,
@@ -105,6 +115,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "0.000000000000000E+000: its terms cancel, or are too small for double numbers"},
            MeaningCase{"plot's lower y limit",
                        0.5,
+                       true,
                        3,
                        zeros,
                        1e-300,
@@ -116,6 +127,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
                        "double numbers"},
            MeaningCase{"divisor not finite",
                        0.5,
+                       true,
                        3,
                        {1e300, 0.0, 0.0},
                        1.0,
@@ -126,7 +138,7 @@ TEST(FitWithoutMeaning, TellsTheFirstFaultThatHolds) {
        }) {
     const Coefficients normalised{};  // not looked at
     const ReportedFit reported{c.best_error, 0.5, c.nterms, c.raw, normalised};
-    const std::optional<std::string> message = fit_without_meaning({reported, c.sum_f, c.sum_s, c.non_finite});
+    const std::optional<std::string> message = fit_without_meaning({reported, c.sum_f, c.sum_s, c.non_finite, c.error_saw_function});
     if (std::string(c.message).empty()) {
       EXPECT_FALSE(message) << c.title << ": " << *message;
     } else {

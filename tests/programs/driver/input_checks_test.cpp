@@ -82,21 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"UpperEndNotANumber",
                       {0.5, kNaN, 0, 3.0, 3, 200, 10},
                       "SEARCHING INTERVAL FOR r0 ends at NaN, not a finite number"},
-        // Iteration 1 reaches 1e200 plus a step: its square overflows.
-        ParameterCase{"CentreSquareOverflows",
-                      {0.5, 1e200, 0, 3.0, 3, 200, 10},
-                      "largest trial centre r0 = 1.005025125628141E+200 (SEARCHING INTERVAL FOR r0 in ZMT.dat) is "
-                      "so large that r0^2 is not finite"},
-        ParameterCase{"DescendingIntervalFromAFarStart",
-                      {-1e160, 0.0, 0, 3.0, 3, 200, 10},
-                      "largest trial centre r0 = -1.000000000000000E+160"},
-        // r0^63 at 1e6 overflows; at 1e4 it is 1e252.
-        ParameterCase{"MatrixScaleOverflows",
-                      {0.5, 1e6, 0, 3.0, 10, 200, 10},
-                      "Input refused: MULTIPLIER = 3.00000000000000 with ZMT TERMS NUMBER (N) = 10 and ZMT POWER "
-                      "(n) = 0 in ZMT.dat makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^63.0000000000000 "
-                      "not finite at the largest trial centre r0 = "},
-        ParameterCase{"MatrixScaleFinite", {0.5, 1e4, 0, 3.0, 10, 3, 10}, ""},
+        // Far trial centres run: a trial whose r0^2 or matrix scale
+        // r0^((k+l) m + 2n + 3) overflows gives what its arithmetic gives.
+        ParameterCase{"FarCentres", {0.5, 1e200, 0, 3.0, 3, 200, 10}, ""},
+        ParameterCase{"DescendingIntervalFromAFarStart", {-1e160, 0.0, 0, 3.0, 3, 200, 10}, ""},
+        ParameterCase{"MatrixScaleOverflows", {0.5, 1e6, 0, 3.0, 10, 200, 10}, ""},
+        // The step (r0 max - r0 min) / 199: 1.79e308 / 199 is finite, the
+        // difference 1.8e308 is not.
+        ParameterCase{"WidestFiniteStep", {-1e308, 7.9e307, 0, 3.0, 3, 200, 10}, ""},
+        ParameterCase{"StepNotFinite",
+                      {-1e308, 8e307, 0, 3.0, 3, 200, 10},
+                      "Input refused: the SEARCHING INTERVAL FOR r0 from -1.000000000000000E+308 to "
+                      "8.000000000000000E+307 in ZMT.dat is so wide that its step (r0 max - r0 min) / (SEARCHING "
+                      "POINTS - 1) = Infinity is not a finite number: every trial centre after the first would be "
+                      "infinite or not a number, and the search would never narrow"},
+        ParameterCase{"DescendingStepNotFinite", {1e308, -8e307, 0, 3.0, 3, 200, 10}, "= -Infinity is not a finite"},
         // n = -3 would make the scale's exponent negative; the power is
         // refused first.
         ParameterCase{"SmallCentresNegativeExponent",
@@ -163,13 +163,24 @@ TEST(ModelGridCheck, AcceptsAUniformFiniteGrid) {
   EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
 }
 
-// Large values whose fit-error sums stay finite, and zeros outside the
-// points the fit uses, are accepted; so is an F that only one point above
-// r = 0 carries.
+// Largest r^2 F^2 = 0.49 F^2 at r = 0.7, just above the bound 1e-250.
+TEST(ModelGridCheck, AcceptsASmallFunctionAboveTheBound) {
+  ModelGrid grid = flat_grid(11);
+  for (double& f : grid.f) f = 1.5e-125;
+  EXPECT_EQ(refusal([&] { check_model_grid(grid, 8); }), "");
+}
+
+// Large values are accepted, also those whose squares or whose fit error's
+// sums overflow: the run judges what its fit gives. So are zeros outside
+// the points the fit uses, and an F that only one point above r = 0
+// carries.
 TEST(ModelGridCheck, AcceptsLargeValuesAndZerosBeyondTheFitRange) {
   ModelGrid grid = flat_grid(11);
   for (double& f : grid.f) f = 1e140;
   grid.df[3] = 1e140;
+  EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
+  for (double& f : grid.f) f = 1e300;
+  grid.df[4] = 1e300;
   EXPECT_EQ(refusal([&] { check_model_grid(grid, 11); }), "");
   ModelGrid zeros_after = flat_grid(11);
   for (std::size_t i = 2; i < 11; ++i) zeros_after.f[i] = 0.0;
@@ -229,18 +240,14 @@ TEST(ModelGridCheck, RefusesWithTheFirstValueThatCannotBeFitted) {
        },
        "the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point from r = 0.000000000000000E+000 to r = "
        "7.000000000000000E-300"},
-      {"SquareOverflows", [](ModelGrid& g) { g.f[0] = 1e155; },
-       "the tabulated F(r) = 1.000000000000000E+155 at r = 0.000000000000000E+000 is so large that F^2, r^2 F^2 "
-       "or the fit error's sums are not finite (the first such grid point)"},
-      // Each r^2 F^2 is finite, but 2^30 / 7 times their sum is not.
-      {"ErrorSumOverflows",
+      // Largest r^2 F^2 = 0.49 F^2 at r = 0.7: 1.0e-250 is the bound.
+      {"BelowTheSmallestWeightedSquare",
        [](ModelGrid& g) {
-         for (std::size_t i = 0; i < 8; ++i) g.f[i] = 1e150;
+         for (double& f : g.f) f = 1.4e-125;
        },
-       "the tabulated F(r) = 1.000000000000000E+150 at r = 0.600000000000000 is so large"},
-      {"SlopeOverflowsTheSums", [](ModelGrid& g) { g.df[4] = 1e200; },
-       "the tabulated dF/dr = 1.000000000000000E+200 at r = 0.400000000000000 is so large that the F(r) "
-       "interpolated from it makes the fit error's sums not finite"},
+       "(at r = 0.700000000000000) is below 1.000000000000000E-250: the fit error's integrand r^2 (F - S)^2 would fall "
+       "below the smallest normal double, where the run counts it as 0, and r0 (optimal) would move; the fit is "
+       "linear in F"},
   };
   for (const Case& c : cases) {
     ModelGrid grid = flat_grid(11);

@@ -238,24 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"SEARCHING POINTS = 1000001 is above the limit of 1000000"}},
-        // The scale's power 2N*m + 2n + 3 = 90009 comes from m, N and n.
-        RefusedValue{"MultiplierTooLargeForTheCentres",
+        RefusedValue{"StepNotFinite",
                      "ZMT_EXP",
                      radial_job("20.0", "0", "1"),
-                     exchange::expansion_records({"0.5", "10.0", "0", "15001", "3", "200", "10"}),
+                     exchange::expansion_records({"-1e308", "8e307", "0", "3.0", "3", "200", "10"}),
                      TableKind::None,
                      "",
-                     {"Input refused: MULTIPLIER = 15001.0000000000 with ZMT TERMS NUMBER (N) = 3 and ZMT POWER (n) = "
-                      "0 in ZMT.dat makes the normal matrix's scale r0^(2N*m + 2n + 3) = r0^90009.0000000000 not "
-                      "finite at the largest trial centre r0 = 10.0477386934673 (SEARCHING INTERVAL FOR r0)"}},
-        RefusedValue{"FarTrialCentre",
-                     "ZMT_EXP",
-                     radial_job("20.0", "0", "1"),
-                     search_with(3, "1e200"),
-                     TableKind::None,
-                     "",
-                     {"Input refused: the largest trial centre r0 = ", "r0^2 is not finite"}},
-        // Values that can never give a meaningful fit.
+                     {"Input refused: the SEARCHING INTERVAL FOR r0 from -1.000000000000000E+308 to "
+                      "8.000000000000000E+307 in ZMT.dat is so wide that its step"}},
         RefusedValue{"MultiplierZero",
                      "ZMT_EXP",
                      radial_job("20.0", "0", "1"),
@@ -317,6 +307,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Input refused: the tabulated F(r) gives r^2 F(r)^2 = 0 at every grid point from r = "
                       "0.000000000000000E+000 to r = ",
                       "; there is nothing to fit"}},
+        // hbar^2 below the smallest normal double is 0 in the run: alpha is
+        // infinite and F(0) no number. Just above, alpha is finite and only
+        // r = 0 carries F.
+        RefusedValue{"PlanckConstantSquareFlushes",
+                     "ZMT_HARM",
+                     harmonic_job("5.0", "1.4e-154"),
+                     kSearch,
+                     TableKind::None,
+                     "",
+                     {"Input refused: REDUCED PLANCK CONSTANT = 1.400000000000000E-154 is so small that its square "
+                      "is below the smallest normal double 2.225073858507201E-308 and counts as 0: alpha = "
+                      "sqrt(mass * frequency / REDUCED PLANCK CONSTANT^2) of function 1 is infinite, and the wave "
+                      "function is no number at r = 0 (Function.dat)"}},
+        RefusedValue{"PlanckConstant1e160", "ZMT_HARM", harmonic_job("5.0", "1e-160"), kSearch, TableKind::None, "",
+                     {"Input refused: REDUCED PLANCK CONSTANT = 1.000000000000000E-160 is so small"}},
+        RefusedValue{"PlanckConstantSquareNormal", "ZMT_HARM", harmonic_job("5.0", "1.5e-154"), kSearch,
+                     TableKind::None, "", {"gives r^2 F(r)^2 = 0 at every grid point"}},
+        // mass * frequency / hbar^2 overflows.
+        RefusedValue{"AlphaOverflows", "ZMT_HARM", harmonic_job("5.0", "1e-100", "0", "1e300", "1e300"), kSearch,
+                     TableKind::None, "",
+                     {"Input refused: alpha = sqrt(mass * frequency / REDUCED PLANCK CONSTANT^2) of function 1 is "
+                      "not finite (mass 1.000000000000000E+300, frequency 1.000000000000000E+300, REDUCED PLANCK "
+                      "CONSTANT 1.000000000000000E-100)"}},
+        RefusedValue{"ExponentialCoefficient1e150", "ZMT_EXP", radial_job("20.0", "0", "1", "1e-150"), kSearch,
+                     TableKind::None, "",
+                     {"Input refused: the tabulated F(r) is so small that its largest r^2 F(r)^2 = ",
+                      "is below 1.000000000000000E-250", "the fit is linear in F"}},
         RefusedValue{"CoefficientZero",
                      "ZMT_GAUSS",
                      radial_job("20.0", "0", "1", "0"),
@@ -324,31 +341,6 @@ INSTANTIATE_TEST_SUITE_P(
                      TableKind::None,
                      "",
                      {"gives r^2 F(r)^2 = 0 at every grid point"}},
-        RefusedValue{"Coefficient1e300",
-                     "ZMT_GAUSS",
-                     radial_job("20.0", "0", "1", "1e300"),
-                     kSearch,
-                     TableKind::None,
-                     "",
-                     {"Input refused: the tabulated F(r) = 1.000000000000000E+300 at r = 0.000000000000000E+000 is "
-                      "so large that F^2, r^2 F^2 or the fit error's sums are not finite (the first such grid point)"}},
-        RefusedValue{"Coefficient1e308",
-                     "ZMT_EXP",
-                     radial_job("20.0", "0", "1", "1e308"),
-                     kSearch,
-                     TableKind::None,
-                     "",
-                     {"Input refused: the tabulated F(r) = 1.000000000000000E+308 at r = 0.000000000000000E+000 is "
-                      "so large that F^2, r^2 F^2 or the fit error's sums are not finite (the first such grid point)"}},
-        // Each r^2 F^2 of the grid is finite; their sum, as the fit error
-        // adds it up, is not.
-        RefusedValue{"Coefficient1e152",
-                     "ZMT_EXP",
-                     radial_job("20.0", "0", "0.01", "1e152"),
-                     kSearch,
-                     TableKind::None,
-                     "",
-                     {"Input refused: the tabulated F(r) = ", "is so large that F^2, r^2 F^2 or the fit error's sums"}},
         RefusedValue{"QuantumNumber11",
                      "ZMT_HARM",
                      harmonic_job("5.0", "1", "11"),
