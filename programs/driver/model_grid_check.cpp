@@ -70,8 +70,8 @@ void check_model_grid(const ModelGrid& grid, std::size_t ndata) {
                      real_to_string(kSmallestWeightedSquare) +
                      ": the fit error's integrand r^2 (F - S)^2 would fall below the smallest normal double, "
                      "where the run counts it as 0, and r0 (optimal) would move; the fit is linear in F, so F "
-                     "scaled by a power of ten (its coefficients, or the table's F and dF/dr) gives the same r0 "
-                     "(optimal) and coefficients scaled alike");
+                     "scaled up (its coefficients, or the table's F and dF/dr) gives the same r0 (optimal) and "
+                     "coefficients scaled alike");
 }
 
 }  // namespace zmt::driver
