@@ -15,6 +15,11 @@ namespace zmt::exchange {
 
 inline constexpr const char* kExpansionFileName = "ZMT.dat";
 
+// The most trial centres an iteration takes, so the most pairs a scan file
+// holds: a run keeps an iteration's centres and fit errors in memory, and a
+// count far beyond any useful search would not fit.
+inline constexpr std::int32_t kMaxSearchPoints = 1000000;
+
 struct ExpansionParameters {
   double r0_min = 0.0;
   double r0_max = 0.0;

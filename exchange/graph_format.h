@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "exchange/expansion_file.h"
+
 namespace zmt::core {
 class FreeFormReader;
 }
@@ -37,6 +39,11 @@ inline constexpr const char* kLegendItem = " -1   -1";
 inline constexpr const char* kEndItem = "fiN";
 // The first item of a graph file that no finished run has written yet.
 inline constexpr const char* kUnwrittenGraphItem = "ERROR";
+
+// The most pairs a series holds: a scan file has one per trial centre, and
+// no series of "Graph.dat" is longer (the model grid is shorter, and the
+// point table's series are thinned).
+inline constexpr std::int32_t kMaxSeriesPairs = kMaxSearchPoints;
 
 // The records of a graph file, without line ends.
 std::string text_record(std::string_view text);  // title, labels, series names

@@ -2,8 +2,11 @@
 
 #include "plot/point_number.h"
 
+#include "exchange/graph_format.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -109,6 +112,13 @@ std::int32_t toInt32Field(double value) {
   return static_cast<std::int32_t>(r);
 }
 
+std::int32_t toPairCount(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= exchange::kMaxSeriesPairs))
+    throw GraphReadError("pair count out of range");
+  return static_cast<std::int32_t>(r);
+}
+
 namespace {
 
 double numberToken(GraphFileCursor& in) { return tokenValue(in.leetoken()); }
@@ -128,7 +138,8 @@ void readSeries(PlotState& state, GraphFileCursor& in, int i, const QString& nam
   s.leyendax = numberToken(in);
   s.leyenday = numberToken(in);
   s.visible = true;
-  s.npuntos = toInt16Field(numberToken(in));
+  const std::int32_t count = toPairCount(numberToken(in));
+  s.npuntos = static_cast<std::int16_t>(std::min(count, kMaxPoints));
   s.marcas = toInt16Field(numberToken(in));
   s.tipolinea = toInt16Field(numberToken(in));
   s.grosor = toInt16Field(numberToken(in));
@@ -136,12 +147,8 @@ void readSeries(PlotState& state, GraphFileCursor& in, int i, const QString& nam
   s.color = toInt32Field(numberToken(in));
 
   // Above 500 pairs only 500 evenly spread ones are kept.
-  const int count = s.npuntos;
   double factor = 1.0;
-  if (count > kMaxPoints) {
-    factor = count / static_cast<double>(kMaxPoints);
-    s.npuntos = kMaxPoints;
-  }
+  if (count > kMaxPoints) factor = count / static_cast<double>(kMaxPoints);
   s.puntos.assign(kMaxPoints + 1, Punto{});
 
   double x = numberToken(in);

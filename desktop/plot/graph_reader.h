@@ -47,6 +47,12 @@ double tokenValue(const QByteArray& token);
 std::int16_t toInt16Field(double value);
 std::int32_t toInt32Field(double value);
 
+// A series' pair count, rounded as the fields are: up to the most pairs a
+// fitting program writes (a scan file of the most searching points); a
+// negative count keeps pair 1 alone and stays within the 16-bit npuntos.
+// Beyond either end is a read error.
+std::int32_t toPairCount(double value);
+
 enum class ReadOutcome { Read, CannotOpen, ReadError };
 
 // leefichero: reads the graph file at state.ficherografico into the series

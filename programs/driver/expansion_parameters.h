@@ -11,9 +11,9 @@ namespace zmt::driver {
 
 inline constexpr const char* kExpansionFile = exchange::kExpansionFileName;
 inline constexpr int kExpansionUnit = 4;
-// The most trial centres an iteration takes: its centres and fit errors are
-// held in memory, and a count far beyond any useful search would not fit.
-inline constexpr std::int32_t kMaxSearchPoints = 1000000;
+// The most trial centres an iteration takes; the plot window reads a scan
+// file of that many pairs.
+inline constexpr std::int32_t kMaxSearchPoints = exchange::kMaxSearchPoints;
 // The fewest trial centres an iteration takes: the extremum scan compares
 // each trial with its two neighbours.
 inline constexpr std::int32_t kMinSearchPoints = 3;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(zmt::plot::Program)
+Q_DECLARE_METATYPE(zmt::plot::ReadOutcome)
 
 namespace zmt::plot {
 
@@ -38,6 +39,21 @@ std::vector<std::pair<double, double>> numberedPairs(int count) {
   return tabulate(count, 1.0, 1.0, [](double x) { return -x; });
 }
 
+// A scan file of `count` pairs where pair 1 and every `step`th pair are
+// (j, -j) and the others (0, 0): a pair kept out of turn reads as 0. Built
+// from one zero record, as formatting a million pairs takes seconds.
+QByteArray scanWithNumberedSteps(int count, int step) {
+  QByteArray content = graphFile(zmt::exchange::kScanTitle, "r", "F(r)",
+                                 {FixtureSeries{"", "  -1   -1", zmt::exchange::kStyleFitted, count, {}}}, QByteArray());
+  const QByteArray zero = QByteArray::fromStdString(zmt::exchange::pair_record(0.0, 0.0)) + "\r\n";
+  content.reserve(content.size() + qsizetype(count) * zero.size() + 8);
+  for (int j = 1; j <= count; ++j)
+    content += j == 1 || j % step == 0
+                   ? QByteArray::fromStdString(zmt::exchange::pair_record(j, -j)) + "\r\n"
+                   : zero;
+  return content + QByteArray::fromStdString(zmt::exchange::end_record()) + "\r\n";
+}
+
 }  // namespace
 
 class TestGraphReader : public QObject {
@@ -48,6 +64,10 @@ class TestGraphReader : public QObject {
   void readsWhatEachProgramWrites();
   void thinsToFiveHundredPoints_data();
   void thinsToFiveHundredPoints();
+  void readsUpToTheMostSearchingPoints_data();
+  void readsUpToTheMostSearchingPoints();
+  void pairCountField_data();
+  void pairCountField();
   void tokens_data();
   void tokens();
   void tokenValues_data();
@@ -132,6 +152,7 @@ void TestGraphReader::thinsToFiveHundredPoints_data() {
   QTest::newRow("1001") << 1001 << QList<int>{1, 4, 6, 998, 1000};
   QTest::newRow("1500") << 1500 << QList<int>{1, 6, 9, 1497, 1500};
   QTest::newRow("15000") << 15000 << QList<int>{1, 60, 90, 14970, 15000};
+  QTest::newRow("40000, a scan of 40000 trials") << 40000 << QList<int>{1, 160, 240, 39920, 40000};
 }
 
 void TestGraphReader::thinsToFiveHundredPoints() {
@@ -149,6 +170,55 @@ void TestGraphReader::thinsToFiveHundredPoints() {
   }
   // Every kept point is a later pair than the one before.
   for (std::size_t k = 2; k <= 500; ++k) QVERIFY(state.datosx[1][k] > state.datosx[1][k - 1]);
+}
+
+// A scan file of as many trials as a run takes is read through a real file;
+// one pair more is refused, though every pair is there.
+void TestGraphReader::readsUpToTheMostSearchingPoints_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<ReadOutcome>("outcome");
+  QTest::newRow("1000000") << 1000000 << ReadOutcome::Read;
+  QTest::newRow("1000001") << 1000001 << ReadOutcome::ReadError;
+}
+
+void TestGraphReader::readsUpToTheMostSearchingPoints() {
+  QFETCH(int, count);
+  QFETCH(ReadOutcome, outcome);
+  PlotState state;
+  QCOMPARE(readThroughFile(state, scanWithNumberedSteps(count, 2000)), outcome);
+  if (outcome != ReadOutcome::Read) return;
+  QCOMPARE(state.nseries, 1);
+  QCOMPARE(state.series[1].npuntos, 500);
+  // Pair 1, then every 2000th pair: 4000, 6000, ..., 998000, 1000000.
+  QCOMPARE(state.datosx[1][1], 1.0);
+  for (std::size_t k = 2; k <= 500; ++k) {
+    QCOMPARE(state.datosx[1][k], 2000.0 * double(k));
+    QCOMPARE(state.datosy[1][k], -2000.0 * double(k));
+  }
+}
+
+void TestGraphReader::pairCountField_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<bool>("refused");
+  QTest::addColumn<int>("count");
+  QTest::newRow("the most searching points") << 1e6 << false << 1000000;
+  QTest::newRow("half below rounds to even") << 999999.5 << false << 1000000;
+  QTest::newRow("half above rounds to even") << 1000000.5 << false << 1000000;
+  QTest::newRow("just above") << 1000000.6 << true << 0;
+  QTest::newRow("one more") << 1000001.0 << true << 0;
+  QTest::newRow("beyond 16 bits") << 32768.0 << false << 32768;
+  QTest::newRow("lowest negative") << -32768.0 << false << -32768;
+  QTest::newRow("below the 16-bit field") << -32769.0 << true << 0;
+}
+
+void TestGraphReader::pairCountField() {
+  QFETCH(double, value);
+  QFETCH(bool, refused);
+  QFETCH(int, count);
+  if (refused)
+    QVERIFY_THROWS_EXCEPTION(GraphReadError, toPairCount(value));
+  else
+    QCOMPARE(toPairCount(value), count);
 }
 
 void TestGraphReader::tokens_data() {
@@ -290,8 +360,8 @@ void TestGraphReader::readErrors_data() {
   QTest::newRow("11th series") << graphFile("t", "r", "F(r)", eleven);
   QTest::newRow("truncated inside the pairs") << good.left(good.size() / 2);
   QTest::newRow("truncated inside a pair record") << good.left(good.indexOf("\r\n", 400) - 5);
-  QTest::newRow("count above 32767") << graphFile(
-      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", 40000, numberedPairs(2)}});
+  QTest::newRow("count above 1000000") << graphFile(
+      "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9", 1000001, numberedPairs(2)}});
   QTest::newRow("colour beyond 32 bits") << graphFile(
       "t", "r", "F(r)", {FixtureSeries{"a", "  -1   -1", "  0  1  1  0  9999999999", std::nullopt, numberedPairs(2)}});
   QTest::newRow("three-digit exponent beyond the double range")

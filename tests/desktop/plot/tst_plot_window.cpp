@@ -137,18 +137,23 @@ void TestPlotWindow::loadsAndDrawsEachProgramsFile_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<int>("nseries");
   QTest::addColumn<QList<QRgb>>("colours");
-  QTest::newRow("ZMT_EXP") << programGraphFile(Program::EXP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed};
-  QTest::newRow("ZMT_GAUSS") << programGraphFile(Program::GAUSS, 15000) << 2 << QList<QRgb>{kLightBlue, kLightRed};
-  QTest::newRow("ZMT_TEXP") << programGraphFile(Program::TEXP, 800) << 2 << QList<QRgb>{kLightBlue, kLightRed};
-  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 600) << 3 << QList<QRgb>{kLightBlue, kLightRed, kBlack};
-  QTest::newRow("ZMT_FDP") << programGraphFile(Program::FDP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed};
-  QTest::newRow("scan file") << scanFile(200) << 1 << QList<QRgb>{kLightRed};
+  QTest::addColumn<int>("npuntos");
+  QTest::newRow("ZMT_EXP") << programGraphFile(Program::EXP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed} << 500;
+  QTest::newRow("ZMT_GAUSS") << programGraphFile(Program::GAUSS, 15000) << 2 << QList<QRgb>{kLightBlue, kLightRed}
+                             << 500;
+  QTest::newRow("ZMT_TEXP") << programGraphFile(Program::TEXP, 800) << 2 << QList<QRgb>{kLightBlue, kLightRed} << 500;
+  QTest::newRow("ZMT_HARM") << programGraphFile(Program::HARM, 600) << 3
+                            << QList<QRgb>{kLightBlue, kLightRed, kBlack} << 500;
+  QTest::newRow("ZMT_FDP") << programGraphFile(Program::FDP, 1001) << 2 << QList<QRgb>{kLightBlue, kLightRed} << 500;
+  QTest::newRow("scan file") << scanFile(200) << 1 << QList<QRgb>{kLightRed} << 200;
+  QTest::newRow("scan file of 40000 trials") << scanFile(40000) << 1 << QList<QRgb>{kLightRed} << 500;
 }
 
 void TestPlotWindow::loadsAndDrawsEachProgramsFile() {
   QFETCH(QByteArray, content);
   QFETCH(int, nseries);
   QFETCH(QList<QRgb>, colours);
+  QFETCH(int, npuntos);
   OpenWindow w(content);
   QVERIFY(w.loaded());
   QCOMPARE(w.boxes.seen.size(), 0);
@@ -171,6 +176,7 @@ void TestPlotWindow::loadsAndDrawsEachProgramsFile() {
     auto* label = w->lbleyenda(i);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), st.series[static_cast<std::size_t>(i)].nombre);
+    QCOMPARE(st.series[static_cast<std::size_t>(i)].npuntos, npuntos);
     QCOMPARE(label->x(), corner.x());
     if (i > 1) QVERIFY(label->y() < w->lbleyenda(i - 1)->y());
   }
