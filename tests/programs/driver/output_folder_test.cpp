@@ -9,11 +9,14 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -190,6 +193,54 @@ INSTANTIATE_TEST_SUITE_P(Files, SpecialFileAsOutputName,
                                            SpecialOutputCase{"ReportPipe", "RESULTS", NodeKind::Pipe, 3},
                                            SpecialOutputCase{"PlotScriptSocket", "Graph.PLT", NodeKind::Socket, 6}),
                          [](const auto& case_info) { return std::string(case_info.param.name); });
+
+struct DeviceCase {
+  const char* name;
+  const char* file;  // a character device of that name, like /dev/null
+  const char* niter;
+  bool refused;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.name; }
+
+class CharacterDeviceAsOutputName : public ::testing::TestWithParam<DeviceCase> {};
+
+// A device at an output's name takes that file's records, but the first
+// scan file is read back for the extremum scan, after the whole search: a
+// device there ends the run before its search, naming it, when the run
+// writes that file.
+TEST_P(CharacterDeviceAsOutputName, IsWrittenUnlessTheRunReadsItBack) {
+  const DeviceCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", search_with_iterations(c.niter));
+  const fs::path node = dir.path() / c.file;
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
+  const testing::ProgramRun run = testing::run_program("ZMT_EXP", dir);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  if (c.refused) {
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(run.console,
+              std::string(" Run-time error: the name is a device, pipe or socket, not a regular file (unit 2, file \"") +
+                  c.file + "\")\n");
+    EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+    EXPECT_TRUE(scan_files(dir.path()) == std::vector<std::string>{c.file});
+  } else {
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.console;
+    EXPECT_FALSE(testing::is_provisional_report(dir.read("RESULTS")));
+  }
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CharacterDeviceAsOutputName,
+    ::testing::Values(DeviceCase{"FirstScanFile", "DATA_RES 1", "2", true},
+                      DeviceCase{"FirstScanFileOfARunWithoutIterations", "DATA_RES 1", "0", false},
+                      DeviceCase{"SecondScanFile", "DATA_RES 2", "2", false},
+                      DeviceCase{"GnuData", "Graph.GNU", "2", false}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // A pipe whose buffer is full: the first write to it waits until the test
 // ends the writer.
