@@ -224,8 +224,7 @@ constexpr int kCannotRun = 126;       // the user may not run the program
 // Runs `program` in `folder` as the unprivileged user (as itself when not
 // root), its console into `console`; the exit status. With
 // `only_if_unreadable`, only when that user may not read the folder.
-int run_as_user(const std::string& program, const fs::path& folder, const fs::path& console,
-                bool only_if_unreadable) {
+int run_as_user(const std::string& program, const fs::path& folder, const fs::path& console, bool only_if_unreadable) {
   const std::string executable = testing::program_path(program);
   const bool root = geteuid() == 0;
   const pid_t pid = fork();
@@ -279,8 +278,8 @@ TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
 
 struct UnremovableCase {
   const char* title;
-  const char* name;   // the earlier run's file
-  bool sticky;        // a sticky folder that all may write, and a file of root's; else a folder none may write
+  const char* name;  // the earlier run's file
+  bool sticky;       // a sticky folder that all may write, and a file of root's; else a folder none may write
   const char* message;
 };
 void PrintTo(const UnremovableCase& c, std::ostream* out) { *out << c.title; }

@@ -29,6 +29,9 @@
 #include "core/message_records.h"
 #include "exchange/expansion_file.h"
 #include "exchange/graph_format.h"
+#include "driver/folder_lock.h"
+#include "driver/output_folder.h"
+#include "driver/run_failure.h"
 #include "driver/temporary_file.h"
 #include "tests/programs/support/program_test_support.h"
 
@@ -133,6 +136,39 @@ TEST(EarlierOutputs, UnfinishedFilesGoAndUnrelatedFilesStay) {
                                               "RESULTS.unfinished-1-1.txt", "notes.unfinished-1-1"}));
 }
 
+// The removal goes by the folder the run holds open, not by its name: a
+// folder renamed meanwhile keeps losing its earlier outputs, and the one
+// that took its name keeps its own.
+TEST(EarlierOutputs, GoFromTheFolderHeldOpenNotTheOneOfItsName) {
+  const testing::TempDir dir;
+  const fs::path held = dir.path() / "job";
+  fs::create_directory(held);
+  const FolderLock lock(held);
+  for (const char* name : {"DATA_RES 1", "RESULTS.unfinished-1-1"})
+    dir.write(std::string("job/") + name, "earlier\r\n");
+  fs::rename(held, dir.path() / "moved");
+  fs::create_directory(held);
+  dir.write("job/DATA_RES 1", "another folder's\r\n");
+  remove_earlier_outputs(held, lock.descriptor());
+  EXPECT_TRUE(fs::is_empty(dir.path() / "moved"));
+  EXPECT_EQ(dir.read("job/DATA_RES 1"), "another folder's\r\n");
+}
+
+TEST(EarlierOutputs, AFolderThatCannotBeListedEndsTheRun) {
+  const testing::TempDir dir;
+  dir.write("file", "");
+  const int not_a_folder = open((dir.path() / "file").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(not_a_folder, 0);
+  try {
+    remove_earlier_outputs(dir.path(), not_a_folder);
+    FAIL() << "listed";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.what(),
+              "Run-time error: cannot list the folder \"" + dir.path().string() + "\": Not a directory");
+  }
+  close(not_a_folder);
+}
+
 enum class NodeKind { Pipe, Socket };
 
 struct SpecialOutputCase {
@@ -221,9 +257,10 @@ TEST_P(CharacterDeviceAsOutputName, IsWrittenUnlessTheRunReadsItBack) {
   ASSERT_TRUE(WIFEXITED(run.status));
   if (c.refused) {
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
-    EXPECT_EQ(run.console,
-              std::string(" Run-time error: the name is a device, pipe or socket, not a regular file (unit 2, file \"") +
-                  c.file + "\")\n");
+    EXPECT_EQ(
+        run.console,
+        std::string(" Run-time error: the name is a device, pipe or socket, not a regular file (unit 2, file \"") +
+            c.file + "\")\n");
     EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
     EXPECT_TRUE(scan_files(dir.path()) == std::vector<std::string>{c.file});
   } else {
@@ -373,9 +410,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, 
 
 struct TwoSignalsCase {
   const char* name;
-  int first;              // to the process
-  bool first_to_workers;  // to each of the pool's threads instead
-  int second;             // then to the process, again and again for a millisecond
+  int first;                // to the process
+  bool first_to_workers;    // to each of the pool's threads instead
+  int second;               // then to the process, again and again for a millisecond
   std::vector<int> ending;  // the signals the run may end by
 };
 
