@@ -41,6 +41,9 @@ std::string ReadError::message() const {
     case ReadErrorKind::CannotReplace:
       what = with_reason("the finished file could not replace the file of this name", item);
       break;
+    case ReadErrorKind::CannotRemove:
+      what = with_reason("cannot remove the file an earlier run left", item);
+      break;
   }
   std::string text =
       "Run-time error: " + what + " (unit " + std::to_string(unit) + ", file " + quoted(escaped_path(file));

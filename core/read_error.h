@@ -15,7 +15,8 @@ enum class ReadErrorKind {
   NotRegularFile,  // the name is a device, pipe or socket
   CannotRead,      // item: the system's reason
   CannotWrite,     // item: the system's reason, when known
-  CannotReplace,   // the whole new file could not take the name; item: the system's reason
+  CannotReplace,   // the whole new file could not take the name; item: the reason
+  CannotRemove,    // a file an earlier run left stays; item: the system's reason
 };
 
 struct ReadError {

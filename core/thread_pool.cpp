@@ -1,6 +1,9 @@
 #include "core/thread_pool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -22,6 +25,23 @@ void set_control_word(unsigned word) { _mm_setcsr(word); }
 unsigned control_word() { return 0; }
 void set_control_word(unsigned) {}
 #endif
+
+// Blocks SIGTERM, SIGINT and SIGHUP on the calling thread while it lives.
+class TerminationSignalsBlocked {
+ public:
+  TerminationSignalsBlocked() {
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&termination, signal_number);
+    pthread_sigmask(SIG_BLOCK, &termination, &previous_);
+  }
+  ~TerminationSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
+  TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 }  // namespace
 
@@ -45,6 +65,9 @@ ThreadPool::~ThreadPool() { stop_workers(); }
 
 void ThreadPool::start_workers(int count) {
   workers_.reserve(static_cast<std::size_t>(std::max(count, 0)));  // a started thread is never dropped
+  // A new thread takes the mask of the thread that starts it: the workers
+  // are born with the termination signals blocked, with no moment open.
+  const TerminationSignalsBlocked blocked;
   for (int i = 0; i < count; ++i) {
     try {
       workers_.push_back(starter_([this] { work(); }));

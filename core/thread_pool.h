@@ -6,6 +6,11 @@
 // calling thread, and returns when every item is done. An item may itself
 // call run(): the new job goes to whichever workers are idle, and its caller
 // works on it too, so nested jobs never start more threads than the pool has.
+//
+// The workers block SIGTERM, SIGINT and SIGHUP, from their first instruction
+// on: the signals that end a program go to the thread that made the pool,
+// so that a program's handler for them runs on that one thread, never on
+// two at once. One sent to a worker alone, by its thread id, waits there.
 
 #include <condition_variable>
 #include <cstddef>

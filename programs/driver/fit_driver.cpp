@@ -81,7 +81,7 @@ void run_fit(Model& model, const RunContext& run) {
 
   // Once the folder is this run's: no scan file or unfinished file of an
   // earlier run stays to be read as this run's.
-  remove_earlier_outputs(run.folder);
+  remove_earlier_outputs(run.folder, folder_lock.descriptor());
   write_provisional_report(run.folder);  // refuses a pipe of its own name
   // A pipe of any other output's name would hold the run when that file's
   // turn comes; the provisional report tells the run failed.
@@ -94,6 +94,8 @@ void run_fit(Model& model, const RunContext& run) {
   const std::size_t ndata = tabulation.ndata;
   check_model_grid(grid, ndata);
   ExpansionParameters params = read_checked_parameters(run.folder, grid);
+  // The extremum scan reads the first scan file back.
+  if (params.niter > 0) check_first_scan_file_name(run.folder);
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();

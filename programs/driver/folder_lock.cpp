@@ -13,10 +13,7 @@
 #include "driver/run_failure.h"
 
 namespace zmt::driver {
-namespace {
-
-// The folder by its full name: a run's folder is often ".".
-std::string folder_name(const std::filesystem::path& folder) {
+std::string full_folder_name(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::path name = std::filesystem::absolute(folder, error).lexically_normal();
   if (error) return folder.string();
@@ -24,9 +21,11 @@ std::string folder_name(const std::filesystem::path& folder) {
   return name.string();
 }
 
+namespace {
+
 [[noreturn]] void fail_to_lock(const std::filesystem::path& folder, int error_number) {
-  throw RunFailure("Run-time error: cannot lock the folder " + core::quoted(core::escaped_path(folder_name(folder))) +
-                   ": " + std::strerror(error_number));
+  throw RunFailure("Run-time error: cannot lock the folder " +
+                   core::quoted(core::escaped_path(full_folder_name(folder))) + ": " + std::strerror(error_number));
 }
 
 }  // namespace
@@ -39,11 +38,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (descriptor_ < 0) fail_to_lock(folder, errno);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   const int error_number = errno;
-  close(descriptor_);
-  descriptor_ = -1;
-  if (error_number == EWOULDBLOCK) throw RunFailure(kFolderTaken);
+  if (error_number == EWOULDBLOCK) {
+    close(descriptor_);
+    descriptor_ = -1;
+    throw RunFailure(kFolderTaken);
+  }
   // A file system without such locks (NFS takes an exclusive lock only on a
-  // descriptor open for writing) runs without one, as it always has.
+  // descriptor open for writing) runs without one, as it always has; the
+  // descriptor still names the folder.
 }
 
 FolderLock::~FolderLock() {

@@ -3,6 +3,7 @@
 // write the same files and mix their results.
 
 #include <filesystem>
+#include <string>
 
 namespace zmt::driver {
 
@@ -24,8 +25,16 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // The folder's descriptor, open for reading while the object lives (also
+  // where no lock was taken): the folder the run holds, whatever its name
+  // stands for later.
+  int descriptor() const { return descriptor_; }
+
  private:
   int descriptor_ = -1;
 };
+
+// The folder's full name, as messages show it: a run's folder is often ".".
+std::string full_folder_name(const std::filesystem::path& folder);
 
 }  // namespace zmt::driver

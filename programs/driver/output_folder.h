@@ -8,16 +8,27 @@
 
 namespace zmt::driver {
 
-// Removes the folder's scan files ("DATA_RES 1" … "DATA_RES99", "DATA_RES100"
-// and on) and the temporary files of every output name ("RESULTS.unfinished-
-// 4711-2", left by a program killed while it wrote): files and links only,
-// nothing else. A file that cannot be removed is left.
-void remove_earlier_outputs(const std::filesystem::path& folder);
+// Removes the scan files ("DATA_RES 1" … "DATA_RES99", "DATA_RES100" and
+// on) and the temporary files of every output name ("RESULTS.unfinished-
+// 4711-2", left by a program killed while it wrote) of the folder open as
+// `folder_descriptor` (the one the run holds, FolderLock), each relative to
+// it: files and links only, never a folder, a pipe or a device. Throws
+// RunFailure naming the first such file, in name order, that cannot be
+// removed (a sticky folder and another user's file), with the system's
+// reason, or naming `folder` when it cannot be listed.
+void remove_earlier_outputs(const std::filesystem::path& folder, int folder_descriptor);
 
 // Throws RunFailure naming the first output name that no file can be
 // written to (check_output_name): of the names every run writes, a folder,
 // a pipe, a socket or a block device; of the scan files present, one of the
 // last three.
 void check_output_names(const std::filesystem::path& folder);
+
+// Throws RunFailure, as check_output_names does for a pipe, when the first
+// scan file's name is a character device: written directly, it would give
+// the extremum scan nothing to read back after the whole search. For a run
+// that writes the first scan file; a device at any other output's name
+// takes that file's records.
+void check_first_scan_file_name(const std::filesystem::path& folder);
 
 }  // namespace zmt::driver

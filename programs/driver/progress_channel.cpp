@@ -82,6 +82,8 @@ ProgressChannel::ProgressChannel(int fd, std::chrono::milliseconds interval) : e
   } else if (S_ISSOCK(status.st_mode)) {
     fd_ = fd;  // each send is told not to wait
     socket_ = true;
+  } else if (const int flags = fcntl(fd, F_GETFL); flags != -1 && (flags & O_NONBLOCK) != 0) {
+    fd_ = fd;  // non-blocking already, as its owner chose: written as it is
   } else {
     // A pipe, or a device such as a terminal: making `fd` non-blocking would
     // make every descriptor of its open file non-blocking, in this process

@@ -9,7 +9,9 @@
 // closes the channel without the broken-pipe signal. The named descriptor's
 // open file may be shared with other descriptors and processes (`3>&1`
 // shares it with the standard output), so its file status is left as it is:
-// a pipe or terminal is written through a descriptor of the channel's own.
+// a pipe or terminal that is not non-blocking already is written through a
+// non-blocking descriptor of the channel's own, opened anew through /proc.
+// Where that cannot be had (no /proc), the channel writes nothing.
 
 #include <chrono>
 #include <cstdint>

@@ -54,11 +54,15 @@ void RecordSink::fail_to_write(int record, int error_number) const {
   throw RunFailure(ReadError{ReadErrorKind::CannotWrite, unit_, file_, record, reason(error_number)});
 }
 
-void RecordSink::fail(ReadErrorKind kind, int error_number) const {
-  throw RunFailure(ReadError{kind, unit_, file_, 0, reason(error_number)});
+void RecordSink::fail(ReadErrorKind kind, int error_number) const { fail_with_reason(kind, reason(error_number)); }
+
+void RecordSink::fail_with_reason(ReadErrorKind kind, const std::string& why) const {
+  throw RunFailure(ReadError{kind, unit_, file_, 0, why});
 }
 
 namespace {
+constexpr const char* kTemporarySwapped = "its temporary file was replaced by another while it was written";
+
 // Opened without waiting, and only when it is still a character device: a
 // pipe put in its place meanwhile is refused, not waited on.
 int open_device(const std::filesystem::path& path, int& error_number) {
@@ -101,6 +105,14 @@ RecordFile::RecordFile(const std::filesystem::path& folder, const std::string& n
     temporary_ = std::move(temporary.path);
     descriptor_ = temporary.descriptor;
     temporary_token_ = temporary.token;
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+      const int status_error = errno;
+      discard();
+      fail(ReadErrorKind::CannotOpen, status_error);
+    }
+    temporary_device_ = status.st_dev;
+    temporary_inode_ = status.st_ino;
   }
   buffer_.reset(descriptor_);
 }
@@ -109,10 +121,9 @@ RecordFile::~RecordFile() { discard(); }
 
 void RecordFile::discard() {
   // Removed before its descriptor is closed; what the buffer holds goes
-  // nowhere.
+  // nowhere. Never a folder, whatever took the name meanwhile.
   if (!temporary_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
+    unlink(temporary_.c_str());
     forget_temporary(std::exchange(temporary_token_, -1));
     temporary_.clear();
   }
@@ -133,6 +144,17 @@ void RecordFile::close() {
   // Some file systems tell a failed write only at the close.
   if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR) discard_and_fail(errno);
   if (temporary_.empty()) return;
+  // The rename goes by name: a file put in the temporary's place while the
+  // run wrote (a link to the job file, say) would take the output's name.
+  // Only a swap between this look and the rename gets past it.
+  struct stat status {};
+  if (lstat(temporary_.c_str(), &status) == 0 &&
+      (status.st_dev != temporary_device_ || status.st_ino != temporary_inode_)) {
+    // Not the run's file: it stays as it is, and so does the output's name.
+    forget_temporary(std::exchange(temporary_token_, -1));
+    temporary_.clear();
+    fail_with_reason(ReadErrorKind::CannotReplace, kTemporarySwapped);
+  }
   if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
     const int error_number = errno;
     discard();

@@ -2,6 +2,8 @@
 // Sequential text output: free-form records and plain lines, CR LF ends for
 // files, LF for the console.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -36,6 +38,8 @@ class RecordSink {
   // A failure of the file that is no record's: the system's reason from
   // `error_number`.
   [[noreturn]] void fail(core::ReadErrorKind kind, int error_number) const;
+  // The same with a reason of the program's own.
+  [[noreturn]] void fail_with_reason(core::ReadErrorKind kind, const std::string& why) const;
   int records_written() const { return records_; }
 
  private:
@@ -52,7 +56,8 @@ class RecordSink {
 // which close() renames over the name once it is whole: a failed write, or
 // a run that fails before close(), removes the temporary file and leaves
 // the file of that name as it was, and a name that is a symbolic link is
-// replaced, not written through. A character device of that name (such as
+// replaced, not written through. A temporary file that another has
+// replaced meanwhile is not put in place. A character device of that name (such as
 // /dev/null) cannot be replaced by a file: it is written directly, as it
 // stands. Failures name the file by `name`.
 class RecordFile : public RecordSink {
@@ -74,6 +79,8 @@ class RecordFile : public RecordSink {
   std::filesystem::path path_;
   std::filesystem::path temporary_;  // empty when written directly or put in place
   int temporary_token_ = -1;         // while a termination signal would remove it
+  dev_t temporary_device_ = 0;       // the temporary file the descriptor created
+  ino_t temporary_inode_ = 0;
   int descriptor_ = -1;
   DescriptorBuffer buffer_;
   std::ostream stream_{&buffer_};

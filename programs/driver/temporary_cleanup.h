@@ -15,8 +15,12 @@ void forget_temporary(int token);
 
 // SIGTERM, SIGINT and SIGHUP remove the temporary files being written and
 // then end the process by the same signal, as it would have ended without
-// this. A signal that the program was started with ignored stays ignored
-// (`nohup`).
+// this. The handler runs on the one thread that does not block them, the
+// main thread, which creates and renames the files: the pool's threads
+// block them (core::ThreadPool), so that the handler never runs beside
+// itself or beside the thread whose files it removes. A second signal of
+// the three, of the same kind or another, waits until the files are gone. A
+// signal that the program was started with ignored stays ignored (`nohup`).
 void remove_temporaries_on_termination();
 
 }  // namespace zmt::driver

@@ -249,18 +249,32 @@ TEST(RecordFileInPlace, SymbolicLinkIsReplacedNotWrittenThrough) {
 }
 
 // The records go through the descriptor that created the temporary file: a
-// link put in its name's place meanwhile is not written through.
+// link put in its name's place meanwhile is not written through, and it
+// does not take the output's name at the close, which ends with the
+// rename's message.
 TEST(RecordFileInPlace, WritesThroughTheDescriptorThatCreatedTheFile) {
   testing::TempDir dir;
   dir.write("Function.dat", "job file\r\n");
+  dir.write("RESULTS", "earlier report\r\n");
   RecordFile file(dir.path(), "RESULTS", 3);
   const std::vector<std::string> unfinished = unfinished_files(dir.path());
   ASSERT_EQ(unfinished.size(), 1u);
   fs::remove(dir.path() / unfinished[0]);
   fs::create_symlink("Function.dat", dir.path() / unfinished[0]);
   file.write_line(" report");
-  file.close();
+  try {
+    file.close();
+    FAIL() << "the close did not fail";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "Run-time error: the finished file could not replace the file of this name: its temporary file was "
+                 "replaced by another while it was written (unit 3, file \"RESULTS\")");
+  }
   EXPECT_EQ(dir.read("Function.dat"), "job file\r\n");
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "RESULTS"));
+  EXPECT_EQ(dir.read("RESULTS"), "earlier report\r\n");
+  // The link is not the run's to remove.
+  EXPECT_TRUE(fs::is_symlink(dir.path() / unfinished[0]));
 }
 
 // A name that cannot take the finished file (here a folder put in its place

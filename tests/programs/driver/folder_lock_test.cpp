@@ -1,7 +1,8 @@
 // One fitting program at a time in a folder: a second one started while the
 // first runs ends at once with exit status 1 and touches nothing, and the
 // first one's files come out as those of a run alone. A folder that cannot
-// be locked ends the run in the same way, naming the folder and the reason.
+// be locked ends the run in the same way, naming the folder and the reason,
+// and so does a file of an earlier run that the run cannot remove.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -221,8 +222,9 @@ constexpr int kFolderReadable = 125;  // the permissions do not stop this user
 constexpr int kCannotRun = 126;       // the user may not run the program
 
 // Runs `program` in `folder` as the unprivileged user (as itself when not
-// root), its console into `console`; the exit status.
-int run_as_user(const std::string& program, const fs::path& folder, const fs::path& console) {
+// root), its console into `console`; the exit status. With
+// `only_if_unreadable`, only when that user may not read the folder.
+int run_as_user(const std::string& program, const fs::path& folder, const fs::path& console, bool only_if_unreadable) {
   const std::string executable = testing::program_path(program);
   const bool root = geteuid() == 0;
   const pid_t pid = fork();
@@ -233,8 +235,7 @@ int run_as_user(const std::string& program, const fs::path& folder, const fs::pa
     if (root && (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0))
       _exit(kCannotRun);
     if (chdir(folder.c_str()) != 0 || access(executable.c_str(), X_OK) != 0) _exit(kCannotRun);
-    const int probe = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (probe >= 0) _exit(kFolderReadable);
+    if (only_if_unreadable && open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) >= 0) _exit(kFolderReadable);
     if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(kCannotRun);
     char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
     execv(executable.c_str(), argv);
@@ -263,7 +264,7 @@ TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
   }
   fs::permissions(job, fs::perms::owner_write | fs::perms::owner_exec);
   const testing::TempDir aside;
-  const int status = run_as_user("ZMT_EXP", job, aside.path() / "console");
+  const int status = run_as_user("ZMT_EXP", job, aside.path() / "console", true);
   fs::permissions(job, fs::perms::owner_all);  // readable again, for the test and its clean-up
   if (status == kFolderReadable) GTEST_SKIP() << "the permissions of a folder do not stop this user";
   if (status == kCannotRun) GTEST_SKIP() << "cannot run the program as a user whom the permissions stop";
@@ -274,6 +275,54 @@ TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
   EXPECT_TRUE(testing::messages_broken_after_blanks(console));
   EXPECT_TRUE(folder_state(job) == before) << "the program changed the folder";
 }
+
+struct UnremovableCase {
+  const char* title;
+  const char* name;  // the earlier run's file
+  bool sticky;       // a sticky folder that all may write, and a file of root's; else a folder none may write
+  const char* message;
+};
+void PrintTo(const UnremovableCase& c, std::ostream* out) { *out << c.title; }
+
+class UnremovableEarlierOutput : public ::testing::TestWithParam<UnremovableCase> {};
+
+// A scan file or a temporary file of an earlier run that the run cannot
+// remove would pass for this run's: the run ends at its start, naming it,
+// and the folder stays as it was.
+TEST_P(UnremovableEarlierOutput, EndsTheRunAtItsStartNamingTheFile) {
+  const UnremovableCase& c = GetParam();
+  const bool root = geteuid() == 0;
+  if (c.sticky && !root) GTEST_SKIP() << "only root can leave a file of another user";
+  const testing::TempDir dir;
+  const fs::path job = dir.path() / "job";
+  fs::copy(std::string(ZMT_EXAMPLES_DIR) + "/exponential", job, fs::copy_options::recursive);
+  dir.write_records("job/ZMT.dat", testing::short_search_parameters());
+  dir.write("job/RESULTS", "earlier report\r\n");
+  dir.write(std::string("job/") + c.name, "earlier\r\n");
+  // The unprivileged user reaches the job through the test's folder.
+  if (root) fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(job, c.sticky ? fs::perms::all | fs::perms::sticky_bit
+                                : fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const auto before = folder_state(job);
+  const testing::TempDir aside;
+  const int status = run_as_user("ZMT_EXP", job, aside.path() / "console", false);
+  fs::permissions(job, fs::perms::owner_all);  // for the clean-up
+  if (status == kCannotRun) GTEST_SKIP() << "cannot run the program as a user whom the permissions stop";
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(testing::unwrapped(aside.read("console")), std::string(" ") + c.message + "\n");
+  EXPECT_TRUE(folder_state(job) == before) << "the program changed the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnremovableEarlierOutput,
+    ::testing::Values(UnremovableCase{"StickyFolder", "DATA_RES 3", true,
+                                      "Run-time error: cannot remove the file an earlier run left: Operation not "
+                                      "permitted (unit 2, file \"DATA_RES 3\")"},
+                      UnremovableCase{"FolderNoneMayWrite", "Graph.GNU.unfinished-4711-2", false,
+                                      "Run-time error: cannot remove the file an earlier run left: Permission denied "
+                                      "(unit 5, file \"Graph.GNU.unfinished-4711-2\")"}),
+    [](const auto& case_info) { return std::string(case_info.param.title); });
 
 }  // namespace
 }  // namespace zmt::driver

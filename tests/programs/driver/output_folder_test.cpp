@@ -9,11 +9,14 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,9 @@
 #include "core/message_records.h"
 #include "exchange/expansion_file.h"
 #include "exchange/graph_format.h"
+#include "driver/folder_lock.h"
+#include "driver/output_folder.h"
+#include "driver/run_failure.h"
 #include "driver/temporary_file.h"
 #include "tests/programs/support/program_test_support.h"
 
@@ -130,6 +136,39 @@ TEST(EarlierOutputs, UnfinishedFilesGoAndUnrelatedFilesStay) {
                                               "RESULTS.unfinished-1-1.txt", "notes.unfinished-1-1"}));
 }
 
+// The removal goes by the folder the run holds open, not by its name: a
+// folder renamed meanwhile keeps losing its earlier outputs, and the one
+// that took its name keeps its own.
+TEST(EarlierOutputs, GoFromTheFolderHeldOpenNotTheOneOfItsName) {
+  const testing::TempDir dir;
+  const fs::path held = dir.path() / "job";
+  fs::create_directory(held);
+  const FolderLock lock(held);
+  for (const char* name : {"DATA_RES 1", "RESULTS.unfinished-1-1"})
+    dir.write(std::string("job/") + name, "earlier\r\n");
+  fs::rename(held, dir.path() / "moved");
+  fs::create_directory(held);
+  dir.write("job/DATA_RES 1", "another folder's\r\n");
+  remove_earlier_outputs(held, lock.descriptor());
+  EXPECT_TRUE(fs::is_empty(dir.path() / "moved"));
+  EXPECT_EQ(dir.read("job/DATA_RES 1"), "another folder's\r\n");
+}
+
+TEST(EarlierOutputs, AFolderThatCannotBeListedEndsTheRun) {
+  const testing::TempDir dir;
+  dir.write("file", "");
+  const int not_a_folder = open((dir.path() / "file").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(not_a_folder, 0);
+  try {
+    remove_earlier_outputs(dir.path(), not_a_folder);
+    FAIL() << "listed";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.what(),
+              "Run-time error: cannot list the folder \"" + dir.path().string() + "\": Not a directory");
+  }
+  close(not_a_folder);
+}
+
 enum class NodeKind { Pipe, Socket };
 
 struct SpecialOutputCase {
@@ -191,6 +230,55 @@ INSTANTIATE_TEST_SUITE_P(Files, SpecialFileAsOutputName,
                                            SpecialOutputCase{"PlotScriptSocket", "Graph.PLT", NodeKind::Socket, 6}),
                          [](const auto& case_info) { return std::string(case_info.param.name); });
 
+struct DeviceCase {
+  const char* name;
+  const char* file;  // a character device of that name, like /dev/null
+  const char* niter;
+  bool refused;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.name; }
+
+class CharacterDeviceAsOutputName : public ::testing::TestWithParam<DeviceCase> {};
+
+// A device at an output's name takes that file's records, but the first
+// scan file is read back for the extremum scan, after the whole search: a
+// device there ends the run before its search, naming it, when the run
+// writes that file.
+TEST_P(CharacterDeviceAsOutputName, IsWrittenUnlessTheRunReadsItBack) {
+  const DeviceCase& c = GetParam();
+  testing::TempDir dir;
+  copy_example("exponential", dir);
+  dir.write_records("ZMT.dat", search_with_iterations(c.niter));
+  const fs::path node = dir.path() / c.file;
+  if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
+  const testing::ProgramRun run = testing::run_program("ZMT_EXP", dir);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  if (c.refused) {
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_EQ(
+        run.console,
+        std::string(" Run-time error: the name is a device, pipe or socket, not a regular file (unit 2, file \"") +
+            c.file + "\")\n");
+    EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
+    EXPECT_TRUE(scan_files(dir.path()) == std::vector<std::string>{c.file});
+  } else {
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.console;
+    EXPECT_FALSE(testing::is_provisional_report(dir.read("RESULTS")));
+  }
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
+  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CharacterDeviceAsOutputName,
+    ::testing::Values(DeviceCase{"FirstScanFile", "DATA_RES 1", "2", true},
+                      DeviceCase{"FirstScanFileOfARunWithoutIterations", "DATA_RES 1", "0", false},
+                      DeviceCase{"SecondScanFile", "DATA_RES 2", "2", false},
+                      DeviceCase{"GnuData", "Graph.GNU", "2", false}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
 // A pipe whose buffer is full: the first write to it waits until the test
 // ends the writer.
 struct FullPipe {
@@ -217,56 +305,101 @@ struct FullPipe {
   }
 };
 
+// ZMT_EXP on four threads in the job folder `dir`, held while it writes
+// "Graph.PLT": the "q" that it writes on its standard error then meets a
+// full pipe and waits, with the file's temporary open. Killed with the test
+// when it has not ended.
+class HeldWhileWritingPlotScript {
+ public:
+  explicit HeldWhileWritingPlotScript(const fs::path& dir) {
+    if (!errors_.fill()) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors_.write_end, 2);
+    posix_spawn_file_actions_addclose(&actions, errors_.read_end);
+    posix_spawn_file_actions_addclose(&actions, errors_.write_end);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    // The signals' default actions, whatever the test's own process does with them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+      if (std::string(*entry).rfind("OMP_NUM_THREADS=", 0) != 0) environment.push_back(*entry);
+    std::string threads = "OMP_NUM_THREADS=4";
+    environment.push_back(threads.data());
+    environment.push_back(nullptr);
+    const std::string executable = testing::program_path("ZMT_EXP");
+    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+    if (posix_spawn(&pid_, executable.c_str(), &actions, &attributes, argv, environment.data()) != 0) pid_ = 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (pid_ > 0 && !writing_ && std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& name : unfinished_files(dir)) writing_ |= name.rfind("Graph.PLT", 0) == 0;
+      if (!writing_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  ~HeldWhileWritingPlotScript() {
+    if (pid_ > 0 && status_ == -1) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  HeldWhileWritingPlotScript(const HeldWhileWritingPlotScript&) = delete;
+  HeldWhileWritingPlotScript& operator=(const HeldWhileWritingPlotScript&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Whether the program is writing "Graph.PLT", held.
+  bool writing() const { return writing_; }
+  // The program's threads but its main one: the pool's workers.
+  std::vector<pid_t> workers() const {
+    std::vector<pid_t> ids;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
+      const pid_t id = std::stoi(entry.path().filename().string());
+      if (id != pid_) ids.push_back(id);
+    }
+    return ids;
+  }
+  // The wait status once the program has ended.
+  int wait() {
+    if (waitpid(pid_, &status_, 0) != pid_) status_ = 0;
+    return status_;
+  }
+
+ private:
+  FullPipe errors_;
+  pid_t pid_ = 0;
+  bool writing_ = false;
+  int status_ = -1;
+};
+
+void expect_ended_by(int status, const std::vector<int>& signal_numbers) {
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_NE(std::find(signal_numbers.begin(), signal_numbers.end(), WTERMSIG(status)), signal_numbers.end())
+      << "ended by " << sigabbrev_np(WTERMSIG(status));
+}
+
 class TerminationSignal : public ::testing::TestWithParam<int> {};
 
-// The "q" that a run writes on its standard error while "Graph.PLT" is
-// being written meets a full pipe and waits: the signal comes while the
-// file's temporary is open. The run removes it and ends by that signal;
-// "Graph.PLT" was never put in place.
+// The signal comes while the file's temporary is open. The run removes it
+// and ends by that signal; "Graph.PLT" was never put in place.
 TEST_P(TerminationSignal, RemovesTheUnfinishedFileAndEndsByTheSignal) {
   const int signal_number = GetParam();
   testing::TempDir dir;
   copy_example("exponential", dir);
   dir.write_records("ZMT.dat", testing::short_search_parameters());
-  FullPipe errors;
-  ASSERT_TRUE(errors.fill());
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, errors.write_end, 2);
-  posix_spawn_file_actions_addclose(&actions, errors.read_end);
-  posix_spawn_file_actions_addclose(&actions, errors.write_end);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-  // The signals' default actions, whatever the test's own process does with them.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, s);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  const std::string executable = testing::program_path("ZMT_EXP");
-  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  ASSERT_EQ(spawned, 0);
-
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  bool writing = false;
-  while (!writing && std::chrono::steady_clock::now() < deadline) {
-    for (const std::string& name : unfinished_files(dir.path())) writing |= name.rfind("Graph.PLT", 0) == 0;
-    if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  kill(pid, writing ? signal_number : SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(writing) << "\"Graph.PLT\" was never being written";
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-  EXPECT_EQ(WTERMSIG(status), signal_number);
+  HeldWhileWritingPlotScript run(dir.path());
+  ASSERT_GT(run.pid(), 0);
+  ASSERT_TRUE(run.writing()) << "\"Graph.PLT\" was never being written";
+  kill(run.pid(), signal_number);
+  expect_ended_by(run.wait(), {signal_number});
   EXPECT_EQ(unfinished_files(dir.path()), std::vector<std::string>{});
   EXPECT_FALSE(dir.exists("Graph.PLT"));
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
@@ -274,6 +407,56 @@ TEST_P(TerminationSignal, RemovesTheUnfinishedFileAndEndsByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& case_info) { return std::string(sigabbrev_np(case_info.param)); });
+
+struct TwoSignalsCase {
+  const char* name;
+  int first;                // to the process
+  bool first_to_workers;    // to each of the pool's threads instead
+  int second;               // then to the process, again and again for a millisecond
+  std::vector<int> ending;  // the signals the run may end by
+};
+
+void PrintTo(const TwoSignalsCase& c, std::ostream* out) { *out << c.name; }
+
+class TwoTerminationSignals : public ::testing::TestWithParam<TwoSignalsCase> {};
+
+// A second signal while the first is being handled: the handler runs on the
+// main thread alone and the second waits for it, so the temporary is always
+// gone when the run ends. Several rounds, since a second signal that does
+// not wait outruns the removal only now and then.
+TEST_P(TwoTerminationSignals, LeaveNoUnfinishedFile) {
+  const TwoSignalsCase& c = GetParam();
+  for (int round = 0; round < 8; ++round) {
+    testing::TempDir dir;
+    copy_example("exponential", dir);
+    dir.write_records("ZMT.dat", testing::short_search_parameters());
+    HeldWhileWritingPlotScript run(dir.path());
+    ASSERT_GT(run.pid(), 0);
+    ASSERT_TRUE(run.writing()) << "\"Graph.PLT\" was never being written";
+    if (c.first_to_workers) {
+      const std::vector<pid_t> workers = run.workers();
+      ASSERT_FALSE(workers.empty());
+      for (const pid_t worker : workers) syscall(SYS_tgkill, run.pid(), worker, c.first);
+    } else {
+      kill(run.pid(), c.first);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1) && kill(run.pid(), c.second) == 0) {
+    }
+    expect_ended_by(run.wait(), c.ending);
+    EXPECT_EQ(unfinished_files(dir.path()), std::vector<std::string>{}) << "round " << round;
+    EXPECT_FALSE(dir.exists("Graph.PLT"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TwoTerminationSignals,
+    ::testing::Values(TwoSignalsCase{"SameKind", SIGINT, false, SIGINT, {SIGINT}},
+                      TwoSignalsCase{"TwoKinds", SIGHUP, false, SIGTERM, {SIGHUP, SIGTERM}},
+                      // A worker never runs the handler: the signal sent to
+                      // it waits there, and the process ends by the other.
+                      TwoSignalsCase{"FirstToEveryWorker", SIGINT, true, SIGTERM, {SIGTERM}}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
 }  // namespace zmt::driver

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <spawn.h>
@@ -131,6 +132,34 @@ TEST(ProgressChannel, AFullPipeDropsRecordsWithoutWaiting) {
   ASSERT_FALSE(records.empty());
   EXPECT_LT(records.size(), static_cast<std::size_t>(kTrials));
   EXPECT_EQ(records.front().trial, 0);
+  for (std::size_t k = 1; k < records.size(); ++k) EXPECT_LT(records[k - 1].trial, records[k].trial);
+}
+
+// The descriptors the process has open.
+std::size_t open_descriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A pipe that its owner made non-blocking (the desktop program's own) is
+// written as it is: no descriptor of the channel's own, which a system
+// without /proc could not give, and no flag changed.
+TEST(ProgressChannel, ANonBlockingPipeIsWrittenWithoutAReopen) {
+  Pipe pipe;
+  ASSERT_GT(fcntl(pipe.writer(), F_SETPIPE_SZ, 4096), 0);
+  const int flags = fcntl(pipe.writer(), F_GETFL) | O_NONBLOCK;
+  ASSERT_EQ(fcntl(pipe.writer(), F_SETFL, flags), 0);
+  const std::size_t descriptors = open_descriptors();
+  constexpr int kTrials = 20000;  // far more records than the pipe holds
+  {
+    ProgressChannel channel(pipe.writer(), std::chrono::milliseconds(0));
+    EXPECT_EQ(open_descriptors(), descriptors);
+    channel.begin_iteration(1, 1, kTrials);
+    for (int j = 0; j < kTrials; ++j) channel.trial_done();  // would hang on a blocking write
+  }
+  EXPECT_EQ(fcntl(pipe.writer(), F_GETFL), flags);
+  const std::vector<SearchProgress> records = records_of(drained(pipe));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front(), (SearchProgress{1, 1, 0, kTrials}));
   for (std::size_t k = 1; k < records.size(); ++k) EXPECT_LT(records[k - 1].trial, records[k].trial);
 }
 

@@ -2,17 +2,20 @@
 // parallel sum of a refinement level, and the pieces it rests on.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -258,6 +261,39 @@ TEST(ThreadPool, AnItemsExceptionReachesTheCaller) {
   int after = 0;
   pool.run(1, [&](std::size_t) { ++after; });  // still usable
   EXPECT_EQ(after, 1);
+}
+
+// The workers block the signals that end a program from their start, so that
+// its handler for them runs on the thread that made the pool, whose own mask
+// is left as it was.
+TEST(ThreadPool, WorkersBlockTheTerminationSignals) {
+  sigset_t before;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &before), 0);
+  ThreadPool pool(4);
+  sigset_t after;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &after), 0);
+  struct Seen {
+    std::thread::id thread;
+    sigset_t mask;
+  };
+  std::vector<Seen> seen(4);
+  std::latch all_started(4);  // one item on each of the four threads
+  pool.run(4, [&](std::size_t i) {
+    all_started.arrive_and_wait();
+    seen[i].thread = std::this_thread::get_id();
+    pthread_sigmask(SIG_BLOCK, nullptr, &seen[i].mask);
+  });
+  int workers = 0;
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    EXPECT_EQ(sigismember(&after, signal_number), sigismember(&before, signal_number)) << signal_number;
+    for (const Seen& item : seen) {
+      const bool caller = item.thread == std::this_thread::get_id();
+      workers += caller ? 0 : 1;
+      EXPECT_EQ(sigismember(&item.mask, signal_number), caller ? sigismember(&before, signal_number) : 1)
+          << signal_number;
+    }
+  }
+  EXPECT_EQ(workers, 3 * 3);
 }
 
 // A system that refuses new threads after `allowed` of them, as a process or
