@@ -1,7 +1,7 @@
 // The progress of a fitting program's r0 search in its console window: the
 // records read as they come, the channel that the launcher opens for the
-// program, and a real long run whose window shows its iteration and trial
-// while it goes on.
+// program (non-blocking from the start), and a real long run whose window
+// shows its iteration and trial while it goes on.
 #include "tests/desktop/frontend/frontend_test_support.h"
 #include "frontend/platform/child_process.h"
 #include "frontend/platform/console_window.h"
@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+
+#include <fcntl.h>
 
 namespace zmt::frontend {
 
@@ -21,6 +23,13 @@ using platform::ConsoleWindow;
 QString progressTextOf(const ConsoleWindow* window) {
   const auto* label = window->findChild<QLabel*>("ProgressText");
   return label && label->isVisibleTo(window) ? label->text() : QString();
+}
+
+// The file status flags of a descriptor as /proc tells them; -1 without it.
+int fileStatusFlags(const QByteArray& fdinfo) {
+  for (const QByteArray& line : fdinfo.split('\n'))
+    if (line.startsWith("flags:")) return line.mid(6).trimmed().toInt(nullptr, 8);
+  return -1;
 }
 
 // Runs `action` on every pump of the launcher's wait until it returns true.
@@ -48,6 +57,7 @@ class TestRunProgress : public QObject {
 
   void readerTakesTheNewestCompleteRecord();
   void launcherGivesTheProgramItsOwnChannel();
+  void progressPipeIsNonBlockingAndTheConsoleIsNot();
   void longRunShowsItsIterationAndTrialWhileItGoesOn();
 
  private:
@@ -98,6 +108,25 @@ void TestRunProgress::launcherGivesTheProgramItsOwnChannel() {
   QVERIFY(strip);
   QVERIFY(strip->geometry().bottom() < windows[0]->viewport()->geometry().top());
   QCOMPARE(strip->width(), windows[0]->viewport()->width());
+}
+
+void TestRunProgress::progressPipeIsNonBlockingAndTheConsoleIsNot() {
+  if (!QFileInfo::exists("/proc/self/fdinfo")) QSKIP("no /proc to read the descriptors' flags from");
+  // The program can write its channel as it is, without waiting for the
+  // desktop program; its standard output and error stay as they were.
+  fixture_->writeProgram("FAKE",
+                         "for fd in 1 2 3; do cat /proc/$$/fdinfo/$fd > fdinfo$fd; done\n"
+                         "exit 3");
+  QCOMPARE(platform::ejecutayespera("FAKE.exe"), 3);
+  const int progressFlags = fileStatusFlags(fixture_->read("fdinfo3"));
+  QVERIFY(progressFlags >= 0);
+  QCOMPARE(progressFlags & O_ACCMODE, O_WRONLY);
+  QVERIFY(progressFlags & O_NONBLOCK);
+  for (const char* console : {"fdinfo1", "fdinfo2"}) {
+    const int flags = fileStatusFlags(fixture_->read(console));
+    QVERIFY(flags >= 0);
+    QVERIFY2(!(flags & O_NONBLOCK), console);
+  }
 }
 
 void TestRunProgress::longRunShowsItsIterationAndTrialWhileItGoesOn() {
