@@ -429,13 +429,14 @@ void TestBatchList::exitDuringABatchStopsIt() {
 
 void TestBatchList::stopEndsTheRunningJobAndTheRestOfTheList() {
   // Job 1 fails and keeps its console window; job 2 tells its progress and
-  // goes on until it is ended, writing down the end request it gets.
+  // goes on until it is ended (half a minute at most), writing down the end
+  // request it gets.
   fixture_->writeProgram("ZMT_GAUSS", kReportingProgram +
                                           "\nif [ \"$n\" = 1 ]; then echo 'bad job 1'; exit 2; fi\n"
                                           "printf '1 10 4 8\\n' >&3\n"
                                           "if [ \"$n\" = 2 ]; then\n"
                                           "  trap 'echo TERM > ended_by; exit 143' TERM\n"
-                                          "  while :; do sleep 0.1; done\n"
+                                          "  for i in $(seq 300); do sleep 0.1; done\n"
                                           "fi");
   QStringList inputs, outputs;
   for (const QByteArray n : {"1", "2", "3"}) {

@@ -203,13 +203,14 @@ void TestRunProgress::formShowsTheProgressAndItsStopEndsTheRun_data() {
 void TestRunProgress::formShowsTheProgressAndItsStopEndsTheRun() {
   QFETCH(QString, menuItem);
   QFETCH(QString, program);
-  // A run that tells its progress and then goes on until it is ended; the
+  // A run that tells its progress and then goes on until it is ended (half
+  // a minute at most, so that a failed test leaves nothing running); the
   // end request it gets is written down.
   fixture_->writeProgram(program,
                          "trap 'echo TERM > ended_by; exit 143' TERM\n"
                          "printf 'STOPPED RUN\\r\\n' > RESULTS\n"
                          "printf '1 3 0 10\\n1 3 5 10\\n' >&3\n"
-                         "while :; do sleep 0.1; done");
+                         "for i in $(seq 300); do sleep 0.1; done");
   frmPrincipal* main = fixture_->mainWindow();
   main->show();
   const JobForm job = openJobForm(main, menuItem);
