@@ -6,6 +6,7 @@
 #include "frontend/session.h"
 #include "frontend/platform/file_dialog.h"
 #include "frontend/platform/message_box.h"
+#include "frontend/run_progress_panel.h"
 #include "frontend/submit_sequence.h"
 
 #include <QGridLayout>
@@ -47,6 +48,7 @@ Bach_Gaussianas::Bach_Gaussianas() : FormWindow(window_rules::kDialogForm) {
   Command2->setObjectName("Command2");
   Command3 = new QPushButton("Retain", this);
   Command3->setObjectName("Command3");
+  runProgress = new RunProgressPanel(this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(makeLabel(this, "Label1", "INPUT FILES:"), 0, 0);
@@ -57,6 +59,7 @@ Bach_Gaussianas::Bach_Gaussianas() : FormWindow(window_rules::kDialogForm) {
   layout->addWidget(Command1, 2, 0);
   layout->addWidget(Command2, 2, 2);
   layout->addWidget(Command3, 3, 0, 1, 3, Qt::AlignHCenter);
+  layout->addWidget(runProgress, 4, 0, 1, 3);
   layout->setColumnStretch(0, 1);
   layout->setColumnStretch(2, 1);
   resize(760, 360);
@@ -87,7 +90,7 @@ void Bach_Gaussianas::Command1_Click() {
 
 void Bach_Gaussianas::Command2_Click() {
   if (refuseWhileJobRuns(this)) return;
-  runBatch(this, Text1->toPlainText(), Text2->toPlainText());
+  runBatch(this, Text1->toPlainText(), Text2->toPlainText(), runProgress);
 }
 
 }  // namespace zmt::frontend

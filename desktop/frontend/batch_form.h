@@ -10,16 +10,19 @@ class QPushButton;
 
 namespace zmt::frontend {
 
+class RunProgressPanel;
+
 class Bach_Gaussianas : public FormWindow {
   Q_OBJECT
  public:
   Bach_Gaussianas();
 
-  QPlainTextEdit* Text1;  // input files, one path a line
-  QPlainTextEdit* Text2;  // output files, line k for input line k
-  QPushButton* Command1;  // "Add new INPUT file"
-  QPushButton* Command2;  // "Submit bach list"
-  QPushButton* Command3;  // "Retain"
+  QPlainTextEdit* Text1;          // input files, one path a line
+  QPlainTextEdit* Text2;          // output files, line k for input line k
+  QPushButton* Command1;          // "Add new INPUT file"
+  QPushButton* Command2;          // "Submit bach list"
+  QPushButton* Command3;          // "Retain"
+  RunProgressPanel* runProgress;  // the running job, its progress and "Stop"
 
   void Command1_Click();
   void Command2_Click();

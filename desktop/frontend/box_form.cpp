@@ -24,8 +24,7 @@ Ubox::Ubox() : FitForm(boxFunctionDesign()) {
   }
   Option1[0]->setChecked(true);
   // Below the boxes, above the buttons.
-  const int buttonsRow = formLayout()->count() - 2;
-  formLayout()->insertLayout(buttonsRow, options);
+  formLayout()->insertLayout(buttonsRowIndex(), options);
 }
 
 QString Ubox::boxTypeRecord() const { return Option1[0]->isChecked() ? "R" : "I"; }

@@ -4,6 +4,7 @@
 #include "frontend/session.h"
 #include "frontend/platform/file_dialog.h"
 #include "frontend/platform/message_box.h"
+#include "frontend/run_progress_panel.h"
 #include "frontend/submit_sequence.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ FDP::FDP() : FormWindow(window_rules::kFileForm) {
   Command1 = new QPushButton("Retain", this);
   Command1->setObjectName("Command1");
   Label7 = createCalculatingLabel(this);
+  runProgress = createRunProgressPanel(this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command1);
@@ -48,6 +50,7 @@ FDP::FDP() : FormWindow(window_rules::kFileForm) {
   layout->addWidget(Text1);
   layout->addLayout(buttons);
   layout->addWidget(Label7);
+  layout->addWidget(runProgress);
   layout->addStretch(1);
   resize(520, 200);
 
@@ -88,6 +91,7 @@ void FDP::Command2_Click() {
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
+  job.progress = runProgress;
   job.jobFile = session::directorio + zmt::exchange::kJobFileName;
   job.program = session::directorio + "ZMT_FDP.exe";
   job.report = session::directorio + zmt::exchange::kReportFileName;

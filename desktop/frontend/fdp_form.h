@@ -11,17 +11,20 @@ class QPushButton;
 
 namespace zmt::frontend {
 
+class RunProgressPanel;
+
 class FDP : public FormWindow {
   Q_OBJECT
  public:
   FDP();
 
-  QAction* Load_FDP;      // "Load Function File..."
-  QLabel* Label1;         // "Loaded function file:"
-  QPlainTextEdit* Text1;  // "Loaded function: " and the path
-  QPushButton* Command2;  // "Submit"
-  QPushButton* Command1;  // "Retain"
-  QLabel* Label7;         // "Calculating...."
+  QAction* Load_FDP;              // "Load Function File..."
+  QLabel* Label1;                 // "Loaded function file:"
+  QPlainTextEdit* Text1;          // "Loaded function: " and the path
+  QPushButton* Command2;          // "Submit"
+  QPushButton* Command1;          // "Retain"
+  QLabel* Label7;                 // "Calculating...."
+  RunProgressPanel* runProgress;  // the job's progress and "Stop", under Label7
 
   QString ficherofuncion;  // the chosen table file's full path
 

@@ -2,6 +2,7 @@
 
 #include "frontend/message_form.h"
 #include "frontend/session.h"
+#include "frontend/run_progress_panel.h"
 #include "frontend/submit_sequence.h"
 
 #include <QHBoxLayout>
@@ -74,19 +75,23 @@ FitForm::FitForm(const FitFormDesign& design) : FormWindow(window_rules::kInputF
   Command1->setObjectName("Command1");
   Command2 = new QPushButton("Submit", this);
   Command2->setObjectName("Command2");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-  layout->addLayout(buttons);
+  buttonsRow_ = new QHBoxLayout;
+  buttonsRow_->addWidget(Command1);
+  buttonsRow_->addWidget(Command2);
+  layout->addLayout(buttonsRow_);
 
   Label7 = createCalculatingLabel(this);
   layout->addWidget(Label7);
+  runProgress = createRunProgressPanel(this);
+  layout->addWidget(runProgress);
 
   connect(Command1, &QPushButton::clicked, this, [this] { retain(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 void FitForm::Form_Load() { Label7->hide(); }
+
+int FitForm::buttonsRowIndex() const { return layout_->indexOf(buttonsRow_); }
 
 QString FitForm::boxText(const QString& name) const {
   QWidget* w = boxes_.value(name);
@@ -126,6 +131,7 @@ void FitForm::Command2_Click() {
   SubmitJob job;
   job.form = this;
   job.calculating = Label7;
+  job.progress = runProgress;
   job.jobFile = base + zmt::exchange::kJobFileName;
   job.program = base + design_.program;
   job.report = base + zmt::exchange::kReportFileName;

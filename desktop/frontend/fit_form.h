@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace zmt::frontend {
 
 class RecordFile;
+class RunProgressPanel;
 
 class FitForm : public FormWindow {
   Q_OBJECT
@@ -24,9 +25,10 @@ class FitForm : public FormWindow {
   QString boxText(const QString& name) const;
   void setBoxText(const QString& name, const QString& text);
 
-  QPushButton* Command1;  // "Retain"
-  QPushButton* Command2;  // "Submit"
-  QLabel* Label7;         // "Calculating...."
+  QPushButton* Command1;          // "Retain"
+  QPushButton* Command2;          // "Submit"
+  QLabel* Label7;                 // "Calculating...."
+  RunProgressPanel* runProgress;  // the job's progress and "Stop", under Label7
 
   // The boxes' texts and the option group's record as they stand.
   FormValues values() const;
@@ -48,6 +50,8 @@ class FitForm : public FormWindow {
   virtual bool submitChecks() { return true; }
   QHBoxLayout* rowOf(const QString& boxName) const { return rows_.value(boxName); }
   QVBoxLayout* formLayout() const { return layout_; }
+  // Where the row of "Retain" and "Submit" stands in the form's layout.
+  int buttonsRowIndex() const;
 
  private:
   void Command2_Click();  // Submit
@@ -59,6 +63,7 @@ class FitForm : public FormWindow {
   QMap<QString, QWidget*> boxes_;
   QMap<QString, QHBoxLayout*> rows_;
   QVBoxLayout* layout_;
+  QHBoxLayout* buttonsRow_;
 };
 
 }  // namespace zmt::frontend

@@ -9,6 +9,7 @@
 #include "frontend/platform/window_placement.h"
 #include "frontend/program_end.h"
 #include "frontend/report_viewer.h"
+#include "frontend/run_progress_panel.h"
 #include "frontend/text_files.h"
 
 #include "exchange/graph_format.h"
@@ -53,6 +54,14 @@ QLabel* createCalculatingLabel(QWidget* form) {
   return label;
 }
 
+RunProgressPanel* createRunProgressPanel(QWidget* form) {
+  auto* panel = new RunProgressPanel(form);
+  QSizePolicy keepPlace = panel->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  panel->setSizePolicy(keepPlace);
+  return panel;
+}
+
 void markGraphFileUnwritten() {
   try {
     writeWholeFile(session::directorio + zmt::exchange::kGraphFileName,
@@ -73,6 +82,7 @@ void runSubmitSequence(const SubmitJob& job) {
   if (refuseWhileJobRuns(job.form)) return;
   QPointer<QWidget> owner = job.form;
   QPointer<QLabel> calculating = job.calculating;
+  QPointer<RunProgressPanel> progress = job.progress;
   try {
     if (!QDir::setCurrent(session::directorio)) throw FileFailure{FileFailure::Kind::Folder, session::directorio};
 
@@ -85,14 +95,16 @@ void runSubmitSequence(const SubmitJob& job) {
     markGraphFileUnwritten();
 
     if (calculating) calculating->show();
+    if (progress) progress->begin();
     if (job.keepNamesInFicheroaux) session::ficheroaux = job.program;
     int result = 0;
     {
       JobRunGuard guard;
-      result = platform::ejecutayespera(job.program);
+      result = platform::ejecutayespera(job.program, std::nullopt, QString(), progress ? progress->watch() : nullptr);
     }
     if (programIsEnding()) return;
     if (calculating) calculating->hide();
+    if (progress) progress->end();
     // "RESULTS" then holds an earlier run's report, not this one's.
     if (platform::startFailed(result)) throw startFailure(job.program, result);
 
@@ -113,6 +125,7 @@ void runSubmitSequence(const SubmitJob& job) {
     }
   } catch (const FileFailure& failure) {
     if (calculating) calculating->hide();
+    if (progress) progress->end();
     platform::msgBox(owner, failure.message());
   }
 }

@@ -13,15 +13,17 @@ class QWidget;
 namespace zmt::frontend {
 
 class RecordFile;
+class RunProgressPanel;
 struct FileFailure;
 
 struct SubmitJob {
-  QWidget* form = nullptr;             // owner of the messages
-  QLabel* calculating = nullptr;       // the "Calculating...." label
-  QString jobFile;                     // "Function.dat", bare or on the program directory
-  QString program;                     // command line of the fitting program
-  QString report;                      // "RESULTS", bare or on the program directory
-  bool keepNamesInFicheroaux = false;  // the program's and the report's paths go to ficheroaux
+  QWidget* form = nullptr;               // owner of the messages
+  QLabel* calculating = nullptr;         // the "Calculating...." label
+  RunProgressPanel* progress = nullptr;  // the progress and "Stop" under it
+  QString jobFile;                       // "Function.dat", bare or on the program directory
+  QString program;                       // command line of the fitting program
+  QString report;                        // "RESULTS", bare or on the program directory
+  bool keepNamesInFicheroaux = false;    // the program's and the report's paths go to ficheroaux
   std::function<void(RecordFile&)> writeJob;
 };
 
@@ -32,6 +34,9 @@ bool refuseWhileJobRuns(QWidget* parent);
 // The red bold "Calculating...." label of a form that runs jobs; the form
 // keeps its size whether the label shows or not.
 QLabel* createCalculatingLabel(QWidget* form);
+// The progress and "Stop" of the form's job, to go under that label; the
+// form keeps its size whether they show or not.
+RunProgressPanel* createRunProgressPanel(QWidget* form);
 bool jobIsRunning();
 
 // Marks a job as running for its lifetime; a batch holds one over all its jobs.
@@ -52,8 +57,9 @@ FileFailure startFailure(const QString& commandLine, int result);
 
 // Runs a job once the form has checked its fields: refused while another job
 // runs; makes the program directory current, writes the job file, "ZMT.dat"
-// and the unwritten mark of "Graph.dat", shows "Calculating...." while the
-// program runs, then shows the report in the report viewer. A file that
+// and the unwritten mark of "Graph.dat", shows "Calculating...." and the
+// run's progress while the program runs, then shows the report in the report
+// viewer (that of a stopped run too: it says so). A file that
 // cannot be written or read, or a program that cannot start, stops the
 // sequence with a message naming it.
 void runSubmitSequence(const SubmitJob& job);

@@ -69,7 +69,10 @@ ChildProcess* ChildProcess::start(const QString& path, int* error) {
     *error = errno;
     return nullptr;
   }
-  if (pipe2(progress, O_CLOEXEC) != 0) {
+  // The progress pipe is the desktop program's own, so it is made
+  // non-blocking here, both ends: the program writes it as it is, never
+  // waiting for this reader, and needs no descriptor of its own onto it.
+  if (pipe2(progress, O_CLOEXEC | O_NONBLOCK) != 0) {
     *error = errno;
     close(fds[0]);
     close(fds[1]);
@@ -104,7 +107,6 @@ ChildProcess* ChildProcess::start(const QString& path, int* error) {
     return nullptr;
   }
   fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-  fcntl(progress[0], F_SETFL, fcntl(progress[0], F_GETFL) | O_NONBLOCK);
   return new ChildProcess(pid, fds[0], progress[0]);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A started program in its own process group: standard input at its end,
 // standard output and standard error on one pipe that the caller drains,
-// the progress records of a fitting program on a pipe of their own (the
-// descriptor named in its environment), its end noticed by polling (so it
-// does not depend on the event loop).
+// the progress records of a fitting program on a non-blocking pipe of their
+// own (the descriptor named in its environment), its end noticed by polling
+// (so it does not depend on the event loop).
 #include <QByteArray>
 #include <QObject>
 #include <QString>

@@ -6,6 +6,7 @@
 #include "frontend/platform/focus_guard.h"
 #include "frontend/platform/program_folder.h"
 #include "frontend/platform/progress_reader.h"
+#include "frontend/platform/run_watch.h"
 #include "frontend/platform/window_owner.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,8 @@ QString lookupFolder(const QString& commandLine) {
   return platform::programFolder();
 }
 
-int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, const QString& jobName) {
+int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, const QString& jobName,
+                   RunWatch* runWatch) {
   lastConsole = nullptr;
   const int style = effectiveWindowStyle(windowStyle);
   const QString program = resolveCommandLine(commandLine);
@@ -100,6 +102,10 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
   // owner with it.
   if (style != 2 && style != kMinimizedNoActivate) keepAboveOwner(console);
   console->showWithStyle(style);
+  // The window that watches the run may go while it runs.
+  const QPointer<RunWatch> watch = runWatch;
+  QMetaObject::Connection stopByWatch;
+  if (watch) stopByWatch = QObject::connect(watch, &RunWatch::stopAsked, console, &QWidget::close);
 
   ProgressReader progress;
   PauseWatch pauses;
@@ -108,7 +114,9 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
     pauses.feed(output);
     if (console) console->append(output);
     const auto searchProgress = progress.feed(child->readProgress());
-    if (console && searchProgress) console->showProgress(*searchProgress);
+    if (!searchProgress) return;
+    if (console) console->showProgress(*searchProgress);
+    if (watch) emit watch->progressed(*searchProgress);
   };
   bool running = true;
   while (running) {
@@ -118,6 +126,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   showOutput();
+  // A later stop is no longer this run's: it must not close a kept window.
+  QObject::disconnect(stopByWatch);
   if (console) {
     // A window kept on screen is owned like every other window; the window
     // manager learns of an owner only when the window is mapped.

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zmt::frontend::platform {
 
+class RunWatch;
+
 // Base of object-defined error numbers; a failed start returns its error
 // number plus this base.
 inline constexpr int kObjectErrorBase = -2147221504;
@@ -38,9 +40,11 @@ QString lookupFolder(const QString& commandLine);
 // (128 plus the signal for a program ended by one), or at once the error
 // number of a failed start plus kObjectErrorBase. Closing the console window
 // while the program runs ends the program. A job name, when given, follows
-// the program's name in the console window's caption.
+// the program's name in the console window's caption. A watch, when given,
+// is told the progress as the console window is, and its stop ends the run
+// as closing that window does.
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = std::nullopt,
-                   const QString& jobName = QString());
+                   const QString& jobName = QString(), RunWatch* watch = nullptr);
 
 // The console window of the last program started, while it stays open
 // after its program ended (a failed run, or one that paused); else nullptr.

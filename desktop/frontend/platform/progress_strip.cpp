@@ -7,29 +7,46 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 namespace zmt::frontend::platform {
 
 ProgressStrip::ProgressStrip(QAbstractScrollArea* window) : QWidget(window), textArea_(window->viewport()) {
+  build(false);
+  textArea_->installEventFilter(this);
+  follow();
+}
+
+ProgressStrip::ProgressStrip() { build(true); }
+
+void ProgressStrip::build(bool wordsAboveBar) {
   setObjectName(QStringLiteral("ProgressStrip"));
   setAutoFillBackground(true);
   text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("ProgressText"));
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("ProgressBar"));
-  auto* layout = new QHBoxLayout(this);
+  barRow_ = new QHBoxLayout;
+  if (!wordsAboveBar) barRow_->addWidget(text_);
+  barRow_->addWidget(bar_, 1);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
-  layout->addWidget(text_);
-  layout->addWidget(bar_, 1);
-  textArea_->installEventFilter(this);
-  follow();
+  if (wordsAboveBar) layout->addWidget(text_);
+  layout->addLayout(barRow_);
 }
+
+void ProgressStrip::addBesideBar(QWidget* widget) { barRow_->addWidget(widget); }
 
 void ProgressStrip::showProgress(const exchange::SearchProgress& progress) {
   text_->setText(progressText(progress));
   bar_->setRange(0, progress.trials);
   bar_->setValue(progress.trial);
   show();
+}
+
+void ProgressStrip::clear() {
+  text_->clear();
+  bar_->reset();
 }
 
 bool ProgressStrip::eventFilter(QObject* watched, QEvent* event) {

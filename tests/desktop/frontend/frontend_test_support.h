@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace zmt::frontend {
@@ -151,6 +152,21 @@ inline QByteArray gaussianJob(const QByteArray& dataNumber) {
   return crlfRecords({"DATA NUMBER:", dataNumber, "NUMBER OF GAUSSIAN FUNCTIONS:", "1", "LAST VALUE OF R:", "20.0",
                       "R POWER:", "0", "GAUSSIAN FUNCTIONS COEFFICIENTS:", "1", "GAUSSIAN FUNCTIONS EXPONENTS:", "1"});
 }
+
+// Runs `action` on every pump of the launcher's wait until it returns true.
+class DuringTheRun : public QObject {
+ public:
+  explicit DuringTheRun(std::function<bool()> action) : action_(std::move(action)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (action_()) timer_.stop();
+    });
+    timer_.start(0);  // once every time the wait processes events
+  }
+
+ private:
+  std::function<bool()> action_;
+  QTimer timer_;
+};
 
 inline QAction* menuAction(QWidget* mainWindow, const char* name) { return mainWindow->findChild<QAction*>(name); }
 

@@ -1,14 +1,15 @@
 // The batch list of Gaussian jobs: adding pairs through the file dialog,
 // the output name rule, the cleaning of the lists, the jobs run in order
 // with their reports copied, Retain against the close box, the pairs that
-// cannot run, and a batch of the real ZMT_GAUSS on files saved by the
-// Gaussian form.
+// cannot run, the running job shown and its "Stop", and a batch of the real
+// ZMT_GAUSS on files saved by the Gaussian form.
 #include "frontend/batch_form.h"
 #include "frontend/fit_forms.h"
 #include "tests/desktop/frontend/frontend_test_support.h"
 #include "frontend/platform/child_process.h"
 #include "frontend/platform/console_window.h"
 #include "frontend/report_viewer.h"
+#include "frontend/run_progress_panel.h"
 #include "frontend/submit_sequence.h"
 
 #include <QLabel>
@@ -52,6 +53,7 @@ class TestBatchList : public QObject {
   void missingProgramKeepsNoEarlierReport();
   void otherSubmitsAreRefusedWhileTheBatchRuns();
   void exitDuringABatchStopsIt();
+  void stopEndsTheRunningJobAndTheRestOfTheList();
   void realGaussianBatchOfSavedFiles();
 
  private:
@@ -423,6 +425,72 @@ void TestBatchList::exitDuringABatchStopsIt() {
   // nothing more), and the next one never starts.
   QVERIFY(platform::ChildProcess::running().isEmpty());
   QVERIFY(!QFile::exists(fixture_->path("runs.log")));
+}
+
+void TestBatchList::stopEndsTheRunningJobAndTheRestOfTheList() {
+  // Job 1 fails and keeps its console window; job 2 tells its progress and
+  // goes on until it is ended (half a minute at most), writing down the end
+  // request it gets.
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram +
+                                          "\nif [ \"$n\" = 1 ]; then echo 'bad job 1'; exit 2; fi\n"
+                                          "printf '1 10 4 8\\n' >&3\n"
+                                          "if [ \"$n\" = 2 ]; then\n"
+                                          "  trap 'echo TERM > ended_by; exit 143' TERM\n"
+                                          "  for i in $(seq 300); do sleep 0.1; done\n"
+                                          "fi");
+  QStringList inputs, outputs;
+  for (const QByteArray n : {"1", "2", "3"}) {
+    fixture_->write(n + ".dat", gaussianJob(n));
+    inputs << fixture_->path(n + ".dat");
+    outputs << fixture_->path(n + ".res");
+  }
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(inputs.join('\n'));
+  batch->Text2->setPlainText(outputs.join('\n'));
+  RunProgressPanel* panel = batch->runProgress;
+  QVERIFY(!panel->isVisible());
+  QStringList jobLines;
+  QString progressSeen;
+  DuringTheRun stopJob2([&] {
+    if (!panel->isVisible()) return false;
+    const QString line = panel->findChild<QLabel*>("RunningJob")->text();
+    if (jobLines.isEmpty() || jobLines.last() != line) jobLines << line;
+    progressSeen = panel->findChild<QLabel*>("ProgressText")->text();
+    if (!line.endsWith("2.dat") || progressSeen.isEmpty()) return false;
+    QTest::mouseClick(panel->stopButton(), Qt::LeftButton);
+    return true;
+  });
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+
+  QCOMPARE(jobLines, (QStringList{"Running job 1 of 3: 1.dat", "Running job 2 of 3: 2.dat"}));
+  QCOMPARE(progressSeen, QString("Iteration 1 of 10 - trial 4 of 8"));
+  // Job 2 was ended as closing its console window ends it, and its report
+  // went to its output as that of any job; job 3 never ran.
+  QCOMPARE(fixture_->read("ended_by"), QByteArray("TERM\n"));
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n"));
+  QCOMPARE(fixture_->read("2.res"), QByteArray("REPORT 2\r\n"));
+  QVERIFY(!QFile::exists(fixture_->path("3.res")));
+  QCOMPARE(catcher.seen.size(), 1);
+  const QString text = catcher.seen[0].text;
+  QVERIFY2(text.endsWith("The batch list was stopped; these jobs were not run:\n\"" + inputs[2] + "\""),
+           qPrintable(text));
+  QVERIFY(!panel->isVisible());
+  QVERIFY(!jobIsRunning());
+  QVERIFY(platform::ChildProcess::running().isEmpty());
+  // Stopping job 2 left the window that job 1 kept.
+  QTest::qWait(50);
+  const QList<platform::ConsoleWindow*> left = visibleConsoleWindows();
+  QCOMPARE(left.size(), 1);
+  QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS (1.dat) - exit status 2"));
+  delete left[0];
+
+  // The next Submit runs the whole list again.
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram);
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n1\n2\n3\n"));
+  QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
+  QCOMPARE(catcher.seen.size(), 1);
 }
 
 void TestBatchList::realGaussianBatchOfSavedFiles() {

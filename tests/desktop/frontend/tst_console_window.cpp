@@ -33,21 +33,6 @@ QByteArray expansionFile(const QByteArray& nterms, const QByteArray& nsearch, co
                       "Iterations number (niter):", niter});
 }
 
-// Runs `action` on every pump of the launcher's wait until it returns true.
-class DuringTheRun : public QObject {
- public:
-  explicit DuringTheRun(std::function<bool()> action) : action_(std::move(action)) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (action_()) timer_.stop();
-    });
-    timer_.start(0);  // once every time the wait processes events
-  }
-
- private:
-  std::function<bool()> action_;
-  QTimer timer_;
-};
-
 }  // namespace
 
 class TestConsoleWindow : public QObject {
