@@ -9,9 +9,11 @@ class QWidget;
 
 namespace zmt::frontend {
 
-// A pair that cannot run, or whose report cannot be kept, is skipped and
-// named in one message at the end; the other pairs run. An output list
-// shorter than the input list runs no job. Nothing is shown otherwise.
+// A pair that cannot run, or whose report cannot be kept, is skipped; a job
+// that ran and did not end normally is told with its exit status (or
+// signal) and the first line of its program's message; all of them in one
+// message at the end, after the other pairs ran. An output list shorter
+// than the input list runs no job. Nothing is shown otherwise.
 void runBatch(QWidget* window, const QString& inputList, const QString& outputList);
 
 }  // namespace zmt::frontend
