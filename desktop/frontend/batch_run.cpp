@@ -4,9 +4,11 @@
 #include "frontend/file_failure.h"
 #include "frontend/session.h"
 #include "frontend/parameters_form.h"
+#include "frontend/platform/console_window.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/platform/message_box.h"
 #include "frontend/platform/run_watch.h"
+#include "frontend/platform/window_placement.h"
 #include "frontend/program_end.h"
 #include "frontend/run_progress_panel.h"
 #include "frontend/submit_sequence.h"
@@ -19,6 +21,10 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <cstring>
+#include <optional>
+#include <sys/wait.h>
+
 namespace zmt::frontend {
 
 namespace {
@@ -29,9 +35,26 @@ bool sameFile(const QString& a, const QString& b) {
   return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
-// One job of the batch. Throws FileFailure for a pair that cannot run or
-// whose report cannot be kept.
-void runPair(platform::RunWatch* watch) {
+// How a job that ran ended, for the closing message: its exit status or
+// signal and the first line of its program's message; nothing for a job
+// that ended normally (exit status 0).
+std::optional<QString> abnormalEnd(const QString& input, const platform::ProgramEnd& end) {
+  const QString job = QDir::toNativeSeparators(input);
+  if (WIFSIGNALED(end.waitStatus))
+    return QStringLiteral("The job \"%1\" was ended by signal %2 (%3).")
+        .arg(job)
+        .arg(WTERMSIG(end.waitStatus))
+        .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(end.waitStatus))));
+  const int status = WIFEXITED(end.waitStatus) ? WEXITSTATUS(end.waitStatus) : 0;
+  if (status == 0) return std::nullopt;
+  const QString ended = QStringLiteral("The job \"%1\" ended with exit status %2").arg(job).arg(status);
+  return end.message.isEmpty() ? ended + '.' : ended + QStringLiteral(": ") + end.message;
+}
+
+// One job of the batch; a job that did not end normally is told in
+// `failures`. Throws FileFailure for a pair that cannot run or whose report
+// cannot be kept.
+void runPair(platform::RunWatch* watch, QStringList& failures) {
   const QString& input = session::ficheroentrada;
   const QString& output = session::ficherosalida;
   if (!QDir::setCurrent(session::directorio)) throw FileFailure{FileFailure::Kind::Folder, session::directorio};
@@ -45,6 +68,8 @@ void runPair(platform::RunWatch* watch) {
   if (programIsEnding()) return;
   // A report left by an earlier run is not this job's report.
   if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
+  if (const std::optional<QString> ended = abnormalEnd(input, platform::lastProgramEnd())) failures << *ended;
+  // The provisional report of a job that failed is its output all the same.
   copyReplacing(QString::fromLatin1(zmt::exchange::kReportFileName), output);
 }
 
@@ -81,6 +106,8 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
     return;
   }
 
+  // This run's consoles are read on their own, not beside an earlier run's.
+  platform::closeKeptConsoleWindows();
   QStringList failures;
   {
     JobRunGuard guard;
@@ -93,6 +120,8 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
                        [&stopped] { stopped = true; });
       progress->begin();
     }
+    QPointer<QWidget> lastKept;
+    int kept = 0;
     for (qsizetype k = 0; k < inputs.size(); ++k) {
       if (stopped) {
         failures << jobsNotRun(inputs.mid(k));
@@ -102,16 +131,22 @@ void runBatch(QWidget* window, const QString& inputList, const QString& outputLi
       session::ficherosalida = outputs[k];
       if (progress) progress->nextRun(runningJobLine(k, inputs.size(), inputs[k]));
       try {
-        runPair(progress ? progress->watch() : nullptr);
+        runPair(progress ? progress->watch() : nullptr, failures);
       } catch (const FileFailure& failure) {
         failures << failure.message();
       }
       if (programIsEnding()) return;
+      // Every console the run keeps open stands offset from the one before,
+      // so that none hides another.
+      if (QWidget* console = platform::keptConsoleWindow(); console && console != lastKept) {
+        platform::moveIntoCascade(console, kept++, static_cast<int>(inputs.size()));
+        lastKept = console;
+      }
     }
     if (progress) progress->end();
   }
   if (!failures.isEmpty())
-    platform::msgBox(owner, "Not every job of the batch list ran to its output file:\n" + failures.join('\n'));
+    platform::msgBox(owner, "Not every job of the batch list ended normally:\n" + failures.join('\n'));
 }
 
 }  // namespace zmt::frontend

@@ -86,8 +86,11 @@ void FormWindow::requestClose() {
 }
 
 void FormWindow::setVisible(bool visible) {
-  // Owned before it is mapped, so that the main window stays below it.
-  if (visible) platform::keepAboveOwner(this);
+  // A window that holds the main window disabled is owned before it is
+  // mapped, so that the main window stays below it; the others (the report
+  // viewers, the message window) are windows of their own, which a click on
+  // the main window brings it in front of.
+  if (visible && rules_.loadDisablesMain) platform::keepAboveOwner(this);
   QWidget::setVisible(visible);
 }
 

@@ -72,8 +72,8 @@ class FormWindow : public QWidget {
   QPointer<QWidget> anchor_;
 };
 
-// The main window: it owns every other window (they stay above it), and its
-// enabled state is set by the child windows' rules.
+// The main window: it owns the windows that hold it disabled (they stay
+// above it), and its enabled state is set by the child windows' rules.
 void registerMainWindow(QWidget* mainWindow);
 void setMainWindowEnabled(bool enabled);
 

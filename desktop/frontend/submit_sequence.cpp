@@ -3,6 +3,7 @@
 #include "frontend/file_failure.h"
 #include "frontend/session.h"
 #include "frontend/parameters_form.h"
+#include "frontend/platform/console_window.h"
 #include "frontend/platform/focus_guard.h"
 #include "frontend/platform/launcher.h"
 #include "frontend/platform/message_box.h"
@@ -80,6 +81,9 @@ FileFailure startFailure(const QString& commandLine, int result) {
 
 void runSubmitSequence(const SubmitJob& job) {
   if (refuseWhileJobRuns(job.form)) return;
+  // An earlier job's console would stand beside this job's form and report
+  // as if it told of this job.
+  platform::closeKeptConsoleWindows();
   QPointer<QWidget> owner = job.form;
   QPointer<QLabel> calculating = job.calculating;
   QPointer<RunProgressPanel> progress = job.progress;

@@ -133,4 +133,9 @@ void closeAllConsoleWindows() {
     if (auto* console = qobject_cast<ConsoleWindow*>(window)) console->close();
 }
 
+void closeKeptConsoleWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* console = qobject_cast<ConsoleWindow*>(window); console && !console->programRunning()) console->close();
+}
+
 }  // namespace zmt::frontend::platform

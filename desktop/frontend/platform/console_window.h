@@ -25,6 +25,7 @@ class ConsoleWindow : public QPlainTextEdit {
   // program paused on its way, any other end keeps it on screen, shown
   // normal without the focus, with the way it ended in its caption.
   void programEnded(int waitStatus, bool pauseSeen = false);
+  bool programRunning() const { return running_; }
 
  signals:
   // The user closed the window while its program runs.
@@ -43,6 +44,9 @@ class ConsoleWindow : public QPlainTextEdit {
 
 // Closes every console window, those kept open after a failed run included.
 void closeAllConsoleWindows();
+// Closes the console windows kept open after their program ended, so that a
+// new job's window is not read beside an earlier job's message.
+void closeKeptConsoleWindows();
 
 // The caption of a console window whose program ended with that wait status,
 // after a pause or not; the bare program name for exit status 0 without one.

@@ -1,13 +1,13 @@
 #include "frontend/platform/launcher.h"
 
 #include "frontend/platform/child_process.h"
+#include "frontend/platform/console_end_message.h"
 #include "frontend/platform/console_pauses.h"
 #include "frontend/platform/console_window.h"
 #include "frontend/platform/focus_guard.h"
 #include "frontend/platform/program_folder.h"
 #include "frontend/platform/progress_reader.h"
 #include "frontend/platform/run_watch.h"
-#include "frontend/platform/window_owner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +49,7 @@ QString programName(const QString& commandLine) {
 }
 
 QPointer<ConsoleWindow> lastConsole;
+ProgramEnd lastEnd;
 
 // Programs still running when the application quits by another road than
 // the program's own end are not left behind.
@@ -85,6 +86,7 @@ QString lookupFolder(const QString& commandLine) {
 int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, const QString& jobName,
                    RunWatch* runWatch) {
   lastConsole = nullptr;
+  lastEnd = {};
   const int style = effectiveWindowStyle(windowStyle);
   const QString program = resolveCommandLine(commandLine);
   if (program.isEmpty()) return kErrFileNotFound + kObjectErrorBase;
@@ -98,9 +100,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
   QPointer<ConsoleWindow> console = new ConsoleWindow(caption);
   lastConsole = console;
   QObject::connect(console, &ConsoleWindow::closedWhileRunning, child.get(), &ChildProcess::terminate);
-  // Minimised, it stays on its own: the window manager would minimise its
-  // owner with it.
-  if (style != 2 && style != kMinimizedNoActivate) keepAboveOwner(console);
+  // A window of its own, not owned by the main window: a click on the main
+  // window brings that one in front of it.
   console->showWithStyle(style);
   // The window that watches the run may go while it runs.
   const QPointer<RunWatch> watch = runWatch;
@@ -109,9 +110,11 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
 
   ProgressReader progress;
   PauseWatch pauses;
+  EndMessageWatch endMessage;
   const auto showOutput = [&] {
     const QByteArray output = child->readAvailable();
     pauses.feed(output);
+    endMessage.feed(output);
     if (console) console->append(output);
     const auto searchProgress = progress.feed(child->readProgress());
     if (!searchProgress) return;
@@ -128,13 +131,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
   showOutput();
   // A later stop is no longer this run's: it must not close a kept window.
   QObject::disconnect(stopByWatch);
+  lastEnd = {child->waitStatus(), endMessage.firstLine()};
   if (console) {
-    // A window kept on screen is owned like every other window; the window
-    // manager learns of an owner only when the window is mapped.
-    if (!isOwned(console)) {
-      console->hide();
-      keepAboveOwner(console);
-    }
     console->programEnded(child->waitStatus(), pauses.pauseSeen());
     // Kept to be read; the keyboard stays where the user works.
     if (console->isVisible()) giveBackFocusTakenBy(console);
@@ -143,6 +141,8 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle, c
 }
 
 QWidget* keptConsoleWindow() { return lastConsole && lastConsole->isVisible() ? lastConsole.data() : nullptr; }
+
+ProgramEnd lastProgramEnd() { return lastEnd; }
 
 bool startFailed(int result) { return result >= kObjectErrorBase && result < kObjectErrorBase + 0x10000; }
 

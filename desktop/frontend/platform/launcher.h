@@ -50,6 +50,15 @@ int ejecutayespera(const QString& commandLine, std::optional<int> windowStyle = 
 // after its program ended (a failed run, or one that paused); else nullptr.
 QWidget* keptConsoleWindow();
 
+// How the last program started ended: its wait status, and the first line
+// of the message it ended with on its console (see EndMessageWatch). All
+// zero and empty while it runs, and for a program that was never started.
+struct ProgramEnd {
+  int waitStatus = 0;
+  QString message;
+};
+ProgramEnd lastProgramEnd();
+
 // Whether a result of ejecutayespera stands for a program that was never
 // started (an error number on the object-defined base) rather than an exit code.
 bool startFailed(int result);

@@ -13,6 +13,8 @@ namespace {
 
 // Room between the two windows, so that their borders do not touch.
 constexpr int kGap = 8;
+// A cascade's step before the window manager has told its title bar's height.
+constexpr int kLeastCascadeStep = 24;
 
 QPoint clampedInto(QPoint corner, const QSize& size, const QRect& screen) {
   corner.setX(std::max(screen.left(), std::min(corner.x(), screen.left() + screen.width() - size.width())));
@@ -94,6 +96,29 @@ void moveBeside(QWidget* window, QWidget* anchor, bool anchorMayMove) {
     // frame it will get.
     window->setGeometry(QRect(placement.window + QPoint(windowFrame.left(), windowFrame.top()), inner));
   }
+}
+
+QPoint cascadePlace(int index, int count, const QPoint& last, const QSize& size, const QRect& screen, int step) {
+  const QPoint diagonal(step, step);
+  const QPoint end = clampedInto(last, size, screen);
+  const QPoint first = clampedInto(end - diagonal * std::max(0, count - 1), size, screen);
+  // Steps that keep the whole window on the screen from the first place.
+  const int room = std::min(screen.left() + screen.width() - size.width() - first.x(),
+                            screen.top() + screen.height() - size.height() - first.y());
+  const int places = std::max(1, room / std::max(1, step) + 1);
+  const QPoint place = first + diagonal * (index % places) + QPoint(step * (index / places), 0);
+  return clampedInto(place, size, screen);
+}
+
+void moveIntoCascade(QWidget* window, int index, int count) {
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  const QMargins frame = frameOf(window);
+  const QRect outer = window->frameGeometry();
+  const int step = std::max(frame.top(), kLeastCascadeStep);
+  const QPoint place = cascadePlace(index, count, outer.topLeft(), outer.size(), screen->availableGeometry(), step);
+  // A top-level window's position is that of its frame.
+  window->move(place);
 }
 
 void bringToFrontBeside(QWidget* window, QWidget* anchor) {

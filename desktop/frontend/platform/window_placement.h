@@ -28,6 +28,19 @@ Placement placeBeside(const QRect& anchor, const QSize& size, const QRect& scree
 // draws.
 void moveBeside(QWidget* window, QWidget* anchor, bool anchorMayMove = false);
 
+// The top left corner of window `index` (from 0) of a cascade of at most
+// `count` windows of outer size `size`, each `step` right of and below the
+// one before, so that every earlier window's caption and left edge stay in
+// sight. The cascade ends at `last` when all `count` windows are there (or
+// as near as the screen allows), so that a short cascade stays where a
+// single window would stand. Where the screen has no room for all, the
+// cascade begins again at its first place, one step further right each time.
+QPoint cascadePlace(int index, int count, const QPoint& last, const QSize& size, const QRect& screen, int step);
+
+// Moves a shown top-level window to its place in a cascade as above, its
+// own place taken as the last one.
+void moveIntoCascade(QWidget* window, int index, int count);
+
 // Brings a shown window to the front without giving it the keyboard focus,
 // first moving it beside `anchor` when the anchor would cover it.
 void bringToFrontBeside(QWidget* window, QWidget* anchor);

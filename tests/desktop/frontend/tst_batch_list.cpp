@@ -1,8 +1,9 @@
 // The batch list of Gaussian jobs: adding pairs through the file dialog,
 // the output name rule, the cleaning of the lists, the jobs run in order
 // with their reports copied, Retain against the close box, the pairs that
-// cannot run, the running job shown and its "Stop", and a batch of the real
-// ZMT_GAUSS on files saved by the Gaussian form.
+// cannot run and the jobs that did not end normally named at the end, the
+// kept consoles in a cascade, the running job shown and its "Stop", and a
+// batch of the real ZMT_GAUSS on files saved by the Gaussian form.
 #include "frontend/batch_form.h"
 #include "frontend/fit_forms.h"
 #include "tests/desktop/frontend/frontend_test_support.h"
@@ -15,6 +16,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <csignal>
+#include <cstring>
 
 namespace zmt::frontend {
 
@@ -50,6 +55,10 @@ class TestBatchList : public QObject {
   void shorterOutputListRunsNoJob();
   void pairsThatCannotRunAreSkippedAndNamed();
   void failedJobKeepsItsConsoleWindowAndTheBatchGoesOn();
+  void jobsThatDidNotEndNormallyAreNamed_data();
+  void jobsThatDidNotEndNormallyAreNamed();
+  void keptConsolesStandInACascade();
+  void realRefusedJobIsNamedWithItsMessage();
   void missingProgramKeepsNoEarlierReport();
   void otherSubmitsAreRefusedWhileTheBatchRuns();
   void exitDuringABatchStopsIt();
@@ -351,7 +360,9 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n3\n"));
   QCOMPARE(fixture_->read("2.res"), QByteArray("REPORT 2\r\n"));
   QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
-  QVERIFY(catcher.seen.isEmpty());
+  // The closing message names the job, its status and its message.
+  QCOMPARE(catcher.texts(), QStringList{"Not every job of the batch list ended normally:\nThe job \"" +
+                                        fixture_->path("2.dat") + "\" ended with exit status 2: bad value in job 2"});
   QTest::qWait(50);  // windows of good runs are gone by now
   const QList<platform::ConsoleWindow*> left = visibleConsoleWindows();
   QCOMPARE(left.size(), 1);
@@ -359,6 +370,92 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   QCOMPARE(left[0]->windowTitle(), QString("ZMT_GAUSS (2.dat) - exit status 2"));
   QCOMPARE(left[0]->toPlainText(), QString("bad value in job 2\n"));
   delete left[0];
+}
+
+void TestBatchList::jobsThatDidNotEndNormallyAreNamed_data() {
+  QTest::addColumn<QByteArray>("end");  // how the program ends job 2; job 1 ends well
+  QTest::addColumn<QString>("told");    // what the closing message says of job 2; empty: no message
+  QTest::newRow("a refusal over two lines")
+      << QByteArray("echo ' Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit'\n"
+                    "echo ' of 10 (ZMT.dat)'\nexit 1")
+      << "ended with exit status 1: Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit";
+  QTest::newRow("a run-time error after the search's records")
+      << QByteArray("echo ' *****  ITERATION:            1   *****'\necho ' TIME: 0.1'\n"
+                    "echo ' Run-time error: the fit gave no number: FIT ERROR = NaN'\nexit 1")
+      << "ended with exit status 1: Run-time error: the fit gave no number: FIT ERROR = NaN";
+  QTest::newRow("a numerical stop") << QByteArray("echo ' *****  ITERATION: 1 *****'\necho ' failure in polint'\nexit 3")
+                                    << "ended with exit status 3: failure in polint";
+  QTest::newRow("no message") << QByteArray("exit 4") << "ended with exit status 4.";
+  QTest::newRow("ended by a signal") << QByteArray("echo ' *****  ITERATION: 1 *****'\nkill -TERM $$")
+                                     << "was ended by signal 15 (" + QString::fromLocal8Bit(strsignal(SIGTERM)) + ").";
+  QTest::newRow("a run that paused ended normally") << QByteArray("echo ' singular matrix in gaussj'\nexit 0") << "";
+}
+
+void TestBatchList::jobsThatDidNotEndNormallyAreNamed() {
+  QFETCH(QByteArray, end);
+  QFETCH(QString, told);
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram + "\n[ \"$n\" = 2 ] || exit 0\n" + end);
+  for (const QByteArray n : {"1", "2"}) fixture_->write(n + ".dat", gaussianJob(n));
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat"));
+  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res"));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  // Its report is copied all the same.
+  QCOMPARE(fixture_->read("2.res"), QByteArray("REPORT 2\r\n"));
+  if (told.isEmpty()) {
+    QVERIFY(catcher.seen.isEmpty());
+    return;
+  }
+  QCOMPARE(catcher.texts(), QStringList{"Not every job of the batch list ended normally:\nThe job \"" +
+                                        fixture_->path("2.dat") + "\" " + told});
+}
+
+void TestBatchList::keptConsolesStandInACascade() {
+  // Jobs 1, 3 and 4 fail and keep their consoles; job 2 ends well.
+  fixture_->writeProgram("ZMT_GAUSS", kReportingProgram + "\n[ \"$n\" = 2 ] || { echo \"job $n\"; exit 1; }");
+  QStringList inputs, outputs;
+  for (const QByteArray n : {"1", "2", "3", "4"}) {
+    fixture_->write(n + ".dat", gaussianJob(n));
+    inputs << fixture_->path(n + ".dat");
+    outputs << fixture_->path(n + ".res");
+  }
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(inputs.join('\n'));
+  batch->Text2->setPlainText(outputs.join('\n'));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QTest::qWait(50);  // windows of good runs are gone by now
+  QMap<QString, QRect> kept;  // by caption, in the order of the list
+  for (platform::ConsoleWindow* window : visibleConsoleWindows()) kept.insert(window->windowTitle(), window->frameGeometry());
+  QCOMPARE(kept.keys(), (QStringList{"ZMT_GAUSS (1.dat) - exit status 1", "ZMT_GAUSS (3.dat) - exit status 1",
+                                     "ZMT_GAUSS (4.dat) - exit status 1"}));
+  const QList<QRect> frames = kept.values();
+  const QPoint step = frames[1].topLeft() - frames[0].topLeft();
+  // Each one right of and below the one before, by the height of a title
+  // bar at least, so that every caption stays in sight.
+  QVERIFY2(step.x() >= 24 && step.y() == step.x(), qPrintable(QString("step %1,%2").arg(step.x()).arg(step.y())));
+  QCOMPARE(frames[2].topLeft() - frames[1].topLeft(), step);
+  for (const QRect& frame : frames) QVERIFY(batch->screen()->availableGeometry().contains(frame));
+}
+
+void TestBatchList::realRefusedJobIsNamedWithItsMessage() {
+  const QString program = QStringLiteral(ZMT_PROGRAM_BIN_DIR) + "/ZMT_GAUSS";
+  if (!QFileInfo(program).isExecutable()) QSKIP("ZMT_GAUSS is not built in the program directory");
+  QVERIFY(QFile::link(program, fixture_->path("ZMT_GAUSS")));
+  fixture_->write("good.dat", gaussianJob("1001"));
+  fixture_->write("big.dat", gaussianJob("20000"));  // more points than the program takes
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(fixture_->path("good.dat") + "\n" + fixture_->path("big.dat"));
+  batch->Text2->setPlainText(fixture_->path("good.res") + "\n" + fixture_->path("big.res"));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(catcher.texts(), QStringList{"Not every job of the batch list ended normally:\nThe job \"" +
+                                        fixture_->path("big.dat") +
+                                        "\" ended with exit status 1: Input refused: DATA NUMBER = 20000 is above "
+                                        "the limit of 15000 in Function.dat"});
+  QVERIFY(fixture_->read("good.res").contains("FIT ERROR"));
+  QVERIFY(fixture_->read("big.res").contains("CALCULATION MALFUNCTION"));
 }
 
 void TestBatchList::missingProgramKeepsNoEarlierReport() {

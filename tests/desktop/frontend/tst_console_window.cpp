@@ -1,12 +1,15 @@
 // The console window of every program the launcher starts, with the real
 // fitting programs: records shown as they come, a window that closes after a
-// good run and stays after a failed one or one that paused, closing it ends
-// its program, and ending the desktop program ends every program still
-// running.
+// good run and stays after a failed one or one that paused, the message a
+// failed run ended with, closing it ends its program, ending the desktop
+// program ends every program still running, and a Submit closes the
+// windows kept by earlier Submits.
+#include "frontend/batch_form.h"
 #include "frontend/fit_forms.h"
 #include "tests/desktop/frontend/frontend_test_support.h"
 #include "frontend/parameters_form.h"
 #include "frontend/platform/child_process.h"
+#include "frontend/platform/console_end_message.h"
 #include "frontend/platform/console_pauses.h"
 #include "frontend/platform/console_window.h"
 #include "frontend/platform/launcher.h"
@@ -49,6 +52,8 @@ class TestConsoleWindow : public QObject {
   void pauseLines_data();
   void pauseLines();
   void pauseSplitAcrossReadsIsSeen();
+  void endMessageFirstLine_data();
+  void endMessageFirstLine();
   void runThatPausedKeepsItsWindowWithWarnings_data();
   void runThatPausedKeepsItsWindowWithWarnings();
   void realRunWithPausesEndingWellKeepsItsWindow();
@@ -56,6 +61,7 @@ class TestConsoleWindow : public QObject {
   void programDeafToTheEndRequestIsKilled();
   void endingTheDesktopProgramEndsTheRun();
   void failedRunInTheRoadShowsItsProvisionalReport();
+  void submitClosesTheConsolesKeptByEarlierSubmits();
 
  private:
   // Links the built fitting program into the program directory; false, the
@@ -223,6 +229,36 @@ void TestConsoleWindow::pauseSplitAcrossReadsIsSeen() {
   QVERIFY(!unfinished.pauseSeen());
 }
 
+void TestConsoleWindow::endMessageFirstLine_data() {
+  QTest::addColumn<QByteArrayList>("pieces");  // the output as the reads give it
+  QTest::addColumn<QString>("firstLine");
+  QTest::newRow("a refusal over two lines")
+      << QByteArrayList{" Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit\n", " of 10 (ZMT.dat)\n"}
+      << "Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit";
+  QTest::newRow("a run-time error after the search's records")
+      << QByteArrayList{" *****  ITERATION:            1   *****\n TIME: 0.1\n"
+                        " Run-time error: the fit gave no number: FIT ERROR = NaN at\n r0 (optimal) = 2\n"}
+      << "Run-time error: the fit gave no number: FIT ERROR = NaN at";
+  QTest::newRow("split across reads")
+      << QByteArrayList{" *****  ITERATION:   1 *****\n Run-ti", "me error: end of file (unit 1,",
+                        " file \"ZMT.dat\", record 14)\r\n"}
+      << "Run-time error: end of file (unit 1, file \"ZMT.dat\", record 14)";
+  QTest::newRow("a stop has no opening words: the last line")
+      << QByteArrayList{" *****  ITERATION:   1 *****\n failure in polint\n\n"} << "failure in polint";
+  QTest::newRow("the last line without its line end")
+      << QByteArrayList{" another fitting program is running in this folder"}
+      << "another fitting program is running in this folder";
+  QTest::newRow("nothing but blanks") << QByteArrayList{"\n  \n", "  "} << "";
+}
+
+void TestConsoleWindow::endMessageFirstLine() {
+  QFETCH(QByteArrayList, pieces);
+  QFETCH(QString, firstLine);
+  platform::EndMessageWatch watch;
+  for (const QByteArray& piece : pieces) watch.feed(piece);
+  QCOMPARE(watch.firstLine(), firstLine);
+}
+
 void TestConsoleWindow::runThatPausedKeepsItsWindowWithWarnings_data() {
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QString>("caption");  // empty: the window closes
@@ -373,6 +409,48 @@ void TestConsoleWindow::failedRunInTheRoadShowsItsProvisionalReport() {
   QCOMPARE(windows.size(), 1);
   QCOMPARE(windows[0]->windowTitle(), QString("ZMT_GAUSS - exit status 1"));
   QVERIFY2(windows[0]->toPlainText().contains("one"), qPrintable(windows[0]->toPlainText()));
+}
+
+void TestConsoleWindow::submitClosesTheConsolesKeptByEarlierSubmits() {
+  // Every job is refused, naming its data number.
+  fixture_->writeProgram("ZMT_GAUSS",
+                         "n=$(sed -n 2p Function.dat | tr -d '\\r')\n"
+                         "printf 'PROVISIONAL\\r\\n' > RESULTS\n"
+                         "echo \" Input refused: DATA NUMBER = $n\"\nexit 1");
+  frmPrincipal* main = fixture_->mainWindow();
+  main->show();
+  const auto keptMessages = [] {
+    QStringList messages;
+    for (ConsoleWindow* window : visibleConsoleWindows()) messages << window->toPlainText().trimmed();
+    messages.sort();
+    return messages;
+  };
+  menuAction(main, "name_gaussian")->trigger();
+  Gaussian* gaussian = loadedForm<Gaussian>();
+  gaussian->setBoxText("Text1", "1");
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  QCOMPARE(keptMessages(), QStringList{"Input refused: DATA NUMBER = 1"});
+  gaussian->setBoxText("Text1", "2");
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  QTRY_COMPARE(keptMessages(), QStringList{"Input refused: DATA NUMBER = 2"});
+
+  // A batch list keeps every console of its own run, and none of before.
+  QTest::mouseClick(gaussian->Command1, Qt::LeftButton);
+  menuAction(main, "Bach_menu_gauss")->trigger();
+  Bach_Gaussianas* batch = loadedForm<Bach_Gaussianas>();
+  fixture_->write("a.dat", gaussianJob("3"));
+  fixture_->write("b.dat", gaussianJob("4"));
+  batch->Text1->setPlainText(fixture_->path("a.dat") + "\n" + fixture_->path("b.dat"));
+  batch->Text2->setPlainText(fixture_->path("a.res") + "\n" + fixture_->path("b.res"));
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QTRY_COMPARE(keptMessages(), (QStringList{"Input refused: DATA NUMBER = 3", "Input refused: DATA NUMBER = 4"}));
+
+  QTest::mouseClick(batch->Command3, Qt::LeftButton);
+  menuAction(main, "name_gaussian")->trigger();
+  gaussian->setBoxText("Text1", "5");
+  QTest::mouseClick(gaussian->Command2, Qt::LeftButton);
+  QTRY_COMPARE(keptMessages(), QStringList{"Input refused: DATA NUMBER = 5"});
 }
 
 }  // namespace zmt::frontend

@@ -1,7 +1,9 @@
-// Where the windows go and which stays in front: every window is owned by
-// the main window, `Editor` opens beside the form it came from and keeps the
-// place the user gives it, and the console window of a failed run, or of a
-// run that paused, comes in front of `Editor`, beside it, without the focus.
+// Where the windows go and which stays in front: every window that holds
+// the main window disabled is owned by it, the others are not, `Editor`
+// opens beside the form it came from and keeps the place the user gives it,
+// the console window of a failed run, or of a run that paused, comes in
+// front of `Editor`, beside it, without the focus, and the consoles a batch
+// keeps stand in a cascade.
 // Runs on a screen of 1920 x 1200, which has room for the windows side by
 // side.
 #include "frontend/about_form.h"
@@ -66,8 +68,10 @@ class TestWindowPlaces : public QObject {
 
   void placementBesideAnother_data();
   void placementBesideAnother();
-  void everyWindowIsOwnedByTheMainWindow_data();
-  void everyWindowIsOwnedByTheMainWindow();
+  void cascadePlaces_data();
+  void cascadePlaces();
+  void windowsThatHoldTheMainWindowDisabledAreOwnedByIt_data();
+  void windowsThatHoldTheMainWindowDisabledAreOwnedByIt();
   void disabledMainWindowHandsActivationToItsForm();
   void plotWindowIsOwnedByItsViewer();
   void editorOpensBesideItsForm_data();
@@ -127,16 +131,49 @@ void TestWindowPlaces::placementBesideAnother() {
   QCOMPARE(placement.window, window);
 }
 
-void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow_data() {
-  QTest::addColumn<QString>("window");
-  for (const char* name :
-       {"Gaussian", "Exponentials", "TrimExponentials", "Harmonic", "Ubox", "FDP", "Parameters", "Bach_Gaussianas",
-        "Minimos", "FormAbout", "Editor", "Editor2", "frm_mensaje", "ConsoleWindow"})
-    QTest::newRow(name) << name;
+void TestWindowPlaces::cascadePlaces_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QPoint>("last");
+  QTest::addColumn<QList<int>>("indices");
+  QTest::addColumn<QList<QPoint>>("places");
+  // Screen 1024 x 768, window 600 x 400, steps of 30 pixels.
+  QTest::newRow("one window stays where it is") << 1 << QPoint(380, 320) << QList<int>{0} << QList<QPoint>{{380, 320}};
+  QTest::newRow("three windows end where one would stand")
+      << 3 << QPoint(380, 320) << QList<int>{0, 1, 2} << QList<QPoint>{{320, 260}, {350, 290}, {380, 320}};
+  QTest::newRow("fewer kept than the list holds")
+      << 4 << QPoint(380, 320) << QList<int>{0, 1} << QList<QPoint>{{290, 230}, {320, 260}};
+  QTest::newRow("no room for all: it begins again, one step further right")
+      << 20 << QPoint(380, 320) << QList<int>{0, 1, 11, 12, 13, 14}
+      << QList<QPoint>{{0, 0}, {30, 30}, {330, 330}, {360, 360}, {30, 0}, {60, 30}};
+  QTest::newRow("the last place beyond the screen")
+      << 2 << QPoint(900, 700) << QList<int>{0, 1} << QList<QPoint>{{394, 338}, {424, 368}};
 }
 
-void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow() {
+void TestWindowPlaces::cascadePlaces() {
+  QFETCH(int, count);
+  QFETCH(QPoint, last);
+  QFETCH(QList<int>, indices);
+  QFETCH(QList<QPoint>, places);
+  QList<QPoint> computed;
+  for (int index : indices)
+    computed << platform::cascadePlace(index, count, last, QSize(600, 400), QRect(0, 0, 1024, 768), 30);
+  QCOMPARE(computed, places);
+}
+
+void TestWindowPlaces::windowsThatHoldTheMainWindowDisabledAreOwnedByIt_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<bool>("owned");
+  for (const char* name : {"Gaussian", "Exponentials", "TrimExponentials", "Harmonic", "Ubox", "FDP", "Parameters",
+                           "Bach_Gaussianas", "Minimos", "FormAbout"})
+    QTest::newRow(name) << name << true;
+  // The windows that leave the main window alone: a click on the main
+  // window brings it in front of them.
+  for (const char* name : {"Editor", "Editor2", "frm_mensaje", "ConsoleWindow"}) QTest::newRow(name) << name << false;
+}
+
+void TestWindowPlaces::windowsThatHoldTheMainWindowDisabledAreOwnedByIt() {
   QFETCH(QString, window);
+  QFETCH(bool, owned);
   fixture_->write("RESULTS", "the report\r\n");
   const QHash<QString, std::function<QWidget*()>> open{
       {"Gaussian", [] { return form<Gaussian>(); }},
@@ -175,11 +212,16 @@ void TestWindowPlaces::everyWindowIsOwnedByTheMainWindow() {
     formWindow->openFromMenu();
   QVERIFY(shown->isVisible());
   QVERIFY(main_->windowHandle());
-  QCOMPARE(ownerOf(shown), main_->windowHandle());
-  // Hidden and shown again, it keeps its owner.
+  // A dialog without an owner the toolkit makes transient for every window
+  // of the program on X11, which keeps it above the main window too.
+  QWindow* const owner = owned ? main_->windowHandle() : nullptr;
+  QCOMPARE(ownerOf(shown), owner);
+  QCOMPARE(shown->windowType() == Qt::Dialog, owned);
+  // Hidden and shown again, it keeps what it was.
   shown->hide();
   shown->show();
-  QCOMPARE(ownerOf(shown), main_->windowHandle());
+  QCOMPARE(ownerOf(shown), owner);
+  QCOMPARE(shown->windowType() == Qt::Dialog, owned);
 }
 
 void TestWindowPlaces::disabledMainWindowHandsActivationToItsForm() {
@@ -208,8 +250,8 @@ void TestWindowPlaces::disabledMainWindowHandsActivationToItsForm() {
 }
 
 void TestWindowPlaces::plotWindowIsOwnedByItsViewer() {
-  // The modal plot window stays above the viewer it came from, which stays
-  // above the main window.
+  // The modal plot window stays above the viewer it came from; the viewer
+  // itself is not owned by the main window.
   fixture_->write("Graph.dat",
                   " ZMT fit\r\n r\r\n F(r)\r\n FITTING ZMT FUNCTION S(r)\r\n  -1   -1\r\n"
                   "           3  0  2  1  0  12\r\n   0.10000E+01   0.30000E+00\r\n"
@@ -230,7 +272,7 @@ void TestWindowPlaces::plotWindowIsOwnedByItsViewer() {
   QTest::mouseClick(editor->Command2, Qt::LeftButton);
   QVERIFY2(plotCaption.startsWith("GRAPHICS"), qPrintable(plotCaption));
   QCOMPARE(plotOwner, editor->windowHandle());
-  QCOMPARE(ownerOf(editor), main_->windowHandle());
+  QVERIFY(!ownerOf(editor));
 }
 
 void TestWindowPlaces::editorOpensBesideItsForm_data() {
