@@ -67,6 +67,9 @@ class TestBatchList : public QObject {
 
  private:
   Bach_Gaussianas* openBatch();
+  // Writes the Gaussian jobs "N.dat" and opens the batch list with them,
+  // each with its output "N.res".
+  Bach_Gaussianas* openBatchOfJobs(std::initializer_list<const char*> numbers);
   std::unique_ptr<ProgramDirFixture> fixture_;
   frmPrincipal* main_ = nullptr;
 };
@@ -82,6 +85,19 @@ Bach_Gaussianas* TestBatchList::openBatch() {
   menuAction(main_, "Bach_menu_gauss")->trigger();
   Bach_Gaussianas* batch = loadedForm<Bach_Gaussianas>();
   return batch && batch->isVisible() ? batch : nullptr;
+}
+
+Bach_Gaussianas* TestBatchList::openBatchOfJobs(std::initializer_list<const char*> numbers) {
+  QStringList inputs, outputs;
+  for (const QString n : numbers) {
+    fixture_->write(n + ".dat", gaussianJob(n.toLatin1()));
+    inputs << fixture_->path(n + ".dat");
+    outputs << fixture_->path(n + ".res");
+  }
+  Bach_Gaussianas* batch = openBatch();
+  batch->Text1->setPlainText(inputs.join('\n'));
+  batch->Text2->setPlainText(outputs.join('\n'));
+  return batch;
 }
 
 void TestBatchList::opensWithItsDesign() {
@@ -351,10 +367,7 @@ void TestBatchList::failedJobKeepsItsConsoleWindowAndTheBatchGoesOn() {
   // Job 2 fails after its provisional report, with a message on its console.
   fixture_->writeProgram("ZMT_GAUSS",
                          kReportingProgram + "\nif [ \"$n\" = 2 ]; then echo \"bad value in job $n\"; exit 2; fi");
-  for (const QByteArray n : {"1", "2", "3"}) fixture_->write(n + ".dat", gaussianJob(n));
-  Bach_Gaussianas* batch = openBatch();
-  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat") + "\n" + fixture_->path("3.dat"));
-  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res") + "\n" + fixture_->path("3.res"));
+  Bach_Gaussianas* batch = openBatchOfJobs({"1", "2", "3"});
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
   QCOMPARE(fixture_->read("runs.log"), QByteArray("1\n2\n3\n"));
@@ -376,14 +389,17 @@ void TestBatchList::jobsThatDidNotEndNormallyAreNamed_data() {
   QTest::addColumn<QByteArray>("end");  // how the program ends job 2; job 1 ends well
   QTest::addColumn<QString>("told");    // what the closing message says of job 2; empty: no message
   QTest::newRow("a refusal over two lines")
-      << QByteArray("echo ' Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit'\n"
-                    "echo ' of 10 (ZMT.dat)'\nexit 1")
+      << QByteArray(
+             "echo ' Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit'\n"
+             "echo ' of 10 (ZMT.dat)'\nexit 1")
       << "ended with exit status 1: Input refused: ZMT TERMS NUMBER (N) = 11 is above the limit";
   QTest::newRow("a run-time error after the search's records")
-      << QByteArray("echo ' *****  ITERATION:            1   *****'\necho ' TIME: 0.1'\n"
-                    "echo ' Run-time error: the fit gave no number: FIT ERROR = NaN'\nexit 1")
+      << QByteArray(
+             "echo ' *****  ITERATION:            1   *****'\necho ' TIME: 0.1'\n"
+             "echo ' Run-time error: the fit gave no number: FIT ERROR = NaN'\nexit 1")
       << "ended with exit status 1: Run-time error: the fit gave no number: FIT ERROR = NaN";
-  QTest::newRow("a numerical stop") << QByteArray("echo ' *****  ITERATION: 1 *****'\necho ' failure in polint'\nexit 3")
+  QTest::newRow("a numerical stop") << QByteArray(
+                                           "echo ' *****  ITERATION: 1 *****'\necho ' failure in polint'\nexit 3")
                                     << "ended with exit status 3: failure in polint";
   QTest::newRow("no message") << QByteArray("exit 4") << "ended with exit status 4.";
   QTest::newRow("ended by a signal") << QByteArray("echo ' *****  ITERATION: 1 *****'\nkill -TERM $$")
@@ -395,10 +411,7 @@ void TestBatchList::jobsThatDidNotEndNormallyAreNamed() {
   QFETCH(QByteArray, end);
   QFETCH(QString, told);
   fixture_->writeProgram("ZMT_GAUSS", kReportingProgram + "\n[ \"$n\" = 2 ] || exit 0\n" + end);
-  for (const QByteArray n : {"1", "2"}) fixture_->write(n + ".dat", gaussianJob(n));
-  Bach_Gaussianas* batch = openBatch();
-  batch->Text1->setPlainText(fixture_->path("1.dat") + "\n" + fixture_->path("2.dat"));
-  batch->Text2->setPlainText(fixture_->path("1.res") + "\n" + fixture_->path("2.res"));
+  Bach_Gaussianas* batch = openBatchOfJobs({"1", "2"});
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
   // Its report is copied all the same.
@@ -414,20 +427,13 @@ void TestBatchList::jobsThatDidNotEndNormallyAreNamed() {
 void TestBatchList::keptConsolesStandInACascade() {
   // Jobs 1, 3 and 4 fail and keep their consoles; job 2 ends well.
   fixture_->writeProgram("ZMT_GAUSS", kReportingProgram + "\n[ \"$n\" = 2 ] || { echo \"job $n\"; exit 1; }");
-  QStringList inputs, outputs;
-  for (const QByteArray n : {"1", "2", "3", "4"}) {
-    fixture_->write(n + ".dat", gaussianJob(n));
-    inputs << fixture_->path(n + ".dat");
-    outputs << fixture_->path(n + ".res");
-  }
-  Bach_Gaussianas* batch = openBatch();
-  batch->Text1->setPlainText(inputs.join('\n'));
-  batch->Text2->setPlainText(outputs.join('\n'));
+  Bach_Gaussianas* batch = openBatchOfJobs({"1", "2", "3", "4"});
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
-  QTest::qWait(50);  // windows of good runs are gone by now
+  QTest::qWait(50);           // windows of good runs are gone by now
   QMap<QString, QRect> kept;  // by caption, in the order of the list
-  for (platform::ConsoleWindow* window : visibleConsoleWindows()) kept.insert(window->windowTitle(), window->frameGeometry());
+  for (platform::ConsoleWindow* window : visibleConsoleWindows())
+    kept.insert(window->windowTitle(), window->frameGeometry());
   QCOMPARE(kept.keys(), (QStringList{"ZMT_GAUSS (1.dat) - exit status 1", "ZMT_GAUSS (3.dat) - exit status 1",
                                      "ZMT_GAUSS (4.dat) - exit status 1"}));
   const QList<QRect> frames = kept.values();
@@ -450,10 +456,10 @@ void TestBatchList::realRefusedJobIsNamedWithItsMessage() {
   batch->Text2->setPlainText(fixture_->path("good.res") + "\n" + fixture_->path("big.res"));
   ModalCatcher catcher;
   QTest::mouseClick(batch->Command2, Qt::LeftButton);
-  QCOMPARE(catcher.texts(), QStringList{"Not every job of the batch list ended normally:\nThe job \"" +
-                                        fixture_->path("big.dat") +
-                                        "\" ended with exit status 1: Input refused: DATA NUMBER = 20000 is above "
-                                        "the limit of 15000 in Function.dat"});
+  QCOMPARE(catcher.texts(),
+           QStringList{"Not every job of the batch list ended normally:\nThe job \"" + fixture_->path("big.dat") +
+                       "\" ended with exit status 1: Input refused: DATA NUMBER = 20000 is above "
+                       "the limit of 15000 in Function.dat"});
   QVERIFY(fixture_->read("good.res").contains("FIT ERROR"));
   QVERIFY(fixture_->read("big.res").contains("CALCULATION MALFUNCTION"));
 }
@@ -535,15 +541,7 @@ void TestBatchList::stopEndsTheRunningJobAndTheRestOfTheList() {
                                           "  trap 'echo TERM > ended_by; exit 143' TERM\n"
                                           "  for i in $(seq 300); do sleep 0.1; done\n"
                                           "fi");
-  QStringList inputs, outputs;
-  for (const QByteArray n : {"1", "2", "3"}) {
-    fixture_->write(n + ".dat", gaussianJob(n));
-    inputs << fixture_->path(n + ".dat");
-    outputs << fixture_->path(n + ".res");
-  }
-  Bach_Gaussianas* batch = openBatch();
-  batch->Text1->setPlainText(inputs.join('\n'));
-  batch->Text2->setPlainText(outputs.join('\n'));
+  Bach_Gaussianas* batch = openBatchOfJobs({"1", "2", "3"});
   RunProgressPanel* panel = batch->runProgress;
   QVERIFY(!panel->isVisible());
   QStringList jobLines;
@@ -570,7 +568,7 @@ void TestBatchList::stopEndsTheRunningJobAndTheRestOfTheList() {
   QVERIFY(!QFile::exists(fixture_->path("3.res")));
   QCOMPARE(catcher.seen.size(), 1);
   const QString text = catcher.seen[0].text;
-  QVERIFY2(text.endsWith("The batch list was stopped; these jobs were not run:\n\"" + inputs[2] + "\""),
+  QVERIFY2(text.endsWith("The batch list was stopped; these jobs were not run:\n\"" + fixture_->path("3.dat") + "\""),
            qPrintable(text));
   QVERIFY(!panel->isVisible());
   QVERIFY(!jobIsRunning());
