@@ -11,15 +11,15 @@
 #include "tests/programs/support/program_test_support.h"
 #include "models/point_table.h"
 #include "models/point_table_model.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::FreeFormReader;
 using core::hermite_value;
 using core::ModelGrid;
-using driver::RecordSink;
-using driver::RunFailure;
 using exchange::ExpansionParameters;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 

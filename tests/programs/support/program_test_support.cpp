@@ -9,7 +9,7 @@
 
 #include "exchange/expansion_file.h"
 #include "core/free_form_writer.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
 namespace zmt::testing {
 using core::FreeFormReader;
@@ -98,7 +98,7 @@ TestRun::TestRun(const std::filesystem::path& folder, int threads, const std::st
       no_progress_(-1),
       context_{folder, console_, {pool_, evaluations_}, no_progress_} {}
 
-TestRun::TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress, int threads)
+TestRun::TestRun(const std::filesystem::path& folder, process_io::ProgressChannel& progress, int threads)
     : console_(out_, answers_, errors_),
       pool_(threads),
       no_progress_(-1),

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 inline constexpr const char* kFolderTaken = "another fitting program is running in this folder";
 
@@ -37,4 +37,4 @@ class FolderLock {
 // The folder's full name, as messages show it: a run's folder is often ".".
 std::string full_folder_name(const std::filesystem::path& folder);
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,4 +1,4 @@
-#include "driver/output_folder.h"
+#include "process_io/output_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,31 +14,19 @@
 
 #include "core/read_error.h"
 #include "core/text_fields.h"
-#include "driver/file_kind.h"
-#include "driver/folder_lock.h"
-#include "driver/graph_file.h"
-#include "driver/plot_tables.h"
-#include "driver/record_file.h"
-#include "driver/report.h"
-#include "driver/run_failure.h"
-#include "driver/temporary_file.h"
+#include "exchange/graph_format.h"
+#include "process_io/file_kind.h"
+#include "process_io/folder_lock.h"
+#include "process_io/record_file.h"
+#include "process_io/run_failure.h"
+#include "process_io/temporary_file.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
 using core::ReadError;
 using core::ReadErrorKind;
-
-struct OutputName {
-  const char* name;
-  int unit;
-};
-
-// Every name a run writes but the scan files, in the order it writes them.
-constexpr OutputName kFixedOutputs[] = {{kReportFile, kReportUnit},  {kGraphFile, kGraphUnit},
-                                        {kGraphicTableFile, kGraphUnit}, {kGnuDataFile, kGnuDataUnit},
-                                        {kPlotScriptFile, kPlotScriptUnit}};
 
 // The names of the folder's entries, sorted; none when it cannot be listed.
 std::vector<std::string> entry_names(const fs::path& folder) {
@@ -85,23 +73,23 @@ std::vector<std::string> entry_names(const fs::path& folder, int folder_descript
 
 // The unit of the output whose earlier file or temporary file `name` is;
 // none when it is neither.
-std::optional<int> earlier_output_unit(const std::string& name) {
-  if (exchange::is_scan_file_name(name)) return kGraphUnit;
+std::optional<int> earlier_output_unit(const std::string& name, const RunOutputs& outputs) {
+  if (exchange::is_scan_file_name(name)) return outputs.scan_unit;
   const std::string::size_type mark = name.rfind(kUnfinishedMark);
   if (mark == std::string::npos) return std::nullopt;
   const std::string output = name.substr(0, mark);
   if (!is_temporary_of(name, output)) return std::nullopt;
-  if (exchange::is_scan_file_name(output)) return kGraphUnit;
-  for (const OutputName& fixed : kFixedOutputs)
-    if (output == fixed.name) return fixed.unit;
+  if (exchange::is_scan_file_name(output)) return outputs.scan_unit;
+  for (const OutputFile& file : outputs.files)
+    if (output == file.name) return file.unit;
   return std::nullopt;
 }
 
 }  // namespace
 
-void remove_earlier_outputs(const fs::path& folder, int folder_descriptor) {
+void remove_earlier_outputs(const fs::path& folder, int folder_descriptor, const RunOutputs& outputs) {
   for (const std::string& name : entry_names(folder, folder_descriptor)) {
-    const std::optional<int> unit = earlier_output_unit(name);
+    const std::optional<int> unit = earlier_output_unit(name, outputs);
     if (!unit) continue;
     struct stat status {};
     int error_number = 0;
@@ -120,19 +108,19 @@ void remove_earlier_outputs(const fs::path& folder, int folder_descriptor) {
   }
 }
 
-void check_output_names(const fs::path& folder) {
-  for (const OutputName& output : kFixedOutputs) check_output_name(folder, output.name, output.unit);
+void check_output_names(const fs::path& folder, const RunOutputs& outputs) {
+  for (const OutputFile& file : outputs.files) check_output_name(folder, file.name, file.unit);
   // A scan file's turn may never come: only a name that would hold the run
   // waiting ends it before its search, not a folder.
   for (const std::string& name : entry_names(folder))
     if (exchange::is_scan_file_name(name) && output_kind(folder / name) == OutputKind::Unwritable)
-      check_output_name(folder, name, kGraphUnit);
+      check_output_name(folder, name, outputs.scan_unit);
 }
 
-void check_first_scan_file_name(const fs::path& folder) {
+void check_first_scan_file_name(const fs::path& folder, int scan_unit) {
   const std::string name = exchange::scan_file_name(1);
   if (output_kind(folder / name) == OutputKind::Device)
-    throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, kGraphUnit, name, 0, {}});
+    throw RunFailure(ReadError{ReadErrorKind::NotRegularFile, scan_unit, name, 0, {}});
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,4 +1,4 @@
-#include "driver/progress_channel.h"
+#include "process_io/progress_channel.h"
 
 #include <cerrno>
 #include <charconv>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 namespace {
 
@@ -132,4 +132,4 @@ bool ProgressChannel::write_without_waiting(const std::string& record) {
   return !(sent < 0 && errno == EPIPE);
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -13,9 +13,9 @@
 #include "core/free_form_reader.h"
 #include "core/free_form_writer.h"
 #include "core/read_error.h"
-#include "driver/descriptor_buffer.h"
+#include "process_io/descriptor_buffer.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 class RecordSink {
  public:
@@ -109,4 +109,4 @@ core::FreeFormReader open_for_reading(const std::filesystem::path& folder, const
 // Throws RunFailure when the reader met an error.
 void check_read(const core::FreeFormReader& reader);
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 // Marks the name of a file that a run began and never put in place. Such a
 // file is left only when the program ends while writing by a signal it
@@ -35,4 +35,4 @@ TemporaryFile create_temporary_beside(const std::filesystem::path& path, int& er
 // a file named `file_name`: "Graph.dat.unfinished-4711-2" for "Graph.dat".
 bool is_temporary_of(std::string_view name, std::string_view file_name);
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,4 +1,4 @@
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,12 +11,12 @@
 #include <memory>
 #include <utility>
 
-#include "driver/file_kind.h"
-#include "driver/run_failure.h"
-#include "driver/temporary_cleanup.h"
-#include "driver/temporary_file.h"
+#include "process_io/file_kind.h"
+#include "process_io/run_failure.h"
+#include "process_io/temporary_cleanup.h"
+#include "process_io/temporary_file.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 using core::free_form_records;
 using core::FreeFormItem;
 using core::FreeFormReader;
@@ -206,4 +206,4 @@ void check_read(const FreeFormReader& reader) {
   if (!reader.ok()) throw RunFailure(*reader.error());
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

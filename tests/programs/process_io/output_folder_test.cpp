@@ -29,15 +29,16 @@
 #include "core/message_records.h"
 #include "exchange/expansion_file.h"
 #include "exchange/graph_format.h"
-#include "driver/folder_lock.h"
-#include "driver/output_folder.h"
-#include "driver/run_failure.h"
-#include "driver/temporary_file.h"
+#include "driver/run_outputs.h"
+#include "process_io/folder_lock.h"
+#include "process_io/output_folder.h"
+#include "process_io/run_failure.h"
+#include "process_io/temporary_file.h"
 #include "tests/programs/support/program_test_support.h"
 
 extern char** environ;
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,7 +150,7 @@ TEST(EarlierOutputs, GoFromTheFolderHeldOpenNotTheOneOfItsName) {
   fs::rename(held, dir.path() / "moved");
   fs::create_directory(held);
   dir.write("job/DATA_RES 1", "another folder's\r\n");
-  remove_earlier_outputs(held, lock.descriptor());
+  remove_earlier_outputs(held, lock.descriptor(), driver::kRunOutputs);
   EXPECT_TRUE(fs::is_empty(dir.path() / "moved"));
   EXPECT_EQ(dir.read("job/DATA_RES 1"), "another folder's\r\n");
 }
@@ -160,7 +161,7 @@ TEST(EarlierOutputs, AFolderThatCannotBeListedEndsTheRun) {
   const int not_a_folder = open((dir.path() / "file").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(not_a_folder, 0);
   try {
-    remove_earlier_outputs(dir.path(), not_a_folder);
+    remove_earlier_outputs(dir.path(), not_a_folder, driver::kRunOutputs);
     FAIL() << "listed";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.what(),
@@ -459,4 +460,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,4 +1,4 @@
-#include "driver/temporary_cleanup.h"
+#include "process_io/temporary_cleanup.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 // Fixed storage and lock-free states: the handler interrupts the thread
@@ -89,4 +89,4 @@ void remove_temporaries_on_termination() {
   }
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

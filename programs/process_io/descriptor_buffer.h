@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <streambuf>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 class DescriptorBuffer : public std::streambuf {
  public:
@@ -31,4 +31,4 @@ class DescriptorBuffer : public std::streambuf {
   std::array<char, BUFSIZ> buffer_{};  // as large as a file stream's own
 };
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

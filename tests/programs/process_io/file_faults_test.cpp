@@ -19,12 +19,12 @@
 #include "core/free_form_writer.h"
 #include "exchange/graph_format.h"
 #include "tests/programs/support/program_test_support.h"
-#include "driver/record_file.h"
-#include "driver/run_failure.h"
-#include "driver/temporary_cleanup.h"
-#include "driver/temporary_file.h"
+#include "process_io/record_file.h"
+#include "process_io/run_failure.h"
+#include "process_io/temporary_cleanup.h"
+#include "process_io/temporary_file.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
@@ -551,4 +551,4 @@ INSTANTIATE_TEST_SUITE_P(EarlierScanFile, NoIterations, ::testing::Bool(),
                          [](const auto& case_info) { return case_info.param ? "Present" : "Absent"; });
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

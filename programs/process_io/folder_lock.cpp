@@ -1,4 +1,4 @@
-#include "driver/folder_lock.h"
+#include "process_io/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "core/text_fields.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 std::string full_folder_name(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::path name = std::filesystem::absolute(folder, error).lexically_normal();
@@ -52,4 +52,4 @@ FolderLock::~FolderLock() {
   if (descriptor_ >= 0) close(descriptor_);  // releases the lock
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

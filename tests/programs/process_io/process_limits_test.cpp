@@ -13,7 +13,7 @@
 
 #include "tests/programs/support/program_test_support.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,4 +109,4 @@ TEST(ThreadsThatCannotStart, RunEndsWithTheFilesOfAnOrdinaryRun) {
 }
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -21,13 +21,13 @@
 #include <ostream>
 #include <string>
 
-#include "driver/folder_lock.h"
-#include "driver/run_failure.h"
+#include "process_io/folder_lock.h"
+#include "process_io/run_failure.h"
 #include "tests/programs/support/program_test_support.h"
 
 extern char** environ;
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
@@ -325,4 +325,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& case_info) { return std::string(case_info.param.title); });
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,11 +1,11 @@
-#include "driver/console.h"
+#include "process_io/console.h"
 
 #include <istream>
 #include <string>
 
 #include "core/message_records.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 void console_pause(std::string_view message, std::istream& in, RecordSink& out) {
   // The message and a line end, not a free-form record: no leading blank.
@@ -21,4 +21,4 @@ void Console::write_message(std::string_view message) {
   for (const std::string& record : core::message_records(message)) records_.write_line(record);
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 enum class FileKind {
   Missing,  // nothing there, or the system could not tell
@@ -28,4 +28,4 @@ enum class OutputKind {
 
 OutputKind output_kind(const std::filesystem::path& path);
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 // Keeps `path` until forget_temporary(token). Returns -1 when it cannot be
 // kept (too many at once, too long a name): such a file is left, and the
@@ -23,4 +23,4 @@ void forget_temporary(int token);
 // signal that the program was started with ignored stays ignored (`nohup`).
 void remove_temporaries_on_termination();
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

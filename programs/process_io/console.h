@@ -5,9 +5,9 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 // Writes the message and waits for an empty line on the input. The end of the
 // input also ends the wait, so that a run nobody can answer goes on. A
@@ -42,4 +42,4 @@ class Console {
   RecordSink records_;
 };
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

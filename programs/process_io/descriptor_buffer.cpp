@@ -1,11 +1,11 @@
-#include "driver/descriptor_buffer.h"
+#include "process_io/descriptor_buffer.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 void DescriptorBuffer::reset(int descriptor) {
   descriptor_ = descriptor;
@@ -38,4 +38,4 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
 
 int DescriptorBuffer::sync() { return write_buffer() ? 0 : -1; }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

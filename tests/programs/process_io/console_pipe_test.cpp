@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 // A program started in `dir` with its standard output and error on one pipe.
@@ -171,4 +171,4 @@ INSTANTIATE_TEST_SUITE_P(Programs, ClosedPipe,
                          [](const auto& case_info) { return std::string(case_info.param.program); });
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

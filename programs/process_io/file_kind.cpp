@@ -1,6 +1,6 @@
-#include "driver/file_kind.h"
+#include "process_io/file_kind.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 FileKind file_kind(const std::filesystem::file_status& status) {
   if (!std::filesystem::exists(status)) return FileKind::Missing;
@@ -25,4 +25,4 @@ OutputKind output_kind(const std::filesystem::path& path) {
   return OutputKind::File;
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -9,7 +9,7 @@
 
 #include "core/read_error.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 class RunFailure : public std::runtime_error {
  public:
@@ -23,4 +23,4 @@ class RunFailure : public std::runtime_error {
   int exit_status_ = 1;
 };
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

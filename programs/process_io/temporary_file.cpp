@@ -1,4 +1,4 @@
-#include "driver/temporary_file.h"
+#include "process_io/temporary_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <string>
 
-#include "driver/temporary_cleanup.h"
+#include "process_io/temporary_cleanup.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 TemporaryFile create_temporary_beside(const std::filesystem::path& path, int& error_number) {
   // The process id keeps two programs apart, the count two files of one
@@ -54,4 +54,4 @@ bool is_temporary_of(std::string_view name, std::string_view file_name) {
   return skip_digits(name) && name.empty();
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,18 +1,17 @@
-#include "driver/process_run.h"
+#include "process_io/process_run.h"
 
 #include <cstdlib>
 #include <iostream>
 
-#include "driver/process_environment.h"
-#include "driver/temporary_cleanup.h"
+#include "process_io/process_environment.h"
+#include "process_io/temporary_cleanup.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 ProcessRun::ProcessRun()
     : console_(std::cout, std::cin, std::cerr),
       pool_(process_thread_count()),
-      progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))),
-      context_{".", console_, {pool_, evaluations_}, progress_} {
+      progress_(progress_descriptor(std::getenv(exchange::kProgressVariable))) {
   // A console read through a pipe whose reader has gone (`| head -c 10`, a
   // closed console window) is a console that cannot be written.
   ignore_broken_pipe();
@@ -21,4 +20,4 @@ ProcessRun::ProcessRun()
   remove_temporaries_on_termination();
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 // The variable that sets the number of threads of a program's pool.
 inline constexpr const char* kThreadCountVariable = "OMP_NUM_THREADS";
@@ -37,4 +37,4 @@ void ignore_file_size_limit_signal();
 // Processor time of the process, user plus system, in seconds.
 double process_cpu_seconds();
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

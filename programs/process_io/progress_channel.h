@@ -20,7 +20,7 @@
 
 #include "exchange/search_progress.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 // Records of one iteration come at most this often, besides its first and
 // last, so that a search of very many short trials stays cheap.
@@ -59,4 +59,4 @@ class ProgressChannel {
 // three standard streams, open for writing; -1 for anything else.
 int progress_descriptor(const char* value);
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

@@ -1,4 +1,4 @@
-#include "driver/process_environment.h"
+#include "process_io/process_environment.h"
 
 #include <sys/resource.h>
 #include <xmmintrin.h>
@@ -8,7 +8,7 @@
 
 #include "core/thread_pool.h"
 
-namespace zmt::driver {
+namespace zmt::process_io {
 
 int process_thread_count() { return core::default_thread_count(std::getenv(kThreadCountVariable)); }
 
@@ -29,4 +29,4 @@ double process_cpu_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-}  // namespace zmt::driver
+}  // namespace zmt::process_io

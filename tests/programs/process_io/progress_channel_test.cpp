@@ -20,14 +20,14 @@
 #include <unistd.h>
 
 #include "core/thread_pool.h"
-#include "driver/progress_channel.h"
+#include "process_io/progress_channel.h"
 #include "exchange/expansion_file.h"
 #include "exchange/search_progress.h"
 #include "tests/programs/support/program_test_support.h"
 
 extern char** environ;
 
-namespace zmt::driver {
+namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
@@ -380,4 +380,4 @@ TEST(ProgressChannelSharedWithStandardOutput, ChangesNothing) {
 }
 
 }  // namespace
-}  // namespace zmt::driver
+}  // namespace zmt::process_io
