@@ -24,9 +24,8 @@ using process_io::RunFailure;
 namespace {
 
 using testing::crlf_text;
+using testing::kUnprivilegedUser;
 using testing::TempDir;
-
-constexpr uid_t kNobody = 65534;
 
 // --- the path in record 2 of "Function.dat" ---
 
@@ -521,7 +520,7 @@ TEST(PointTableFile, UnreachableTableGivesTheSystemsReason) {
     // an ordinary user.
     const bool superuser = c.permission_matters && geteuid() == 0;
     if (superuser) {
-      ASSERT_EQ(seteuid(kNobody), 0);
+      ASSERT_EQ(seteuid(kUnprivilegedUser), 0);
     }
     std::string message;
     try {

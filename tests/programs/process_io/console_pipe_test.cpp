@@ -10,15 +10,14 @@
 #include <filesystem>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/programs/support/child_program.h"
 #include "tests/programs/support/program_test_support.h"
-
-extern char** environ;
 
 namespace zmt::process_io {
 namespace {
@@ -29,31 +28,20 @@ class PipedProgram {
   PipedProgram(const std::string& program, const testing::TempDir& dir) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const std::string executable = testing::program_path(program);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());  // the child starts in the job's directory
-    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-    if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    child_.emplace(program, dir.path(),
+                   testing::ChildSetup{.descriptors = {testing::opened(0, "/dev/null", O_RDONLY),
+                                                       testing::duplicated(1, fds[1]), testing::duplicated(2, fds[1])},
+                                       .closed = {fds[0], fds[1]}});
     close(fds[1]);
     out_ = fds[0];
   }
 
   ~PipedProgram() {
-    if (pid_ > 0 && !ended_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    child_.reset();
     if (out_ >= 0) close(out_);
   }
 
-  bool started() const { return pid_ > 0; }
+  bool started() const { return child_ && child_->started(); }
 
   // Reads until `text` has arrived or the output ends; false when it never came.
   bool read_until(const std::string& text, std::chrono::seconds limit) {
@@ -72,19 +60,13 @@ class PipedProgram {
     return true;
   }
 
-  bool still_running() {
-    if (ended_) return false;
-    int status = 0;
-    ended_ = waitpid(pid_, &status, WNOHANG) == pid_;
-    return !ended_;
-  }
+  bool still_running() { return child_->running(); }
 
   std::string output;
 
  private:
-  pid_t pid_ = 0;
+  std::optional<testing::ChildProgram> child_;
   int out_ = -1;
-  bool ended_ = false;
 };
 
 TEST(ConsolePipe, FirstIterationRecordArrivesWhileTheProgramRuns) {
@@ -129,31 +111,16 @@ TEST_P(ClosedPipe, EndsWithStatusOneAndTheMessageOnStandardError) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   close(fds[0]);  // the reader has gone
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
   // The signal's default action, whatever the test's own process does with it.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t broken_pipe;
-  sigemptyset(&broken_pipe);
-  sigaddset(&broken_pipe, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &broken_pipe);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  const std::string executable = testing::program_path(c.program);
-  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  testing::ChildProgram program(
+      c.program, dir.path(),
+      {.descriptors = {testing::opened(0, "/dev/null", O_RDONLY), testing::duplicated(1, fds[1]),
+                       testing::opened(2, errors, O_WRONLY | O_CREAT | O_TRUNC)},
+       .closed = {fds[1]},
+       .default_signals = {SIGPIPE}});
   close(fds[1]);
-  ASSERT_EQ(spawned, 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(program.started());
+  const int status = program.wait();
 
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 1);

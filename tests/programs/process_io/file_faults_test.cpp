@@ -183,16 +183,6 @@ TEST(RecordFileOnFullDisk, CloseNamesTheLastRecord) {
   }
 }
 
-// The names in `dir` that mark a file written but never put in place.
-std::vector<std::string> unfinished_files(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(kUnfinishedMark) != std::string::npos) names.push_back(name);
-  }
-  return names;
-}
-
 // While the records are written the name keeps its earlier content; the
 // close puts the whole new file in its place, with the permission bits of
 // an ordinary create, and leaves nothing else behind.
@@ -206,14 +196,14 @@ TEST(RecordFileInPlace, NameTakesTheNewFileOnlyAtItsClose) {
     file.write_line(" ZMT fit");
     file.write({std::int32_t{3}, 2.5});
     EXPECT_EQ(dir.read("Graph.dat"), "earlier content\r\n");
-    const std::vector<std::string> unfinished = unfinished_files(dir.path());
+    const std::vector<std::string> unfinished = testing::unfinished_files(dir.path());
     ASSERT_EQ(unfinished.size(), 1u);
     EXPECT_EQ(unfinished[0].rfind("Graph.dat.unfinished-", 0), 0u) << unfinished[0];
     file.close();
   }
   EXPECT_EQ(dir.read("Graph.dat"), " ZMT fit\r\n" + core::free_form_records({std::int32_t{3}, 2.5})[0] + "\r\n");
   EXPECT_EQ(fs::status(dir.path() / "Graph.dat").permissions(), fs::perms(0640));
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 // A run that fails while a file is open (a later record, the console) never
@@ -231,7 +221,7 @@ TEST(RecordFileInPlace, FileNotClosedLeavesTheNameAsItWas) {
   }
   EXPECT_EQ(dir.read("RESULTS"), "final report of the earlier run\r\n");
   EXPECT_FALSE(dir.exists("GRAPHIC.TXT"));
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 // A name that is a symbolic link becomes a file of its own: the file the
@@ -257,7 +247,7 @@ TEST(RecordFileInPlace, WritesThroughTheDescriptorThatCreatedTheFile) {
   dir.write("Function.dat", "job file\r\n");
   dir.write("RESULTS", "earlier report\r\n");
   RecordFile file(dir.path(), "RESULTS", 3);
-  const std::vector<std::string> unfinished = unfinished_files(dir.path());
+  const std::vector<std::string> unfinished = testing::unfinished_files(dir.path());
   ASSERT_EQ(unfinished.size(), 1u);
   fs::remove(dir.path() / unfinished[0]);
   fs::create_symlink("Function.dat", dir.path() / unfinished[0]);
@@ -294,7 +284,7 @@ TEST(RecordFileInPlace, RenameThatFailsSaysTheFileCouldNotReplaceTheName) {
                  "file \"RESULTS\")");
   }
   EXPECT_TRUE(fs::is_directory(dir.path() / "RESULTS" / "inside"));
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 // The names of the temporary files of a name, and what only looks like one.
@@ -357,7 +347,7 @@ TEST(RecordFileInPlace, FailedWriteKeepsTheEarlierFile) {
             0u)
       << text;
   EXPECT_EQ(dir.read("Graph.dat"), earlier);
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 struct LimitedRun {
@@ -442,7 +432,7 @@ TEST_P(FullDiskDuringRerun, FileThatDoesNotFitKeepsItsContent) {
   else
     EXPECT_EQ(dir.read(c.file), before);
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")) || std::string(c.file) == "RESULTS");
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <grp.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,19 +17,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "process_io/folder_lock.h"
 #include "process_io/run_failure.h"
+#include "tests/programs/support/child_program.h"
 #include "tests/programs/support/program_test_support.h"
-
-extern char** environ;
 
 namespace zmt::process_io {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kUnprivilegedUser;
 
 // A program started in a folder with its standard input and output on pipes:
 // it waits at its pauses until the test answers or closes its input.
@@ -40,17 +40,10 @@ class PausedProgram {
     int in[2];
     int out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    const std::string executable = testing::program_path(program);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());  // the child starts in the job's folder
-    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-    if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    child_.emplace(program, dir,
+                   testing::ChildSetup{.descriptors = {testing::duplicated(0, in[0]), testing::duplicated(1, out[1]),
+                                                       testing::opened(2, "/dev/null", O_WRONLY)},
+                                       .closed = {in[0], in[1], out[0], out[1]}});
     close(in[0]);
     close(out[1]);
     input_ = in[1];
@@ -59,14 +52,11 @@ class PausedProgram {
 
   ~PausedProgram() {
     close_input();
-    if (pid_ > 0 && status_ < 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    child_.reset();
     if (output_ >= 0) close(output_);
   }
 
-  bool started() const { return pid_ > 0; }
+  bool started() const { return child_ && child_->started(); }
 
   // Reads the standard output until `text` has come; false when it never did.
   bool read_until(const std::string& text) {
@@ -90,10 +80,8 @@ class PausedProgram {
   int finish() {
     close_input();
     read_until(std::string(1, '\0'));  // the console holds no NUL: up to its end
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    return status_;
+    const int status = child_->wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
   }
 
   std::string console;
@@ -104,10 +92,9 @@ class PausedProgram {
     input_ = -1;
   }
 
-  pid_t pid_ = 0;
+  std::optional<testing::ChildProgram> child_;
   int input_ = -1;
   int output_ = -1;
-  int status_ = -1;
 };
 
 // The names, contents and modification times of a folder's files.
@@ -213,10 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnlockableFolder,
                                                           "No such file or directory", "new\\x0Aline"}),
                          [](const auto& case_info) { return std::string(case_info.param.title); });
 
-// The user the test runs the program as: an unprivileged one when the test
-// runs as root, whom permissions do not stop.
-constexpr uid_t kUnprivileged = 65534;
-
 // Exit statuses of the child before it becomes the program.
 constexpr int kFolderReadable = 125;  // the permissions do not stop this user
 constexpr int kCannotRun = 126;       // the user may not run the program
@@ -232,7 +215,7 @@ int run_as_user(const std::string& program, const fs::path& folder, const fs::pa
     const int out = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (out < 0 || in < 0) _exit(kCannotRun);
-    if (root && (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0))
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 || setuid(kUnprivilegedUser) != 0))
       _exit(kCannotRun);
     if (chdir(folder.c_str()) != 0 || access(executable.c_str(), X_OK) != 0) _exit(kCannotRun);
     if (only_if_unreadable && open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) >= 0) _exit(kFolderReadable);
@@ -258,9 +241,9 @@ TEST(FolderLock, AFolderThatMayNotBeReadEndsTheRunTouchingNothing) {
     // The unprivileged user reaches the job through the test's folder and
     // owns it, with its files.
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    ASSERT_EQ(chown(job.c_str(), kUnprivileged, kUnprivileged), 0);
+    ASSERT_EQ(chown(job.c_str(), kUnprivilegedUser, kUnprivilegedUser), 0);
     for (const auto& entry : fs::directory_iterator(job))
-      ASSERT_EQ(chown(entry.path().c_str(), kUnprivileged, kUnprivileged), 0);
+      ASSERT_EQ(chown(entry.path().c_str(), kUnprivilegedUser, kUnprivilegedUser), 0);
   }
   fs::permissions(job, fs::perms::owner_write | fs::perms::owner_exec);
   const testing::TempDir aside;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -21,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -33,10 +33,8 @@
 #include "process_io/folder_lock.h"
 #include "process_io/output_folder.h"
 #include "process_io/run_failure.h"
-#include "process_io/temporary_file.h"
+#include "tests/programs/support/child_program.h"
 #include "tests/programs/support/program_test_support.h"
-
-extern char** environ;
 
 namespace zmt::process_io {
 namespace {
@@ -53,18 +51,16 @@ std::vector<std::string> search_with_iterations(const std::string& niter) {
   return exchange::expansion_records({"0.5", "10.0", "0", "3.0", "3", "12", niter});
 }
 
-// The names of the folder's entries that are scan files, or that hold `part`.
-std::vector<std::string> names_in(const fs::path& dir, const std::string& part) {
+// The names of the folder's entries that are scan files, sorted.
+std::vector<std::string> scan_files(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (part.empty() ? exchange::is_scan_file_name(name) : name.find(part) != std::string::npos) names.push_back(name);
+    if (exchange::is_scan_file_name(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
 }
-std::vector<std::string> scan_files(const fs::path& dir) { return names_in(dir, ""); }
-std::vector<std::string> unfinished_files(const fs::path& dir) { return names_in(dir, kUnfinishedMark); }
 
 struct RerunCase {
   const char* name;
@@ -132,9 +128,9 @@ TEST(EarlierOutputs, UnfinishedFilesGoAndUnrelatedFilesStay) {
   for (const std::string& name : kept) EXPECT_EQ(dir.read(name), "kept\r\n") << name;
   EXPECT_TRUE(fs::is_directory(dir.path() / "DATA_RES 5"));
   EXPECT_EQ(scan_files(dir.path()), (std::vector<std::string>{"DATA_RES 1", "DATA_RES 2", "DATA_RES 5"}));
-  EXPECT_EQ(unfinished_files(dir.path()), (std::vector<std::string>{
-                                              "Function.dat.unfinished-1-1", "RESULTS.unfinished-1",
-                                              "RESULTS.unfinished-1-1.txt", "notes.unfinished-1-1"}));
+  EXPECT_EQ(testing::unfinished_files(dir.path()),
+            (std::vector<std::string>{"Function.dat.unfinished-1-1", "RESULTS.unfinished-1",
+                                      "RESULTS.unfinished-1-1.txt", "notes.unfinished-1-1"}));
 }
 
 // The removal goes by the folder the run holds open, not by its name: a
@@ -221,7 +217,7 @@ TEST_P(SpecialFileAsOutputName, EndsAtTheStartNamingTheFile) {
   }
   EXPECT_FALSE(dir.exists("Graph.dat"));
   EXPECT_TRUE(c.kind == NodeKind::Pipe ? fs::is_fifo(node) : fs::is_socket(node));
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SpecialFileAsOutputName,
@@ -269,7 +265,7 @@ TEST_P(CharacterDeviceAsOutputName, IsWrittenUnlessTheRunReadsItBack) {
     EXPECT_FALSE(testing::is_provisional_report(dir.read("RESULTS")));
   }
   EXPECT_TRUE(fs::is_character_file(fs::symlink_status(node)));
-  EXPECT_TRUE(unfinished_files(dir.path()).empty());
+  EXPECT_TRUE(testing::unfinished_files(dir.path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,71 +310,42 @@ class HeldWhileWritingPlotScript {
  public:
   explicit HeldWhileWritingPlotScript(const fs::path& dir) {
     if (!errors_.fill()) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errors_.write_end, 2);
-    posix_spawn_file_actions_addclose(&actions, errors_.read_end);
-    posix_spawn_file_actions_addclose(&actions, errors_.write_end);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     // The signals' default actions, whatever the test's own process does with them.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-      if (std::string(*entry).rfind("OMP_NUM_THREADS=", 0) != 0) environment.push_back(*entry);
-    std::string threads = "OMP_NUM_THREADS=4";
-    environment.push_back(threads.data());
-    environment.push_back(nullptr);
-    const std::string executable = testing::program_path("ZMT_EXP");
-    char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-    if (posix_spawn(&pid_, executable.c_str(), &actions, &attributes, argv, environment.data()) != 0) pid_ = 0;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    child_.emplace("ZMT_EXP", dir,
+                   testing::ChildSetup{.descriptors = {testing::opened(0, "/dev/null", O_RDONLY),
+                                                       testing::opened(1, "/dev/null", O_WRONLY),
+                                                       testing::duplicated(2, errors_.write_end)},
+                                       .closed = {errors_.read_end, errors_.write_end},
+                                       .settings = {"OMP_NUM_THREADS=4"},
+                                       .default_signals = {SIGTERM, SIGINT, SIGHUP}});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (pid_ > 0 && !writing_ && std::chrono::steady_clock::now() < deadline) {
-      for (const std::string& name : unfinished_files(dir)) writing_ |= name.rfind("Graph.PLT", 0) == 0;
+    while (pid() > 0 && !writing_ && std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& name : testing::unfinished_files(dir)) writing_ |= name.rfind("Graph.PLT", 0) == 0;
       if (!writing_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  ~HeldWhileWritingPlotScript() {
-    if (pid_ > 0 && status_ == -1) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
     }
   }
   HeldWhileWritingPlotScript(const HeldWhileWritingPlotScript&) = delete;
   HeldWhileWritingPlotScript& operator=(const HeldWhileWritingPlotScript&) = delete;
 
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return child_ ? child_->pid() : 0; }
   // Whether the program is writing "Graph.PLT", held.
   bool writing() const { return writing_; }
   // The program's threads but its main one: the pool's workers.
   std::vector<pid_t> workers() const {
     std::vector<pid_t> ids;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid()) + "/task")) {
       const pid_t id = std::stoi(entry.path().filename().string());
-      if (id != pid_) ids.push_back(id);
+      if (id != pid()) ids.push_back(id);
     }
     return ids;
   }
   // The wait status once the program has ended.
-  int wait() {
-    if (waitpid(pid_, &status_, 0) != pid_) status_ = 0;
-    return status_;
-  }
+  int wait() { return child_->wait(); }
 
  private:
   FullPipe errors_;
-  pid_t pid_ = 0;
+  std::optional<testing::ChildProgram> child_;
   bool writing_ = false;
-  int status_ = -1;
 };
 
 void expect_ended_by(int status, const std::vector<int>& signal_numbers) {
@@ -401,7 +368,7 @@ TEST_P(TerminationSignal, RemovesTheUnfinishedFileAndEndsByTheSignal) {
   ASSERT_TRUE(run.writing()) << "\"Graph.PLT\" was never being written";
   kill(run.pid(), signal_number);
   expect_ended_by(run.wait(), {signal_number});
-  EXPECT_EQ(unfinished_files(dir.path()), std::vector<std::string>{});
+  EXPECT_EQ(testing::unfinished_files(dir.path()), std::vector<std::string>{});
   EXPECT_FALSE(dir.exists("Graph.PLT"));
   EXPECT_TRUE(testing::is_provisional_report(dir.read("RESULTS")));
 }
@@ -445,7 +412,7 @@ TEST_P(TwoTerminationSignals, LeaveNoUnfinishedFile) {
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1) && kill(run.pid(), c.second) == 0) {
     }
     expect_ended_by(run.wait(), c.ending);
-    EXPECT_EQ(unfinished_files(dir.path()), std::vector<std::string>{}) << "round " << round;
+    EXPECT_EQ(testing::unfinished_files(dir.path()), std::vector<std::string>{}) << "round " << round;
     EXPECT_FALSE(dir.exists("Graph.PLT"));
   }
 }

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <ostream>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -23,9 +22,8 @@
 #include "process_io/progress_channel.h"
 #include "exchange/expansion_file.h"
 #include "exchange/search_progress.h"
+#include "tests/programs/support/child_program.h"
 #include "tests/programs/support/program_test_support.h"
-
-extern char** environ;
 
 namespace zmt::process_io {
 namespace {
@@ -302,29 +300,13 @@ SharedRun run_sharing_standard_output(const fs::path& dir) {
   Pipe pipe;
   run.flags_before = fcntl(pipe.writer(), F_GETFL);
   const std::string errors = (dir / "../errors").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, pipe.writer(), 1);
-  posix_spawn_file_actions_adddup2(&actions, pipe.writer(), 3);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  std::vector<std::string> settings = {std::string(exchange::kProgressVariable) + "=3", "OMP_NUM_THREADS=4"};
-  std::vector<char*> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string text(*entry);
-    if (text.rfind(exchange::kProgressVariable + std::string("="), 0) != 0 && text.rfind("OMP_NUM_THREADS=", 0) != 0)
-      environment.push_back(*entry);
-  }
-  for (std::string& setting : settings) environment.push_back(setting.data());
-  environment.push_back(nullptr);
-  const std::string executable = testing::program_path("ZMT_EXP");
-  char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv, environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0);
-  if (spawned != 0) return run;
+  testing::ChildProgram program(
+      "ZMT_EXP", dir,
+      {.descriptors = {testing::opened(0, "/dev/null", O_RDONLY), testing::duplicated(1, pipe.writer()),
+                       testing::duplicated(3, pipe.writer()), testing::opened(2, errors, O_WRONLY | O_CREAT | O_TRUNC)},
+       .settings = {std::string(exchange::kProgressVariable) + "=3", "OMP_NUM_THREADS=4"}});
+  EXPECT_TRUE(program.started());
+  if (!program.started()) return run;
   // The test keeps the writing end open: the output is read while the
   // program runs, and what is left once it has ended.
   bool ended = false;
@@ -337,10 +319,9 @@ SharedRun run_sharing_standard_output(const fs::path& dir) {
       continue;
     }
     if (ended) break;
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
+    if (!program.running()) {
       ended = true;
-      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      run.status = WIFEXITED(program.status()) ? WEXITSTATUS(program.status()) : 128;
     }
   }
   run.flags_after = fcntl(pipe.writer(), F_GETFL);

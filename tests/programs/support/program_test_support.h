@@ -3,6 +3,7 @@
 // readers over them, temporary directories and whole program runs.
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -135,5 +136,13 @@ inline ProgramRun run_program(const std::string& program, const TempDir& dir) {
 
 // The five records of the provisional report.
 bool is_provisional_report(const std::string& results);
+
+// The names in `dir` that mark a file written but never put in place
+// (process_io::kUnfinishedMark), sorted.
+std::vector<std::string> unfinished_files(const std::filesystem::path& dir);
+
+// The user and group id ("nobody") that a test running as root takes to be
+// stopped by permissions, which do not stop root.
+inline constexpr uid_t kUnprivilegedUser = 65534;
 
 }  // namespace zmt::testing
