@@ -6,18 +6,18 @@
 #include <sstream>
 
 #include "core/compute_context.h"
-#include "driver/console.h"
+#include "process_io/console.h"
 #include "driver/fit_driver.h"
-#include "driver/progress_channel.h"
+#include "process_io/progress_channel.h"
 #include "driver/run_context.h"
 
 namespace zmt::bench {
 using core::EvaluationCount;
 using core::ThreadPool;
-using driver::Console;
 using driver::Model;
-using driver::ProgressChannel;
 using driver::RunContext;
+using process_io::Console;
+using process_io::ProgressChannel;
 
 namespace fs = std::filesystem;
 

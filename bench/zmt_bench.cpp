@@ -15,7 +15,7 @@
 
 #include "bench/bench_jobs.h"
 #include "bench/job_run.h"
-#include "driver/process_environment.h"
+#include "process_io/process_environment.h"
 
 namespace fs = std::filesystem;
 using namespace zmt::bench;
@@ -23,7 +23,7 @@ using namespace zmt::bench;
 namespace {
 
 struct Options {
-  int threads = zmt::driver::process_thread_count();
+  int threads = zmt::process_io::process_thread_count();
   fs::path dir = fs::temp_directory_path() / "zmt_bench";
   std::vector<std::string> jobs;
 };

@@ -4,13 +4,16 @@
 
 #include "core/least_squares.h"
 #include "core/number_text.h"
-#include "driver/record_file.h"
-#include "driver/run_failure.h"
+#include "process_io/record_file.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;
 using core::kMaxTerms;
 using core::real_to_string;
+using process_io::check_read;
+using process_io::open_for_reading;
+using process_io::RunFailure;
 
 ExpansionParameters read_expansion_parameters(const std::filesystem::path& folder, const std::string& file_name) {
   FreeFormReader reader = open_for_reading(folder, file_name, kExpansionUnit);

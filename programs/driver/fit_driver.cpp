@@ -10,21 +10,34 @@
 #include "driver/expansion_parameters.h"
 #include "driver/fit_without_meaning.h"
 #include "driver/fit_without_number.h"
-#include "driver/folder_lock.h"
 #include "driver/graph_file.h"
 #include "driver/model_grid_check.h"
 #include "driver/numeric_prompts.h"
-#include "driver/output_folder.h"
 #include "driver/plot_tables.h"
-#include "driver/process_environment.h"
 #include "driver/r0_search.h"
-#include "driver/record_file.h"
 #include "driver/report.h"
-#include "driver/run_failure.h"
+#include "driver/run_outputs.h"
+#include "process_io/folder_lock.h"
+#include "process_io/output_folder.h"
+#include "process_io/process_environment.h"
+#include "process_io/record_file.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;
 using core::ModelGrid;
+using process_io::check_console_open;
+using process_io::check_first_scan_file_name;
+using process_io::check_output_names;
+using process_io::check_read;
+using process_io::Console;
+using process_io::FlushToZeroScope;
+using process_io::FolderLock;
+using process_io::open_for_reading;
+using process_io::process_cpu_seconds;
+using process_io::RecordFile;
+using process_io::remove_earlier_outputs;
+using process_io::RunFailure;
 
 namespace {
 
@@ -81,11 +94,11 @@ void run_fit(Model& model, const RunContext& run) {
 
   // Once the folder is this run's: no scan file or unfinished file of an
   // earlier run stays to be read as this run's.
-  remove_earlier_outputs(run.folder, folder_lock.descriptor());
+  remove_earlier_outputs(run.folder, folder_lock.descriptor(), kRunOutputs);
   write_provisional_report(run.folder);  // refuses a pipe of its own name
   // A pipe of any other output's name would hold the run when that file's
   // turn comes; the provisional report tells the run failed.
-  check_output_names(run.folder);
+  check_output_names(run.folder, kRunOutputs);
   write_provisional_graph_file(run.folder);
 
   read_model(model, run.folder);
@@ -95,7 +108,7 @@ void run_fit(Model& model, const RunContext& run) {
   check_model_grid(grid, ndata);
   ExpansionParameters params = read_checked_parameters(run.folder, grid);
   // The extremum scan reads the first scan file back.
-  if (params.niter > 0) check_first_scan_file_name(run.folder);
+  if (params.niter > 0) check_first_scan_file_name(run.folder, kRunOutputs.scan_unit);
 
   const FitRange range{grid.r[0], grid.r[ndata - 1]};
   const double start_time = process_cpu_seconds();

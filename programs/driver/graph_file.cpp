@@ -4,6 +4,8 @@
 
 namespace zmt::driver {
 using core::ModelGrid;
+using process_io::RecordFile;
+using process_io::RecordSink;
 
 namespace {
 

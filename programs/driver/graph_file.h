@@ -12,8 +12,8 @@
 #include "driver/non_finite_value.h"
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
-#include "driver/record_file.h"
 #include "driver/trial_fit.h"
+#include "process_io/record_file.h"
 
 namespace zmt::driver {
 
@@ -33,7 +33,7 @@ class ScanFile {
   void close();
 
  private:
-  RecordFile file_;
+  process_io::RecordFile file_;
 };
 
 // The first item "ERROR" marks a graph of a run that has not finished.

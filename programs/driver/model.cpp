@@ -1,6 +1,7 @@
 #include "driver/model.h"
 
 namespace zmt::driver {
+using process_io::RecordSink;
 
 void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label) {
   out.write({std::string("SEARCHING INTERVAL FOR r0: ")});

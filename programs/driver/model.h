@@ -13,7 +13,7 @@
 #include "core/free_form_reader.h"
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
 namespace zmt::driver {
 
@@ -57,8 +57,8 @@ class Model {
 
   // The input echo of the report: the common expansion echo followed by
   // the model's block; a model may replace it whole.
-  virtual void write_input_echo(RecordSink& out, const ExpansionParameters& params) const;
-  virtual void write_model_block(RecordSink& out) const = 0;
+  virtual void write_input_echo(process_io::RecordSink& out, const ExpansionParameters& params) const;
+  virtual void write_model_block(process_io::RecordSink& out) const = 0;
 
   // 1-based indices of the grid points written to "Graph.dat".
   virtual std::vector<std::size_t> graph_points(std::size_t ndata) const;
@@ -70,6 +70,7 @@ class Model {
 // Writes the expansion's part of the input echo that every program shares:
 // the r0 interval, n, m, N, the searching points and the iterations, each
 // value on the record after its label.
-void write_expansion_echo(RecordSink& out, const ExpansionParameters& params, const std::string& iterations_label);
+void write_expansion_echo(process_io::RecordSink& out, const ExpansionParameters& params,
+                          const std::string& iterations_label);
 
 }  // namespace zmt::driver

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::ModelGrid;
 using core::real_to_string;
+using process_io::RunFailure;
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::NoticeKind;
 using core::NumericNotice;
 using core::NumericStatus;
+using process_io::Console;
+using process_io::RunFailure;
 
 void show_numeric_status(const NumericStatus& status, Console& console) {
   for (const NumericNotice& notice : status.notices()) {

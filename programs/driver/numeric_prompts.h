@@ -4,7 +4,7 @@
 // which thread ran which integral.
 
 #include "core/numeric_status.h"
-#include "driver/console.h"
+#include "process_io/console.h"
 
 namespace zmt::driver {
 
@@ -15,6 +15,6 @@ inline constexpr int kNumericStopStatus = 2;
 // its message and waits for an empty line on the console's input
 // (console_pause). A stop throws RunFailure with its message and
 // kNumericStopStatus.
-void show_numeric_status(const core::NumericStatus& status, Console& console);
+void show_numeric_status(const core::NumericStatus& status, process_io::Console& console);
 
 }  // namespace zmt::driver

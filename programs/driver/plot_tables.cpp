@@ -4,12 +4,13 @@
 
 #include "driver/graph_file.h"
 #include "core/number_text.h"
-#include "driver/record_file.h"
 #include "core/text_fields.h"
+#include "process_io/record_file.h"
 
 namespace zmt::driver {
 using core::quoted;
 using core::real_to_string;
+using process_io::RecordFile;
 
 namespace {
 

@@ -4,11 +4,13 @@
 
 #include "driver/graph_file.h"
 #include "driver/numeric_prompts.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
 namespace zmt::driver {
 using core::ComputeContext;
 using core::ModelGrid;
+using process_io::Console;
+using process_io::ProgressChannel;
 
 std::vector<TrialFit> trial_fits(const ComputeContext& context, const ModelGrid& grid,
                                  const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,

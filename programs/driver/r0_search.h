@@ -7,9 +7,9 @@
 #include "driver/expansion_parameters.h"
 #include "core/model_grid.h"
 #include "driver/program_profile.h"
-#include "driver/progress_channel.h"
 #include "driver/run_context.h"
 #include "driver/trial_fit.h"
+#include "process_io/progress_channel.h"
 
 namespace zmt::driver {
 
@@ -39,7 +39,7 @@ bool improves_on(double error, double best_error);
 // counted on `progress` when one is given.
 std::vector<TrialFit> trial_fits(const core::ComputeContext& context, const core::ModelGrid& grid,
                                  const ExpansionParameters& params, const OverlapTable& overlaps, const FitRange& range,
-                                 const std::vector<double>& r0_values, ProgressChannel* progress = nullptr);
+                                 const std::vector<double>& r0_values, process_io::ProgressChannel* progress = nullptr);
 
 // Fit errors of the given trial centres, in their order (each done trial
 // counted on the run's progress channel), once what each trial met has been

@@ -4,6 +4,10 @@
 
 namespace zmt::driver {
 using core::FreeFormReader;
+using process_io::check_read;
+using process_io::open_for_reading;
+using process_io::RecordFile;
+using process_io::RecordSink;
 
 namespace {
 

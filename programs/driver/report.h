@@ -8,8 +8,8 @@
 #include "exchange/report_file.h"
 #include "driver/expansion_parameters.h"
 #include "driver/model.h"
-#include "driver/record_file.h"
 #include "driver/trial_fit.h"
+#include "process_io/record_file.h"
 
 namespace zmt::driver {
 
@@ -41,6 +41,6 @@ struct ReportContent {
   const std::vector<Extremum>& extrema;
 };
 
-void write_final_report(RecordSink& out, const ReportContent& content);
+void write_final_report(process_io::RecordSink& out, const ReportContent& content);
 
 }  // namespace zmt::driver

@@ -7,16 +7,22 @@
 #include <filesystem>
 
 #include "core/compute_context.h"
-#include "driver/console.h"
-#include "driver/progress_channel.h"
+#include "process_io/console.h"
+#include "process_io/process_run.h"
+#include "process_io/progress_channel.h"
 
 namespace zmt::driver {
 
 struct RunContext {
   std::filesystem::path folder;
-  Console& console;
+  process_io::Console& console;
   core::ComputeContext compute;
-  ProgressChannel& progress;
+  process_io::ProgressChannel& progress;
 };
+
+// The context of a program's own run, taken from its process.
+inline RunContext process_context(process_io::ProcessRun& process) {
+  return {process.folder(), process.console(), process.compute(), process.progress()};
+}
 
 }  // namespace zmt::driver

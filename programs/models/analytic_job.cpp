@@ -5,17 +5,17 @@
 
 #include "driver/model.h"
 #include "core/number_text.h"
-#include "driver/run_failure.h"
 #include "exchange/item_label.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::real_to_string;
 using driver::kJobFile;
 using driver::kMaxGrid;
 using driver::kMaxModelFunctions;
-using driver::RunFailure;
 using exchange::AnalyticJob;
 using exchange::JobField;
+using process_io::RunFailure;
 
 namespace {
 

@@ -9,8 +9,8 @@
 namespace zmt::models {
 using core::integer_power;
 using core::ModelGrid;
-using driver::RecordSink;
 using driver::Tabulation;
+using process_io::RecordSink;
 
 double ExponentialModel::term_value(std::size_t i, double r) const {
   return model_coef[i] * integer_power(r, model_rpow[i]) * std::exp(-model_expo[i] * r);

@@ -8,8 +8,8 @@
 namespace zmt::models {
 using core::integer_power;
 using core::ModelGrid;
-using driver::RecordSink;
 using driver::Tabulation;
+using process_io::RecordSink;
 
 Tabulation GaussianModel::tabulate_model() const {
   const std::size_t ndata = static_cast<std::size_t>(ndata_);

@@ -10,7 +10,7 @@ class GaussianModel : public RadialTermsModel {
  public:
   driver::Program program() const override { return driver::Program::Gaussian; }
   driver::Tabulation tabulate_model() const override;
-  void write_model_block(driver::RecordSink& out) const override;
+  void write_model_block(process_io::RecordSink& out) const override;
 
  protected:
   exchange::JobLayout job_layout() const override { return exchange::kGaussianJob; }

@@ -11,19 +11,19 @@
 #include "models/hermite.h"
 #include "core/integer_power.h"
 #include "core/number_text.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::factorial;
 using core::FreeFormReader;
 using core::integer_power;
-using core::real_to_string;
 using core::ModelGrid;
+using core::real_to_string;
 using driver::kJobFile;
 using driver::kMaxModelFunctions;
-using driver::RecordSink;
-using driver::RunFailure;
 using driver::Tabulation;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 

@@ -19,7 +19,7 @@ class HarmonicOscillatorModel : public driver::Model {
   // The plot minimum is the lowest partial sum met by the tabulation; 0 when
   // nothing is tabulated.
   driver::Tabulation tabulate_model() const override;
-  void write_model_block(driver::RecordSink& out) const override;
+  void write_model_block(process_io::RecordSink& out) const override;
 
   std::int32_t ndata_ = 0;
   std::int32_t nfun = 0;

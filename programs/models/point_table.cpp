@@ -11,10 +11,10 @@
 
 #include "core/free_form_reader.h"
 #include "core/number_text.h"
-#include "driver/file_kind.h"
 #include "driver/model.h"
-#include "driver/run_failure.h"
 #include "core/text_fields.h"
+#include "process_io/file_kind.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::escaped;
@@ -29,9 +29,9 @@ using core::real_to_string;
 using core::RecordSource;
 using core::stream_records;
 using core::TextItem;
-using driver::check_read;
-using driver::RecordSink;
-using driver::RunFailure;
+using process_io::check_read;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 
@@ -74,15 +74,15 @@ std::ifstream open_table_file(const std::filesystem::path& location, const std::
   // not search hides whether it is, and the system says so.
   if (error && status.type() != std::filesystem::file_type::not_found)
     throw RunFailure(unreadable(path, error.value()));
-  switch (driver::file_kind(status)) {
-    case driver::FileKind::Missing:
+  switch (process_io::file_kind(status)) {
+    case process_io::FileKind::Missing:
       throw RunFailure(refused_table(path) + " does not exist" + name_with_blanks_hint(path, text_after_name));
-    case driver::FileKind::Folder:
+    case process_io::FileKind::Folder:
       throw RunFailure(refused_table(path) + " is a folder, not a file");
-    case driver::FileKind::Special:
+    case process_io::FileKind::Special:
       throw RunFailure(refused_table(path) +
                        " is not a regular file (a device, pipe or socket is not read as a table)");
-    case driver::FileKind::Regular:
+    case process_io::FileKind::Regular:
       break;
   }
   errno = 0;

@@ -9,7 +9,7 @@
 
 #include "core/free_form_reader.h"
 #include "core/model_grid.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 
 namespace zmt::models {
 
@@ -51,7 +51,7 @@ void check_table_name(const std::string& data_file);
 // token that is not a single-precision number ends the reading quietly: that
 // row and the later ones stay zero (and are refused when they break the
 // steps).
-PointTable read_point_table(const std::string& data_file, driver::RecordSink& console,
+PointTable read_point_table(const std::string& data_file, process_io::RecordSink& console,
                             const std::filesystem::path& folder, const std::string& text_after_name = {});
 
 // Reads the count line and the rows from the reader's records, taking no

@@ -7,12 +7,12 @@
 
 namespace zmt::models {
 using core::FreeFormReader;
-using driver::check_read;
 using driver::kJobFile;
 using driver::kJobUnit;
-using driver::RecordSink;
 using driver::Tabulation;
 using exchange::ExpansionParameters;
+using process_io::check_read;
+using process_io::RecordSink;
 
 void PointTableModel::read_job_file(FreeFormReader& reader) {
   data_file = exchange::read_table_path(reader);

@@ -19,7 +19,7 @@ class PointTableModel : public driver::Model {
  public:
   // The table is told read on `console_sink`; a relative path names it in
   // the job folder `folder`.
-  PointTableModel(driver::RecordSink& console_sink, std::filesystem::path folder)
+  PointTableModel(process_io::RecordSink& console_sink, std::filesystem::path folder)
       : console_(&console_sink), folder_(std::move(folder)) {}
 
   driver::Program program() const override { return driver::Program::Points; }
@@ -35,8 +35,8 @@ class PointTableModel : public driver::Model {
   driver::Tabulation tabulate_model() const override;
 
   // The report echoes the file name in place of the expansion parameters.
-  void write_input_echo(driver::RecordSink& out, const exchange::ExpansionParameters& params) const override;
-  void write_model_block(driver::RecordSink&) const override {}
+  void write_input_echo(process_io::RecordSink& out, const exchange::ExpansionParameters& params) const override;
+  void write_model_block(process_io::RecordSink&) const override {}
   std::vector<std::size_t> graph_points(std::size_t ndata) const override;
 
   std::string data_file;  // 200 characters, blank-padded
@@ -45,7 +45,7 @@ class PointTableModel : public driver::Model {
   std::string text_after_name;
 
  private:
-  driver::RecordSink* console_;
+  process_io::RecordSink* console_;
   std::filesystem::path folder_;
 };
 

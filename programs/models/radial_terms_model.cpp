@@ -5,7 +5,7 @@
 namespace zmt::models {
 using core::FreeFormReader;
 using driver::kMaxModelFunctions;
-using driver::RecordSink;
+using process_io::RecordSink;
 
 void RadialTermsModel::read_job_file(FreeFormReader& reader) {
   take_job(exchange::read_analytic_job(reader, job_layout(), kMaxModelFunctions));

@@ -45,7 +45,7 @@ class RadialTermsModel : public driver::Model {
   // Takes the values read; a model with more fields than the common ones
   // takes those too.
   virtual void take_job(const exchange::AnalyticJob& job);
-  void write_term_block(driver::RecordSink& out, const EchoLabels& labels) const;
+  void write_term_block(process_io::RecordSink& out, const EchoLabels& labels) const;
   // h = (r_last + 5) / (ndata - 1): the last point lies at r_last + 5.
   double grid_step() const;
 };

@@ -6,8 +6,8 @@
 #include "core/integer_power.h"
 #include "core/number_text.h"
 #include "driver/model.h"
-#include "driver/run_failure.h"
 #include "models/analytic_job.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::integer_power;
@@ -51,10 +51,9 @@ void TrimmedExponentialModel::check_r_last() const {
     check_grid_extent(r_last);
   } else {
     using core::real_to_string;
-    throw driver::RunFailure("Input refused: LAST VALUE OF R - DELTA VALUE = " + real_to_string(r_last) + " - (" +
-                             real_to_string(delta) +
-                             ") is not above the first abscissa r = 0; the function would have no range (" +
-                             driver::kJobFile + ")");
+    throw process_io::RunFailure(
+        "Input refused: LAST VALUE OF R - DELTA VALUE = " + real_to_string(r_last) + " - (" + real_to_string(delta) +
+        ") is not above the first abscissa r = 0; the function would have no range (" + driver::kJobFile + ")");
   }
 }
 

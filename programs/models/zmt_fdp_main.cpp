@@ -1,10 +1,10 @@
 #include "models/point_table_model.h"
 #include "driver/fit_driver.h"
-#include "driver/process_run.h"
+#include "process_io/process_run.h"
 
 int main() {
-  const zmt::driver::ProcessRun process;
-  const zmt::driver::RunContext& run = process.context();
+  zmt::process_io::ProcessRun process;
+  const zmt::driver::RunContext run = zmt::driver::process_context(process);
   zmt::models::PointTableModel model(run.console.records(), run.folder);
   return zmt::driver::run_fitting_program(model, run);
 }

@@ -1,9 +1,9 @@
 #include "models/gaussian_model.h"
 #include "driver/fit_driver.h"
-#include "driver/process_run.h"
+#include "process_io/process_run.h"
 
 int main() {
-  const zmt::driver::ProcessRun process;
+  zmt::process_io::ProcessRun process;
   zmt::models::GaussianModel model;
-  return zmt::driver::run_fitting_program(model, process.context());
+  return zmt::driver::run_fitting_program(model, zmt::driver::process_context(process));
 }

@@ -17,7 +17,7 @@
 #include "plot/graph_reader.h"
 #include "models/harmonic_oscillator_model.h"
 #include "models/point_table_model.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
 #include "models/trimmed_exponential_model.h"
 
 #include <QRadioButton>
@@ -184,7 +184,7 @@ void TestExchangeRoundTrip::pointTablePath() {
     file.close();
   }
   std::ostringstream console;
-  zmt::driver::RecordSink consoleSink(console, "\n");
+  zmt::process_io::RecordSink consoleSink(console, "\n");
   zmt::models::PointTableModel model(consoleSink, fixture_->path(QString()).toStdString());
   model.read_job_text(fileText(path));
   std::string read = model.data_file;

@@ -14,7 +14,7 @@
 #include "models/harmonic_oscillator_model.h"
 #include "driver/model_grid_check.h"
 #include "models/point_table_model.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 #include "models/trimmed_exponential_model.h"
 
 namespace {
@@ -23,18 +23,18 @@ void read_and_tabulate(zmt::driver::Model& model, std::string_view content, bool
   try {
     zmt::core::FreeFormReader reader(content, zmt::driver::kJobUnit, zmt::driver::kJobFile);
     model.read_job_file(reader);
-    zmt::driver::check_read(reader);
+    zmt::process_io::check_read(reader);
     model.check_limits();
 
     std::ostringstream echo;
-    zmt::driver::RecordSink sink(echo, "\r\n");
+    zmt::process_io::RecordSink sink(echo, "\r\n");
     model.write_input_echo(sink, zmt::exchange::ExpansionParameters{});
     // The point table is read from the file the job names: not tabulated here.
     if (!tabulate) return;
     const zmt::driver::Tabulation tabulation = model.tabulate_model();
     zmt::driver::check_model_grid(tabulation.grid, tabulation.ndata);
     model.graph_points(tabulation.ndata);
-  } catch (const zmt::driver::RunFailure&) {
+  } catch (const zmt::process_io::RunFailure&) {
     // A refused job: the run ends with its message.
   }
 }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     std::ostringstream console;
-    zmt::driver::RecordSink sink(console, "\n");
+    zmt::process_io::RecordSink sink(console, "\n");
     zmt::models::PointTableModel model(sink, std::filesystem::path());
     read_and_tabulate(model, content, false);
   }

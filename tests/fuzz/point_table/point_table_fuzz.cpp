@@ -8,7 +8,7 @@
 #include <string>
 
 #include "models/point_table.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(index > previous && index <= static_cast<std::size_t>(table.ndata));
       previous = index;
     }
-  } catch (const zmt::driver::RunFailure&) {
+  } catch (const zmt::process_io::RunFailure&) {
     // A refused table: the run ends with its message.
   }
   return 0;

@@ -11,10 +11,11 @@
 
 #include "driver/expansion_parameters.h"
 #include "driver/model_grid_check.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::ModelGrid;
+using process_io::RunFailure;
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "driver/numeric_prompts.h"
 #include "tests/programs/support/program_test_support.h"
 #include "driver/report.h"
-#include "driver/run_failure.h"
+#include "process_io/console.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::driver {
 using core::FreeFormReader;
@@ -25,6 +26,11 @@ using core::kTooManySteps;
 using core::ModelGrid;
 using core::NumericNotice;
 using core::NumericStatus;
+using process_io::Console;
+using process_io::console_pause;
+using process_io::ProgressChannel;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 

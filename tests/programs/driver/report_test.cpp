@@ -12,6 +12,7 @@ namespace zmt::driver {
 using core::free_form_records;
 using core::FreeFormReader;
 using core::ModelGrid;
+using process_io::RecordSink;
 
 namespace {
 

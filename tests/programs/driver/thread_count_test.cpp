@@ -35,8 +35,8 @@
 #include "core/repeated_addition.h"
 #include "tests/programs/support/program_test_support.h"
 #include "core/thread_pool.h"
-#include "driver/process_environment.h"
-#include "driver/process_run.h"
+#include "process_io/process_environment.h"
+#include "process_io/process_run.h"
 
 namespace zmt::driver {
 using core::abscissa_sum;
@@ -45,6 +45,9 @@ using core::kParallelSumPoints;
 using core::kSumChunkPoints;
 using core::repeated_addition;
 using core::ThreadPool;
+using process_io::kThreadCountVariable;
+using process_io::process_thread_count;
+using process_io::ProcessRun;
 
 namespace {
 
@@ -361,8 +364,8 @@ TEST(ThreadCount, TheProcessEntryReadsOmpNumThreads) {
   {
     const ScopedThreadSetting setting("3");
     EXPECT_EQ(process_thread_count(), 3);
-    const ProcessRun process;
-    EXPECT_EQ(process.context().compute.pool.thread_count(), 3);
+    ProcessRun process;
+    EXPECT_EQ(process.compute().pool.thread_count(), 3);
   }
   {
     const ScopedThreadSetting setting(nullptr);

@@ -6,13 +6,13 @@
 #include "models/exponential_model.h"
 #include "models/gaussian_model.h"
 #include "tests/programs/support/program_test_support.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::ModelGrid;
-using driver::RecordSink;
-using driver::RunFailure;
 using driver::Tabulation;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "models/harmonic_oscillator_model.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 #include "models/hermite.h"
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::models {
 using core::ModelGrid;
-using driver::RecordSink;
 using driver::Tabulation;
+using process_io::RecordSink;
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST(HarmonicOscillatorModel, QuantumNumbersOutsideTheTableAreRefusedAndContribu
     try {
       model.check_limits();
       ADD_FAILURE() << n << " accepted";
-    } catch (const driver::RunFailure& failure) {
+    } catch (const process_io::RunFailure& failure) {
       EXPECT_EQ(std::string(failure.what()), "Input refused: n VALUE " + std::string(n) +
                                                  " of function 2 is outside 0 to 10; the program has no wave "
                                                  "function for it (Function.dat)");

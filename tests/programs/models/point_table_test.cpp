@@ -11,22 +11,21 @@
 #include "tests/programs/support/program_test_support.h"
 #include "models/point_table.h"
 #include "models/point_table_model.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 
 namespace zmt::models {
 using core::FreeFormReader;
 using core::hermite_value;
 using core::ModelGrid;
-using driver::RecordSink;
-using driver::RunFailure;
 using exchange::ExpansionParameters;
+using process_io::RecordSink;
+using process_io::RunFailure;
 
 namespace {
 
 using testing::crlf_text;
+using testing::kUnprivilegedUser;
 using testing::TempDir;
-
-constexpr uid_t kNobody = 65534;
 
 // --- the path in record 2 of "Function.dat" ---
 
@@ -521,7 +520,7 @@ TEST(PointTableFile, UnreachableTableGivesTheSystemsReason) {
     // an ordinary user.
     const bool superuser = c.permission_matters && geteuid() == 0;
     if (superuser) {
-      ASSERT_EQ(seteuid(kNobody), 0);
+      ASSERT_EQ(seteuid(kUnprivilegedUser), 0);
     }
     std::string message;
     try {

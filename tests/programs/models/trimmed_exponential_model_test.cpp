@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "tests/programs/support/program_test_support.h"
-#include "driver/run_failure.h"
+#include "process_io/run_failure.h"
 #include "models/trimmed_exponential_model.h"
 
 namespace zmt::models {
 using core::ModelGrid;
 using driver::CutStep;
-using driver::RunFailure;
 using driver::Tabulation;
+using process_io::RunFailure;
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "bench/bench_jobs.h"
 #include "bench/job_run.h"
-#include "driver/process_environment.h"
+#include "process_io/process_environment.h"
 #include "tests/programs/support/program_test_support.h"
 
 namespace zmt::bench {
-using driver::process_thread_count;
+using process_io::process_thread_count;
 
 namespace {
 namespace fs = std::filesystem;

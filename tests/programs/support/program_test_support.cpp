@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "exchange/expansion_file.h"
 #include "core/free_form_writer.h"
-#include "driver/record_file.h"
+#include "process_io/record_file.h"
+#include "process_io/temporary_file.h"
 
 namespace zmt::testing {
 using core::FreeFormReader;
@@ -98,7 +100,7 @@ TestRun::TestRun(const std::filesystem::path& folder, int threads, const std::st
       no_progress_(-1),
       context_{folder, console_, {pool_, evaluations_}, no_progress_} {}
 
-TestRun::TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress, int threads)
+TestRun::TestRun(const std::filesystem::path& folder, process_io::ProgressChannel& progress, int threads)
     : console_(out_, answers_, errors_),
       pool_(threads),
       no_progress_(-1),
@@ -194,6 +196,16 @@ std::string without_time_line(std::string console) {
 bool is_provisional_report(const std::string& results) {
   return results.find("CALCULATION MALFUNCTION: THE FIT COULD NOT BE REACHED OR WAS STOPPED.") != std::string::npos &&
          results.find("INPUT DATA") == std::string::npos;
+}
+
+std::vector<std::string> unfinished_files(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(process_io::kUnfinishedMark) != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace zmt::testing

@@ -3,6 +3,7 @@
 // readers over them, temporary directories and whole program runs.
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,10 +13,10 @@
 
 #include "core/free_form_reader.h"
 #include "core/compute_context.h"
-#include "driver/console.h"
+#include "process_io/console.h"
 #include "driver/model.h"
-#include "driver/process_environment.h"
-#include "driver/progress_channel.h"
+#include "process_io/process_environment.h"
+#include "process_io/progress_channel.h"
 #include "driver/run_context.h"
 
 namespace zmt::testing {
@@ -67,15 +68,15 @@ class TempDir {
 // channel (unless one is given).
 class TestRun {
  public:
-  explicit TestRun(const std::filesystem::path& folder, int threads = driver::process_thread_count(),
+  explicit TestRun(const std::filesystem::path& folder, int threads = process_io::process_thread_count(),
                    const std::string& answers = "");
-  TestRun(const std::filesystem::path& folder, driver::ProgressChannel& progress,
-          int threads = driver::process_thread_count());
+  TestRun(const std::filesystem::path& folder, process_io::ProgressChannel& progress,
+          int threads = process_io::process_thread_count());
   TestRun(const TestRun&) = delete;
   TestRun& operator=(const TestRun&) = delete;
 
   const driver::RunContext& context() const { return context_; }
-  driver::Console& console() { return console_; }
+  process_io::Console& console() { return console_; }
   std::string console_text() const { return out_.str(); }
   std::string error_text() const { return errors_.str(); }
   // What the pauses have not read of the answers.
@@ -86,10 +87,10 @@ class TestRun {
   std::ostringstream out_;
   std::istringstream answers_;
   std::ostringstream errors_;
-  driver::Console console_;
+  process_io::Console console_;
   core::ThreadPool pool_;
   core::EvaluationCount evaluations_;
-  driver::ProgressChannel no_progress_;
+  process_io::ProgressChannel no_progress_;
   driver::RunContext context_;
 };
 
@@ -135,5 +136,13 @@ inline ProgramRun run_program(const std::string& program, const TempDir& dir) {
 
 // The five records of the provisional report.
 bool is_provisional_report(const std::string& results);
+
+// The names in `dir` that mark a file written but never put in place
+// (process_io::kUnfinishedMark), sorted.
+std::vector<std::string> unfinished_files(const std::filesystem::path& dir);
+
+// The user and group id ("nobody") that a test running as root takes to be
+// stopped by permissions, which do not stop root.
+inline constexpr uid_t kUnprivilegedUser = 65534;
 
 }  // namespace zmt::testing
