@@ -27,10 +27,9 @@ struct RunOutputs {
 // ("RESULTS.unfinished-4711-2", left by a program killed while it wrote) of
 // the folder open as `folder_descriptor` (the one the run holds,
 // FolderLock), each relative to it: files and links only, never a folder, a
-// pipe or a device. Throws
-// RunFailure naming the first such file, in name order, that cannot be
-// removed (a sticky folder and another user's file), with the system's
-// reason, or naming `folder` when it cannot be listed.
+// pipe or a device. Throws RunFailure naming the first such file, in name
+// order, that cannot be removed (another user's file in a sticky folder),
+// with the system's reason, or naming `folder` when it cannot be listed.
 void remove_earlier_outputs(const std::filesystem::path& folder, int folder_descriptor, const RunOutputs& outputs);
 
 // Throws RunFailure naming the first output name that no file can be
