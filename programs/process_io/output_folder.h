@@ -34,9 +34,9 @@ void remove_earlier_outputs(const std::filesystem::path& folder, int folder_desc
 
 // Throws RunFailure naming the first output name that no file can be
 // written to (check_output_name): of the files of `outputs`, a folder, a
-// pipe, a socket or a block device; of the scan files present, one of the
-// last three.
-void check_output_names(const std::filesystem::path& folder, const RunOutputs& outputs);
+// pipe, a socket or a block device; of the scan files present (listed
+// through `folder_descriptor`, as above), one of the last three.
+void check_output_names(const std::filesystem::path& folder, int folder_descriptor, const RunOutputs& outputs);
 
 // Throws RunFailure, as check_output_names does for a pipe, when the first
 // scan file's name is a character device: written directly, it would give
