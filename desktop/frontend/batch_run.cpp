@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace zmt::frontend {
@@ -51,6 +52,22 @@ std::optional<QString> abnormalEnd(const QString& input, const platform::Program
   return end.message.isEmpty() ? ended + '.' : ended + QStringLiteral(": ") + end.message;
 }
 
+// Tells one "RESULTS" from another: a fitting program puts a new file in
+// its place, and any write changes its status time.
+struct ReportStamp {
+  dev_t device;
+  ino_t inode;
+  time_t changeSeconds;
+  long changeNanoseconds;
+  bool operator==(const ReportStamp&) const = default;
+};
+
+std::optional<ReportStamp> reportStamp() {
+  struct stat status {};
+  if (stat(zmt::exchange::kReportFileName, &status) != 0) return std::nullopt;
+  return ReportStamp{status.st_dev, status.st_ino, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
 // One job of the batch; a job that did not end normally is told in
 // `failures`. Throws FileFailure for a pair that cannot run or whose report
 // cannot be kept.
@@ -62,6 +79,7 @@ void runPair(platform::RunWatch* watch, QStringList& failures) {
   if (sameFile(input, output)) throw FileFailure{FileFailure::Kind::OutputIsInput, output};
   copyReplacing(input, QString::fromLatin1(zmt::exchange::kJobFileName));
   markGraphFileUnwritten();
+  const std::optional<ReportStamp> earlierReport = reportStamp();
   // The console window names the job, as several may stay open after a batch.
   const int result =
       platform::ejecutayespera(QStringLiteral("ZMT_GAUSS.exe"), std::nullopt, QFileInfo(input).fileName(), watch);
@@ -69,6 +87,14 @@ void runPair(platform::RunWatch* watch, QStringList& failures) {
   // A report left by an earlier run is not this job's report.
   if (platform::startFailed(result)) throw startFailure(QStringLiteral("ZMT_GAUSS.exe"), result);
   if (const std::optional<QString> ended = abnormalEnd(input, platform::lastProgramEnd())) failures << *ended;
+  // A program that ended before its provisional report (another program
+  // holding the folder, an earlier run's file it could not remove) left an
+  // earlier job's report in place: that is not this job's output.
+  if (earlierReport && reportStamp() == earlierReport) {
+    failures << QStringLiteral("The job \"%1\" wrote no report: its output file \"%2\" was not written.")
+                    .arg(QDir::toNativeSeparators(input), QDir::toNativeSeparators(output));
+    return;
+  }
   // The provisional report of a job that failed is its output all the same.
   copyReplacing(QString::fromLatin1(zmt::exchange::kReportFileName), output);
 }

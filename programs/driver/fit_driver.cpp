@@ -98,7 +98,7 @@ void run_fit(Model& model, const RunContext& run) {
   write_provisional_report(run.folder);  // refuses a pipe of its own name
   // A pipe of any other output's name would hold the run when that file's
   // turn comes; the provisional report tells the run failed.
-  check_output_names(run.folder, kRunOutputs);
+  check_output_names(run.folder, folder_lock.descriptor(), kRunOutputs);
   write_provisional_graph_file(run.folder);
 
   read_model(model, run.folder);

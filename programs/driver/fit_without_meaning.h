@@ -2,9 +2,9 @@
 // A fit that gave numbers but nothing to look at: curves in the graph and
 // plot files that are not finite numbers, or a fit error of exactly 0 whose
 // integral never met F other than 0. Both come from integrals that sampled
-// the function only where it is 0. As with
-// a fit that gave no number, the run writes its files and then ends as a
-// failure, not with the termination line.
+// the function only where it is 0. As with a fit that gave no number, the
+// run writes its files and then ends as a failure, not with the termination
+// line.
 
 #include <optional>
 #include <string>

@@ -8,9 +8,12 @@
 
 namespace zmt::driver {
 
-// The smallest largest r^2 F^2 a fit takes (see check_model_grid.cpp).
+// The smallest largest r^2 F^2 a fit takes. The run flushes integrand
+// values below 2^-1022 to 0; a fit error is at least the rounding of F,
+// about 2^-106 of r^2 F^2, and what the flush removes stays below that
+// error's last digit (2^-53 of it) while r^2 F^2 is above 2^-863 (1.6e-260).
+// The bound leaves ten decades beside that.
 inline constexpr double kSmallestWeightedSquare = 1e-250;
-
 
 // Throws RunFailure naming the value when the spacing r(2) - r(1) is not a
 // finite number above 0, when F or dF/dr is not finite at a grid point (the

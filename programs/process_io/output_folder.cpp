@@ -28,16 +28,6 @@ namespace fs = std::filesystem;
 using core::ReadError;
 using core::ReadErrorKind;
 
-// The names of the folder's entries, sorted; none when it cannot be listed.
-std::vector<std::string> entry_names(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-    names.push_back(entry->path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 [[noreturn]] void fail_to_list(const fs::path& folder, int error_number) {
   throw RunFailure("Run-time error: cannot list the folder " +
                    core::quoted(core::escaped_path(full_folder_name(folder))) + ": " + std::strerror(error_number));
@@ -108,11 +98,11 @@ void remove_earlier_outputs(const fs::path& folder, int folder_descriptor, const
   }
 }
 
-void check_output_names(const fs::path& folder, const RunOutputs& outputs) {
+void check_output_names(const fs::path& folder, int folder_descriptor, const RunOutputs& outputs) {
   for (const OutputFile& file : outputs.files) check_output_name(folder, file.name, file.unit);
   // A scan file's turn may never come: only a name that would hold the run
   // waiting ends it before its search, not a folder.
-  for (const std::string& name : entry_names(folder))
+  for (const std::string& name : entry_names(folder, folder_descriptor))
     if (exchange::is_scan_file_name(name) && output_kind(folder / name) == OutputKind::Unwritable)
       check_output_name(folder, name, outputs.scan_unit);
 }

@@ -27,17 +27,16 @@ struct RunOutputs {
 // ("RESULTS.unfinished-4711-2", left by a program killed while it wrote) of
 // the folder open as `folder_descriptor` (the one the run holds,
 // FolderLock), each relative to it: files and links only, never a folder, a
-// pipe or a device. Throws
-// RunFailure naming the first such file, in name order, that cannot be
-// removed (a sticky folder and another user's file), with the system's
-// reason, or naming `folder` when it cannot be listed.
+// pipe or a device. Throws RunFailure naming the first such file, in name
+// order, that cannot be removed (another user's file in a sticky folder),
+// with the system's reason, or naming `folder` when it cannot be listed.
 void remove_earlier_outputs(const std::filesystem::path& folder, int folder_descriptor, const RunOutputs& outputs);
 
 // Throws RunFailure naming the first output name that no file can be
 // written to (check_output_name): of the files of `outputs`, a folder, a
-// pipe, a socket or a block device; of the scan files present, one of the
-// last three.
-void check_output_names(const std::filesystem::path& folder, const RunOutputs& outputs);
+// pipe, a socket or a block device; of the scan files present (listed
+// through `folder_descriptor`, as above), one of the last three.
+void check_output_names(const std::filesystem::path& folder, int folder_descriptor, const RunOutputs& outputs);
 
 // Throws RunFailure, as check_output_names does for a pipe, when the first
 // scan file's name is a character device: written directly, it would give

@@ -57,9 +57,9 @@ class RecordSink {
 // a run that fails before close(), removes the temporary file and leaves
 // the file of that name as it was, and a name that is a symbolic link is
 // replaced, not written through. A temporary file that another has
-// replaced meanwhile is not put in place. A character device of that name (such as
-// /dev/null) cannot be replaced by a file: it is written directly, as it
-// stands. Failures name the file by `name`.
+// replaced meanwhile is not put in place. A character device of that name
+// (such as /dev/null) cannot be replaced by a file: it is written directly,
+// as it stands. Failures name the file by `name`.
 class RecordFile : public RecordSink {
  public:
   // Throws RunFailure when the file cannot be created (a folder that may not

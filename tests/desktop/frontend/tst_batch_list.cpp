@@ -60,6 +60,7 @@ class TestBatchList : public QObject {
   void keptConsolesStandInACascade();
   void realRefusedJobIsNamedWithItsMessage();
   void missingProgramKeepsNoEarlierReport();
+  void jobEndedBeforeItsReportKeepsNoEarlierReport();
   void otherSubmitsAreRefusedWhileTheBatchRuns();
   void exitDuringABatchStopsIt();
   void stopEndsTheRunningJobAndTheRestOfTheList();
@@ -476,6 +477,28 @@ void TestBatchList::missingProgramKeepsNoEarlierReport() {
   QCOMPARE(fixture_->read("Function.dat"), gaussianJob("4"));
   QCOMPARE(catcher.seen.size(), 1);
   QVERIFY2(catcher.seen[0].text.contains("ZMT_GAUSS.exe"), qPrintable(catcher.seen[0].text));
+}
+
+void TestBatchList::jobEndedBeforeItsReportKeepsNoEarlierReport() {
+  // Job 2 ends at its start, before its provisional report, as a run does
+  // whose folder another program holds: "RESULTS" is still job 1's.
+  fixture_->writeProgram("ZMT_GAUSS",
+                         "n=$(sed -n 2p Function.dat | tr -d '\\r')\n"
+                         "if [ \"$n\" = 2 ]; then echo ' another fitting program is running in this folder'; exit 1; fi\n"
+                         "printf 'REPORT %s\\r\\n' \"$n\" > RESULTS");
+  Bach_Gaussianas* batch = openBatchOfJobs({"1", "2", "3"});
+  ModalCatcher catcher;
+  QTest::mouseClick(batch->Command2, Qt::LeftButton);
+  QCOMPARE(fixture_->read("1.res"), QByteArray("REPORT 1\r\n"));
+  QVERIFY(!QFile::exists(fixture_->path("2.res")));
+  QCOMPARE(fixture_->read("3.res"), QByteArray("REPORT 3\r\n"));
+  const QString job = fixture_->path("2.dat");
+  QCOMPARE(catcher.texts(),
+           QStringList{"Not every job of the batch list ended normally:\nThe job \"" + job +
+                       "\" ended with exit status 1: another fitting program is running in this folder\nThe job \"" +
+                       job + "\" wrote no report: its output file \"" + fixture_->path("2.res") +
+                       "\" was not written."});
+  for (platform::ConsoleWindow* console : visibleConsoleWindows()) delete console;
 }
 
 void TestBatchList::otherSubmitsAreRefusedWhileTheBatchRuns() {
