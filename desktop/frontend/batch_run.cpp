@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,10 +41,7 @@ bool sameFile(const QString& a, const QString& b) {
 std::optional<QString> abnormalEnd(const QString& input, const platform::ProgramEnd& end) {
   const QString job = QDir::toNativeSeparators(input);
   if (WIFSIGNALED(end.waitStatus))
-    return QStringLiteral("The job \"%1\" was ended by signal %2 (%3).")
-        .arg(job)
-        .arg(WTERMSIG(end.waitStatus))
-        .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(end.waitStatus))));
+    return QStringLiteral("The job \"%1\" was ended by %2.").arg(job, platform::signalText(WTERMSIG(end.waitStatus)));
   const int status = WIFEXITED(end.waitStatus) ? WEXITSTATUS(end.waitStatus) : 0;
   if (status == 0) return std::nullopt;
   const QString ended = QStringLiteral("The job \"%1\" ended with exit status %2").arg(job).arg(status);

@@ -29,14 +29,12 @@ void appendAtEnd(QPlainTextEdit* edit, const QString& text) {
 
 }  // namespace
 
+QString signalText(int signal) {
+  return QStringLiteral("signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(strsignal(signal)));
+}
+
 QString endedCaption(const QString& programName, int waitStatus, bool pauseSeen) {
-  if (WIFSIGNALED(waitStatus)) {
-    const int signal = WTERMSIG(waitStatus);
-    return QStringLiteral("%1 - ended by signal %2 (%3)")
-        .arg(programName)
-        .arg(signal)
-        .arg(QString::fromLocal8Bit(strsignal(signal)));
-  }
+  if (WIFSIGNALED(waitStatus)) return programName + QStringLiteral(" - ended by ") + signalText(WTERMSIG(waitStatus));
   const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 0;
   if (status == 0) return pauseSeen ? programName + QStringLiteral(" - finished with warnings") : programName;
   return QStringLiteral("%1 - exit status %2").arg(programName).arg(status);

@@ -48,6 +48,10 @@ void closeAllConsoleWindows();
 // new job's window is not read beside an earlier job's message.
 void closeKeptConsoleWindows();
 
+// "signal 15 (Terminated)": the signal that ended a program, by number and
+// by the system's name for it.
+QString signalText(int signal);
+
 // The caption of a console window whose program ended with that wait status,
 // after a pause or not; the bare program name for exit status 0 without one.
 QString endedCaption(const QString& programName, int waitStatus, bool pauseSeen = false);
